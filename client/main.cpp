@@ -1,0 +1,3 @@
+#include "shell/GuiStartup.h"
+
+int main(int argc, char **argv) { return RunZenobit(argc, argv); }

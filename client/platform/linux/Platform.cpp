@@ -1,0 +1,135 @@
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+QString withSlash(QString path)
+{
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// A folder we own, not a symlink, with no access for others.
+bool isPrivateFolder(const QByteArray &path)
+{
+    struct stat st {};
+    if (lstat(path.constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == getuid() && (st.st_mode & 077) == 0;
+}
+} // namespace
+
+SingleInstanceLock::SingleInstanceLock() = default;
+
+SingleInstanceLock::~SingleInstanceLock()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool SingleInstanceLock::acquire(const QString &name)
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    const QByteArray path = QFile::encodeName(withSlash(dir) + name + QStringLiteral(".lock"));
+    const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return false;
+    }
+    if (m_fd >= 0)
+        close(m_fd);
+    m_fd = fd;
+    return true;
+}
+
+QString privateTempFolder()
+{
+    const QString base = withSlash(QDir::tempPath());
+    const QString folder = base + QStringLiteral("zenobit-") + QString::number(getuid());
+    const QByteArray path = QFile::encodeName(folder);
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return QString();
+    if (!isPrivateFolder(path)) {
+        // Ours but too open: tighten it; anything else (another owner, a link) is refused.
+        struct stat st {};
+        if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
+            chmod(path.constData(), 0700) != 0)
+            return QString();
+    }
+    return withSlash(folder);
+}
+
+bool writePrivateFile(const QString &path, const QByteArray &data)
+{
+    const QByteArray name = QFile::encodeName(path);
+    unlink(name.constData());
+    const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            close(fd);
+            unlink(name.constData());
+            return false;
+        }
+        done += n;
+    }
+    return close(fd) == 0;
+}
+
+bool restrictToUser(const QString &path)
+{
+    return chmod(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+QString documentsFolder()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    return dir;
+}
+
+QString executableFolder() { return withSlash(QCoreApplication::applicationDirPath()); }
+
+bool shellOpen(const QString &pathOrUrl)
+{
+    const QUrl url = QUrl::fromUserInput(pathOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
+    return QDesktopServices::openUrl(url);
+}
+
+bool isShiftDown()
+{
+    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+}
+
+bool isShiftCtrlDown()
+{
+    const auto mods = QGuiApplication::queryKeyboardModifiers();
+    return mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier);
+}
+
+} // namespace platform
