@@ -1,18 +1,41 @@
 #include "shell/GuiStartup.h"
 
 #include "platform/Platform.h"
+#include "shell/AppContext.h"
+#include "shell/GuiMessageBox.h"
+#include "shell/Startup.h"
+#include "shell/unMain.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
+
+#include <cstdio>
 
 int RunZenobit(int argc, char **argv)
 {
     platform::SingleInstanceLock lock;
     QApplication app(argc, argv);
-    if (!lock.acquire(QStringLiteral("ZenobitMutexOrvan")))
+    GuiMessageBox boxes;
+    if (!lock.acquire(SingleInstanceName)) {
+        // Also said on the terminal, for scripts that start the program.
+        std::fprintf(stderr, "%s\n", qPrintable(QString(SecondCopyText).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        Messages(&boxes).ShowPlain(SecondCopyCaption, SecondCopyText);
         return 0;
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Zenobit"));
-    window.show();
+    }
+
+    QStringList arguments = app.arguments().mid(1);
+    // Used by the start-up benchmark: close as soon as the start-up steps have run.
+    const bool exitAfterStart = arguments.removeAll(QStringLiteral("--exit-after-start")) > 0;
+
+    AppContext ctx;
+    ctx.messages.setBackend(&boxes);
+    ctx.folders = ProgramFolders();
+    LoadSettings(ctx.folders, ctx.settings);
+
+    TfrmMain main(ctx, arguments);
+    if (exitAfterStart)
+        QObject::connect(&main, &TfrmMain::firstActivationDone, &main, &TfrmMain::close,
+                         Qt::QueuedConnection);
+    main.show();
     return app.exec();
 }

@@ -3,11 +3,16 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <array>
 
 class Messages;
+
+// The program version shown everywhere.
+#define ZENOBIT_PROGRAM_VERSION "1.21.08.22"
+inline constexpr const char *programVersion = ZENOBIT_PROGRAM_VERSION;
 
 // The program's folders; every value ends with a separator.
 struct Folders {
@@ -81,9 +86,13 @@ Settings ParseSettingsText(const QString &text);
 
 // What the informational section records besides the fixed values.
 struct SettingsWriteInfo {
-    QDateTime lastDate;   // time of writing
-    QString updatePage;   // the update server's page of this program
+    QDateTime lastDate;                // time of writing
+    QString updatePage;                // the update server's page of this program
+    QString copyright;                 // the holder's notice
+    QLocale locale = QLocale::system(); // date, time and decimal formats
 };
+// Informational values for a save now, with the build's notice and update page.
+SettingsWriteInfo CurrentWriteInfo(const QString &updateHost);
 // The exact text written (CRLF line ends).
 QString FormatSettingsText(const Settings &settings, const Folders &folders,
                            const SettingsWriteInfo &info);
