@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdint>
+#include <vector>
+
+struct zip;
+
+// Reads the sheet titles and the cell texts of an .xlsx workbook. Styles, formulas and number
+// formats are not interpreted: a number or date cell gives its raw value text.
+//
+// Creation never fails: a missing, damaged or oversized workbook gives a reader without
+// sheets whose FileName() is empty. The selected sheet's cells are indexed once by
+// SelectSheet(), so CellText() is a lookup.
+class TMibReadXlsx {
+public:
+    // No part of a workbook is read beyond this uncompressed size.
+    static constexpr qint64 MaxPartSize = qint64(256) * 1024 * 1024;
+    // The largest sheet a spreadsheet program writes: column "XFD", row 1048576.
+    static constexpr int MaxColumn = 16384;
+    static constexpr int MaxRow = 1048576;
+    // Far more sheets than any spreadsheet program makes; a workbook part listing more is
+    // refused rather than spending gigabytes on sheet entries.
+    static constexpr int MaxSheets = 65536;
+
+    // Reads the workbook, its relationships and shared strings and selects sheet 1.
+    explicit TMibReadXlsx(const QString &fileName);
+    ~TMibReadXlsx();
+    TMibReadXlsx(const TMibReadXlsx &) = delete;
+    TMibReadXlsx &operator=(const TMibReadXlsx &) = delete;
+
+    // Selects sheet `number` (1-based); a number outside 1..SheetCount() changes nothing.
+    void SelectSheet(int number);
+    // Title of sheet `number`; empty outside 1..SheetCount().
+    QString SheetName(int number) const;
+    // Text of the cell of the selected sheet at `column` and `row` (both 1-based); empty when
+    // the cell does not exist or has no value.
+    QString CellText(int column, int row) const;
+
+    int SheetCount() const { return int(m_sheets.size()); }
+    int CurrentSheet() const { return m_currentSheet; }
+    QString CurrentSheetName() const { return m_currentSheetName; }
+    // The workbook's path; empty when the file did not exist or could not be read.
+    QString FileName() const { return m_fileName; }
+
+private:
+    struct SheetInfo {
+        QString RelId;
+        QString PartPath;
+        QString SheetTitle;
+    };
+    // A stretch of m_textPool.
+    struct TextSpan {
+        qint32 offset = 0;
+        qint32 length = 0;
+    };
+    struct CellEntry {
+        quint64 key; // row and column, ordered row by row
+        TextSpan text;
+    };
+    bool readWorkbook();
+    bool readRelationships();
+    bool readSharedStrings();
+    // Builds the cell index of a sheet part; false when the part is damaged or malformed.
+    bool indexSheet(const QString &partPath);
+    void clearSheetIndex();
+
+    static quint64 cellKey(int column, int row) { return (quint64(row) << 16) | quint64(column); }
+
+    QString m_fileName;
+    int m_currentSheet = 0;
+    QString m_currentSheetName;
+    std::vector<SheetInfo> m_sheets;
+    // The shared strings come first in the pool; the selected sheet's own values follow them.
+    QString m_textPool;
+    qsizetype m_sharedPoolEnd = 0;
+    std::vector<TextSpan> m_sharedStrings;
+    std::vector<CellEntry> m_cells; // sorted by key
+    zip *m_archive = nullptr;
+};
+
+// The number a sheet title starts with ("12 Fizika 9.b" gives 12); 0 when it starts with none.
+int SheetNumberFromTitle(const QString &title);

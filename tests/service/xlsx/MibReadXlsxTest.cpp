@@ -1,0 +1,465 @@
+#include "service/MibReadXlsx.h"
+#include "HandMadeWorkbook.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+// Readable failure messages for texts.
+void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct CellCase {
+    const char *name;
+    QString rows;       // inner XML of <sheetData>
+    QStringList shared; // <si> items; empty: no shared-strings part
+    int column;
+    int row;
+    QString expected;
+};
+
+void PrintTo(const CellCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class XlsxReaderTest : public ::testing::Test {
+protected:
+    QString write(const HandMadeWorkbook &workbook) {
+        const QString path = dir.filePath(QStringLiteral("w%1.xlsx").arg(++count));
+        EXPECT_TRUE(workbook.write(path));
+        return path;
+    }
+    QTemporaryDir dir;
+    int count = 0;
+};
+
+class CellTextCases : public XlsxReaderTest, public ::testing::WithParamInterface<CellCase> {};
+
+TEST_P(CellTextCases, ReadsTheCellAsAWorkbookProgramShowsIt) {
+    const CellCase &c = GetParam();
+    HandMadeWorkbook workbook;
+    workbook.setSheet(1, c.rows);
+    if (!c.shared.isEmpty())
+        workbook.setSharedStrings(c.shared);
+    TMibReadXlsx reader(write(workbook));
+    ASSERT_EQ(reader.SheetCount(), 1);
+    EXPECT_EQ(reader.CellText(c.column, c.row), c.expected);
+}
+
+const QStringList Names = {QStringLiteral("<t>Kiss Péter</t>"), QStringLiteral("<t>Nagy Éva</t>")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CellTextCases,
+    ::testing::Values(
+        CellCase{"SharedString", "<row r=\"2\"><c r=\"B2\" t=\"s\"><v>1</v></c></row>", Names, 2, 2,
+                 QStringLiteral("Nagy Éva")},
+        CellCase{
+            "NumberIsRawText", "<row r=\"1\"><c r=\"A1\"><v>3.5</v></c></row>", {}, 1, 1, "3.5"},
+        CellCase{"FormulaGivesItsValue",
+                 "<row r=\"1\"><c r=\"A1\" t=\"str\"><f>B1&amp;\"x\"</f><v>4x</v></c></row>",
+                 {},
+                 1,
+                 1,
+                 "4x"},
+        CellCase{"FormulaWithoutValueIsEmpty",
+                 "<row r=\"1\"><c r=\"A1\"><f>1+1</f></c></row>",
+                 {},
+                 1,
+                 1,
+                 ""},
+        CellCase{"EntitiesInSharedStringDecoded",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
+                 {"<t>Fizika &amp; K&#233;mia &lt;9.a&gt; &#x151;</t>"},
+                 1,
+                 1,
+                 QStringLiteral("Fizika & Kémia <9.a> ő")},
+        CellCase{"EntitiesInValueDecoded",
+                 "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>a&amp;b&quot;</v></c></row>",
+                 {},
+                 1,
+                 1,
+                 "a&b\""},
+        CellCase{"RichTextRunsJoinedWithoutPhonetics",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
+                 {"<r><rPr><b/></rPr><t xml:space=\"preserve\">Kiss </t></r><r><t>Péter</t></r>"
+                  "<rPh sb=\"0\" eb=\"1\"><t>kisu</t></rPh><phoneticPr fontId=\"1\"/>"},
+                 1,
+                 1,
+                 QStringLiteral("Kiss Péter")},
+        CellCase{"EmptySharedStringIsOneSpace",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
+                 "<c r=\"C1\" t=\"s\"><v>2</v></c></row>",
+                 {"<t/>", "<t></t>", "<t>x</t>"},
+                 2,
+                 1,
+                 " "},
+        CellCase{"EmptyItemsKeepLaterIndexes",
+                 "<row r=\"1\"><c r=\"C1\" t=\"s\"><v>2</v></c></row>",
+                 {"<t/>", "", "<t>x</t>"},
+                 3,
+                 1,
+                 "x"},
+        CellCase{"PreservedSpacesKept",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
+                 {"<t xml:space=\"preserve\">  két  szó </t>"},
+                 1,
+                 1,
+                 QStringLiteral("  két  szó ")},
+        CellCase{"StyleOnlyCellBeforeValueIsEmpty",
+                 "<row r=\"2\"><c r=\"B2\" s=\"3\"/><c r=\"C2\" s=\"1\"><v>5</v></c></row>",
+                 {},
+                 2,
+                 2,
+                 ""},
+        CellCase{"ValueAfterStyleOnlyCellRead",
+                 "<row r=\"2\"><c r=\"B2\" s=\"3\"/><c r=\"C2\" s=\"1\"><v>5</v></c></row>",
+                 {},
+                 3,
+                 2,
+                 "5"},
+        CellCase{"InlineStringRead",
+                 "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><r><t>Szabó </t></r><r><t>Anna"
+                 "</t></r></is></c></row>",
+                 {},
+                 1,
+                 1,
+                 QStringLiteral("Szabó Anna")},
+        CellCase{"SharedIndexOutOfRangeIsEmpty",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>2</v></c></row>", Names, 1, 1, ""},
+        CellCase{"NegativeSharedIndexIsEmpty",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>-1</v></c></row>", Names, 1, 1, ""},
+        CellCase{"SharedIndexNotANumberIsEmpty",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>x1</v></c></row>", Names, 1, 1, ""},
+        CellCase{"SharedCellWithoutSharedStringsPartIsEmpty",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>",
+                 {},
+                 1,
+                 1,
+                 ""},
+        CellCase{"ColumnZ", "<row r=\"1\"><c r=\"Z1\"><v>z</v></c></row>", {}, 26, 1, "z"},
+        CellCase{"ColumnAA", "<row r=\"1\"><c r=\"AA1\"><v>aa</v></c></row>", {}, 27, 1, "aa"},
+        CellCase{"ColumnAZ", "<row r=\"1\"><c r=\"AZ1\"><v>az</v></c></row>", {}, 52, 1, "az"},
+        CellCase{"ColumnBA", "<row r=\"1\"><c r=\"BA1\"><v>ba</v></c></row>", {}, 53, 1, "ba"},
+        CellCase{"ColumnZZ", "<row r=\"1\"><c r=\"ZZ1\"><v>zz</v></c></row>", {}, 702, 1, "zz"},
+        CellCase{"ColumnAAA", "<row r=\"1\"><c r=\"AAA1\"><v>aaa</v></c></row>", {}, 703, 1, "aaa"},
+        CellCase{"LastColumnAndRow",
+                 "<row r=\"1048576\"><c r=\"XFD1048576\"><v>end</v></c></row>",
+                 {},
+                 16384,
+                 1048576,
+                 "end"},
+        CellCase{"NeighbourOfAColumnIsNotIt",
+                 "<row r=\"1\"><c r=\"AA1\"><v>aa</v></c></row>",
+                 {},
+                 1,
+                 1,
+                 ""},
+        CellCase{"CellsWithoutReferenceFollowOn",
+                 "<row r=\"4\"><c><v>a</v></c><c><v>b</v></c></row><row><c><v>c</v></c></row>",
+                 {},
+                 2,
+                 4,
+                 "b"},
+        CellCase{"RowWithoutReferenceIsTheNext",
+                 "<row r=\"4\"><c><v>a</v></c></row><row><c><v>c</v></c></row>",
+                 {},
+                 1,
+                 5,
+                 "c"},
+        CellCase{"FirstOfTwoCellsWithOneReferenceWins",
+                 "<row r=\"1\"><c r=\"A1\"><v>first</v></c><c r=\"A1\"><v>second</v></c></row>",
+                 {},
+                 1,
+                 1,
+                 "first"},
+        CellCase{"RowsOutOfOrderStillFound",
+                 "<row r=\"9\"><c r=\"A9\"><v>9</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v>"
+                 "</c></row>",
+                 {},
+                 1,
+                 2,
+                 "2"},
+        CellCase{"PrefixedElementsRead",
+                 "<x:row xmlns:x=\"urn:x\" r=\"1\"><x:c r=\"A1\"><x:v>p</x:v></x:c></x:row>",
+                 {},
+                 1,
+                 1,
+                 "p"}),
+    [](const ::testing::TestParamInfo<CellCase> &info) { return std::string(info.param.name); });
+
+TEST_F(XlsxReaderTest, AbsurdCellReferencesAreSkippedAndTheRestRead) {
+    HandMadeWorkbook workbook;
+    workbook.setSheet(
+        1, QStringLiteral("<row r=\"1\"><c r=\"A0\"><v>zero row</v></c><c r=\"XFE1\"><v>wide</v>"
+                          "</c><c r=\"AAAA1\"><v>4 letters</v></c><c r=\"A1048577\"><v>deep</v>"
+                          "</c><c r=\"1A\"><v>swapped</v></c><c r=\"a1\"><v>lower</v></c>"
+                          "<c r=\"\"><v>empty</v></c><c r=\"A99999999999999999999\"><v>huge"
+                          "</v></c><c r=\"B1\"><v>good</v></c></row>"
+                          "<row r=\"-5\"><c><v>after bad row</v></c></row>"));
+    TMibReadXlsx reader(write(workbook));
+    EXPECT_EQ(reader.CellText(2, 1), "good");
+    for (int column : {1, 3, 16384})
+        EXPECT_EQ(reader.CellText(column, 1), "") << column;
+    EXPECT_EQ(reader.CellText(1, 2), "after bad row");
+    for (auto [column, row] : {std::pair{0, 1}, {1, 0}, {-1, -1}, {16385, 1}, {1, 1048577}})
+        EXPECT_EQ(reader.CellText(column, row), "") << column << "," << row;
+}
+
+TEST_F(XlsxReaderTest, SheetViewSelectionIsNotACell) {
+    HandMadeWorkbook workbook;
+    workbook.parts[HandMadeWorkbook::sheetPath(1)] = HandMadeWorkbook::sheetXml(
+        QStringLiteral("<row r=\"2\"><c r=\"B2\"><v>x</v></c></row>"),
+        QStringLiteral("<sheetViews><sheetView workbookViewId=\"0\"><selection activeCell=\"A1\" "
+                       "sqref=\"A1\"/></sheetView></sheetViews><dimension ref=\"A1:B2\"/>"));
+    TMibReadXlsx reader(write(workbook));
+    EXPECT_EQ(reader.CellText(1, 1), "");
+    EXPECT_EQ(reader.CellText(2, 2), "x");
+}
+
+TEST_F(XlsxReaderTest, ListsSheetsAndSelectsByNumber) {
+    HandMadeWorkbook workbook({QStringLiteral("1 9.a matematika"),
+                               QStringLiteral("2 Fizika &amp; Kémia 10.b"),
+                               QStringLiteral("Harmadik")});
+    for (int i = 1; i <= 3; ++i)
+        workbook.setSheet(i, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>%1</v></c></row>").arg(i));
+    const QString path = write(workbook);
+    TMibReadXlsx reader(path);
+
+    EXPECT_EQ(reader.FileName(), path);
+    ASSERT_EQ(reader.SheetCount(), 3);
+    EXPECT_EQ(reader.SheetName(1), QStringLiteral("1 9.a matematika"));
+    EXPECT_EQ(reader.SheetName(2), QStringLiteral("2 Fizika & Kémia 10.b"));
+    EXPECT_EQ(reader.SheetName(0), "");
+    EXPECT_EQ(reader.SheetName(4), "");
+    EXPECT_EQ(reader.CurrentSheet(), 1);
+    EXPECT_EQ(reader.CurrentSheetName(), QStringLiteral("1 9.a matematika"));
+    EXPECT_EQ(reader.CellText(1, 1), "1");
+
+    reader.SelectSheet(3);
+    EXPECT_EQ(reader.CurrentSheet(), 3);
+    EXPECT_EQ(reader.CurrentSheetName(), QStringLiteral("Harmadik"));
+    EXPECT_EQ(reader.CellText(1, 1), "3");
+
+    for (int outOfRange : {0, -1, 4}) {
+        reader.SelectSheet(outOfRange);
+        EXPECT_EQ(reader.CurrentSheet(), 3);
+        EXPECT_EQ(reader.CurrentSheetName(), QStringLiteral("Harmadik"));
+        EXPECT_EQ(reader.CellText(1, 1), "3");
+    }
+}
+
+TEST_F(XlsxReaderTest, SwitchingSheetsKeepsSharedStringsAndDropsTheOldCells) {
+    HandMadeWorkbook workbook({QStringLiteral("A"), QStringLiteral("B")});
+    workbook.setSharedStrings({QStringLiteral("<t>közös</t>")});
+    workbook.setSheet(1, QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c>"
+                                        "<c r=\"B1\" t=\"str\"><v>egyes</v></c></row>"));
+    workbook.setSheet(2, QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"str\"><v>kettes</v></c>"
+                                        "<c r=\"C1\" t=\"s\"><v>0</v></c></row>"));
+    TMibReadXlsx reader(write(workbook));
+    reader.SelectSheet(2);
+    EXPECT_EQ(reader.CellText(1, 1), "kettes");
+    EXPECT_EQ(reader.CellText(2, 1), "");
+    EXPECT_EQ(reader.CellText(3, 1), QStringLiteral("közös"));
+    reader.SelectSheet(1);
+    EXPECT_EQ(reader.CellText(1, 1), QStringLiteral("közös"));
+    EXPECT_EQ(reader.CellText(2, 1), "egyes");
+    EXPECT_EQ(reader.CellText(3, 1), "");
+}
+
+TEST_F(XlsxReaderTest, MoreThanSixtyFourSheetsAndWideSheets) {
+    QStringList titles;
+    for (int i = 1; i <= 70; ++i)
+        titles << QStringLiteral("%1 csoport").arg(i);
+    HandMadeWorkbook workbook(titles);
+    workbook.setSheet(70, QStringLiteral("<row r=\"3\"><c r=\"ABC3\"><v>utolsó</v></c></row>"));
+    TMibReadXlsx reader(write(workbook));
+    ASSERT_EQ(reader.SheetCount(), 70);
+    EXPECT_EQ(reader.SheetName(70), QStringLiteral("70 csoport"));
+    reader.SelectSheet(70);
+    EXPECT_EQ(reader.CurrentSheet(), 70);
+    EXPECT_EQ(reader.CellText(1 * 26 * 26 + 2 * 26 + 3, 3), QStringLiteral("utolsó"));
+}
+
+TEST_F(XlsxReaderTest, RelationshipTargetsAbsoluteRelativeOrMissing) {
+    HandMadeWorkbook workbook({QStringLiteral("Rel"), QStringLiteral("Abs"),
+                               QStringLiteral("Dotted"), QStringLiteral("Missing")});
+    workbook.parts["xl/_rels/workbook.xml.rels"] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+        "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId3\" Type=\"t\" Target=\"./worksheets/../worksheets/sheet3.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"t\" Target=\"/xl/worksheets/sheet2.xml\"/>"
+        "<Relationship Id=\"rId1\" Type=\"t\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId9\" Type=\"t\" Target=\"sharedStrings.xml\"/>"
+        "</Relationships>";
+    for (int i = 1; i <= 4; ++i)
+        workbook.setSheet(i, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>%1</v></c></row>").arg(i));
+    TMibReadXlsx reader(write(workbook));
+    ASSERT_EQ(reader.SheetCount(), 4);
+    for (int i = 1; i <= 3; ++i) {
+        reader.SelectSheet(i);
+        EXPECT_EQ(reader.CellText(1, 1), QString::number(i)) << i;
+    }
+    reader.SelectSheet(4);
+    EXPECT_EQ(reader.CurrentSheet(), 4);
+    EXPECT_EQ(reader.CurrentSheetName(), "Missing");
+    EXPECT_EQ(reader.CellText(1, 1), "");
+}
+
+// What makes the whole workbook unreadable: the reader then has no sheets and no file name.
+struct BrokenCase {
+    const char *name;
+    std::function<void(HandMadeWorkbook &)> damage;
+};
+
+void PrintTo(const BrokenCase &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class BrokenWorkbookCases : public XlsxReaderTest,
+                            public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenWorkbookCases, ReadsAsNoWorkbook) {
+    HandMadeWorkbook workbook({QStringLiteral("Egy"), QStringLiteral("Kettő")});
+    workbook.setSharedStrings({QStringLiteral("<t>x</t>")});
+    workbook.setSheet(1, QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>"));
+    GetParam().damage(workbook);
+    TMibReadXlsx reader(write(workbook));
+    EXPECT_EQ(reader.FileName(), "");
+    EXPECT_EQ(reader.SheetCount(), 0);
+    EXPECT_EQ(reader.CurrentSheet(), 0);
+    EXPECT_EQ(reader.SheetName(1), "");
+    EXPECT_EQ(reader.CellText(1, 1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Broken, BrokenWorkbookCases,
+    ::testing::Values(BrokenCase{"WorkbookNotClosed",
+                                 [](HandMadeWorkbook &w) { w.parts["xl/workbook.xml"].chop(20); }},
+                      BrokenCase{"RelationshipsMalformed",
+                                 [](HandMadeWorkbook &w) {
+                                     w.parts["xl/_rels/workbook.xml.rels"].replace("<Relationship ",
+                                                                                   "<<");
+                                 }},
+                      BrokenCase{"SharedStringsMalformed",
+                                 [](HandMadeWorkbook &w) {
+                                     w.parts["xl/sharedStrings.xml"].replace("</si>", "</t>");
+                                 }},
+                      BrokenCase{"WorkbookWithEntityBomb",
+                                 [](HandMadeWorkbook &w) {
+                                     QByteArray &xml = w.parts["xl/workbook.xml"];
+                                     xml.insert(
+                                         xml.indexOf("<workbook"),
+                                         "<!DOCTYPE workbook [<!ENTITY a \"aaaaaaaaaaaaaaaa\">"
+                                         "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>");
+                                     xml.replace("name=\"Egy\"", "name=\"&b;&b;&b;&b;\"");
+                                 }}),
+    [](const ::testing::TestParamInfo<BrokenCase> &info) { return std::string(info.param.name); });
+
+TEST_F(XlsxReaderTest, FilesThatAreNoWorkbook) {
+    HandMadeWorkbook good;
+    good.setSheet(1, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+    const QString goodPath = write(good);
+    QFile goodFile(goodPath);
+    ASSERT_TRUE(goodFile.open(QIODevice::ReadOnly));
+    const QByteArray bytes = goodFile.readAll();
+
+    const QString notZip = dir.filePath("text.xlsx");
+    const QString truncated = dir.filePath("truncated.xlsx");
+    const QString empty = dir.filePath("empty.xlsx");
+    for (const auto &[path, content] :
+         {std::pair{notZip, QByteArray("Vezetéknév;Keresztnév\r\n")},
+          std::pair{truncated, bytes.left(bytes.size() * 2 / 3)}, std::pair{empty, QByteArray()}}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    for (const QString &path :
+         {notZip, truncated, empty, dir.filePath("missing.xlsx"), dir.path()}) {
+        TMibReadXlsx reader(path);
+        EXPECT_EQ(reader.FileName(), "") << path.toStdString();
+        EXPECT_EQ(reader.SheetCount(), 0) << path.toStdString();
+        EXPECT_EQ(reader.CellText(1, 1), "") << path.toStdString();
+    }
+}
+
+TEST_F(XlsxReaderTest, ArchiveWithoutWorkbookPartHasNoSheets) {
+    HandMadeWorkbook workbook;
+    workbook.parts.erase("xl/workbook.xml");
+    const QString path = write(workbook);
+    TMibReadXlsx reader(path);
+    EXPECT_EQ(reader.FileName(), path);
+    EXPECT_EQ(reader.SheetCount(), 0);
+    EXPECT_EQ(reader.CellText(1, 1), "");
+}
+
+TEST_F(XlsxReaderTest, PartDeclaredLargerThanTheLimitIsRefused) {
+    HandMadeWorkbook workbook({QStringLiteral("Nagy"), QStringLiteral("Kicsi")});
+    workbook.setSheet(1, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+    workbook.setSheet(2, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>2</v></c></row>"));
+    const QString path = write(workbook);
+    const quint32 beyondLimit = quint32(TMibReadXlsx::MaxPartSize) + 1;
+    ASSERT_TRUE(SetDeclaredSize(path, HandMadeWorkbook::sheetPath(1), beyondLimit));
+    {
+        TMibReadXlsx reader(path);
+        ASSERT_EQ(reader.SheetCount(), 2);
+        EXPECT_EQ(reader.CurrentSheet(), 1);
+        EXPECT_EQ(reader.CellText(1, 1), "");
+        reader.SelectSheet(2);
+        EXPECT_EQ(reader.CellText(1, 1), "2");
+    }
+    ASSERT_TRUE(SetDeclaredSize(path, "xl/workbook.xml", beyondLimit));
+    TMibReadXlsx reader(path);
+    EXPECT_EQ(reader.SheetCount(), 0);
+    EXPECT_EQ(reader.FileName(), "");
+}
+
+TEST_F(XlsxReaderTest, PartLongerThanDeclaredIsRefused) {
+    HandMadeWorkbook workbook({QStringLiteral("Egy"), QStringLiteral("Kettő")});
+    QString rows;
+    for (int r = 1; r <= 200; ++r)
+        rows += QStringLiteral("<row r=\"%1\"><c r=\"A%1\"><v>%1</v></c></row>").arg(r);
+    workbook.setSheet(1, rows);
+    workbook.setSheet(2, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>2</v></c></row>"));
+    const QString path = write(workbook);
+    ASSERT_TRUE(SetDeclaredSize(path, HandMadeWorkbook::sheetPath(1), 100));
+    TMibReadXlsx reader(path);
+    ASSERT_EQ(reader.SheetCount(), 2);
+    EXPECT_EQ(reader.CellText(1, 1), "");
+    EXPECT_EQ(reader.CellText(1, 200), "");
+    reader.SelectSheet(2);
+    EXPECT_EQ(reader.CellText(1, 1), "2");
+}
+
+TEST_F(XlsxReaderTest, MalformedSheetReadsEmptyOtherSheetsStillRead) {
+    HandMadeWorkbook workbook({QStringLiteral("Rossz"), QStringLiteral("Jó")});
+    workbook.parts[HandMadeWorkbook::sheetPath(1)] =
+        "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\">"
+        "<c r=\"A2\"><v>2</v></c>";
+    workbook.setSheet(2, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>ok</v></c></row>"));
+    TMibReadXlsx reader(write(workbook));
+    ASSERT_EQ(reader.SheetCount(), 2);
+    EXPECT_EQ(reader.CellText(1, 1), "");
+    reader.SelectSheet(2);
+    EXPECT_EQ(reader.CellText(1, 1), "ok");
+}
+
+TEST(SheetNumberFromTitle, NumberBeforeTheFirstSpace) {
+    const std::pair<QString, int> cases[] = {
+        {QStringLiteral("12 Fizika 9.b"), 12},
+        {QStringLiteral("Fizika"), 0},
+        {QStringLiteral(" 7 x"), 7},
+        {QStringLiteral("3"), 3},
+        {QStringLiteral("3.a osztály"), 0},
+        {QStringLiteral(""), 0},
+        {QStringLiteral("99999999999 túl nagy"), 0},
+        {QStringLiteral("  05  matematika  "), 5},
+    };
+    for (const auto &[title, expected] : cases)
+        EXPECT_EQ(SheetNumberFromTitle(title), expected) << title.toStdString();
+}
+
+} // namespace
