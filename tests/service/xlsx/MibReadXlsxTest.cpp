@@ -1,15 +1,11 @@
 #include "service/MibReadXlsx.h"
 #include "HandMadeWorkbook.h"
+#include "PrintQString.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-
-// Readable failure messages for texts.
-void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
