@@ -1,5 +1,8 @@
 #pragma once
 
+#include "service/Runner.h"
+#include "service/ServiceSite.h"
+#include "service/Session.h"
 #include "shell/Messages.h"
 #include "shell/Settings.h"
 
@@ -9,4 +12,7 @@ struct AppContext {
     Folders folders;
     Settings settings;
     Messages messages;
+    ServiceSite site; // where the service lives (site file over compiled-in defaults)
+    Session session;  // the signed-in user and institute
+    Runner runner{messages, session, [this] { return settings.EmExit; }}; // requests
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Reading reply files and their JSON.
+namespace replyreader {
+
+// The lines of a text file (CR, LF or CR LF ends; UTF-8); nullopt when it cannot be read.
+std::optional<QStringList> LoadLines(const QString &path);
+
+// Parses prefix + lines joined with line breaks + suffix as one JSON value (object, array,
+// or a single plain value); nullopt when it is not exactly one JSON value.
+std::optional<QJsonValue> Parse(const QString &prefix, const QStringList &lines,
+                                const QString &suffix);
+
+// The text shown when a reply fails its check: the fixed lead and the first 2000
+// characters of the reply.
+QString CheckFailureText(const QStringList &lines);
+
+// Member `name` of `item` as text: strings as they are, numbers and booleans in their
+// JSON form; the default for a missing member, null, an object or an array.
+QString MemberText(const QJsonObject &item, const QString &name, const QString &fallback);
+
+} // namespace replyreader
