@@ -4,15 +4,13 @@
 
 namespace {
 // Texts keep the carriage returns of the original messages; a box breaks lines at '\n'.
-QString boxText(QString text)
-{
+QString boxText(QString text) {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
 
-QMessageBox::Icon boxIcon(MessageBackend::Icon icon)
-{
+QMessageBox::Icon boxIcon(MessageBackend::Icon icon) {
     switch (icon) {
     case MessageBackend::Icon::Error:
         return QMessageBox::Critical;
@@ -27,15 +25,13 @@ QMessageBox::Icon boxIcon(MessageBackend::Icon icon)
 }
 } // namespace
 
-void GuiMessageBox::show(Icon icon, const QString &caption, const QString &text)
-{
+void GuiMessageBox::show(Icon icon, const QString &caption, const QString &text) {
     QMessageBox box(boxIcon(icon), caption, boxText(text), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
-bool GuiMessageBox::ask(const QString &caption, const QString &text)
-{
+bool GuiMessageBox::ask(const QString &caption, const QString &text) {
     QMessageBox box(QMessageBox::Question, caption, boxText(text),
                     QMessageBox::Yes | QMessageBox::No);
     box.setTextFormat(Qt::PlainText);

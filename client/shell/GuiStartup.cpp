@@ -1,6 +1,7 @@
 #include "shell/GuiStartup.h"
 
 #include "platform/Platform.h"
+#include "service/GuiServiceCommands.h"
 #include "shell/AppContext.h"
 #include "shell/GuiMessageBox.h"
 #include "shell/Startup.h"
@@ -11,14 +12,15 @@
 
 #include <cstdio>
 
-int RunZenobit(int argc, char **argv)
-{
+int RunZenobit(int argc, char **argv) {
     platform::SingleInstanceLock lock;
     QApplication app(argc, argv);
     GuiMessageBox boxes;
     if (!lock.acquire(SingleInstanceName)) {
         // Also said on the terminal, for scripts that start the program.
-        std::fprintf(stderr, "%s\n", qPrintable(QString(SecondCopyText).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QString(SecondCopyText).replace(QLatin1Char('\r'), QLatin1Char(' '))));
         Messages(&boxes).ShowPlain(SecondCopyCaption, SecondCopyText);
         return 0;
     }
@@ -30,9 +32,12 @@ int RunZenobit(int argc, char **argv)
     AppContext ctx;
     ctx.messages.setBackend(&boxes);
     ctx.folders = ProgramFolders();
+    ctx.site = LoadServiceSite(ctx.folders.dataFolder, ctx.folders.exeFolder);
+    ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
     LoadSettings(ctx.folders, ctx.settings);
 
     TfrmMain main(ctx, arguments);
+    InstallServiceCommands(ctx, main);
     if (exitAfterStart)
         QObject::connect(&main, &TfrmMain::firstActivationDone, &main, &TfrmMain::close,
                          Qt::QueuedConnection);

@@ -1,10 +1,10 @@
 #include "shell/Settings.h"
 
+#include "shell/Collation.h"
 #include "shell/Messages.h"
 
 #include "BuildInfo.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +17,7 @@
 
 namespace {
 
-QString rule(const char *showFlags, const char *line1Cuts, const char *line2Cuts)
-{
+QString rule(const char *showFlags, const char *line1Cuts, const char *line2Cuts) {
     // Positions 12..33 of each line block are eleven unused pairs "0,10".
     auto block = [](const char *cuts) {
         QString s = QString::fromLatin1(cuts);
@@ -42,32 +41,23 @@ const QString CutRuleStudent = rule("0,1,0,1", "1,10,1,6", "0,10");
 const QString CutRuleClass = rule("0,1,1,0", "1,10,1,6", "1,5,1,5");
 const QString DefaultNameEntry = QStringLiteral("?? <?\?>");
 
-QColor WinColor(quint32 value)
-{
+QColor WinColor(quint32 value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-void SortNames(QStringList &names)
-{
-    QCollator collator{QLocale(QLocale::Hungarian, QLocale::Hungary)};
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
-        const int c = collator.compare(a, b);
-        return c != 0 ? c < 0 : a < b;
-    });
+void SortNames(QStringList &names) {
+    SortHungarian(names);
     names.erase(std::unique(names.begin(), names.end()), names.end());
 }
 
-void AddName(QStringList &names, const QString &entry)
-{
+void AddName(QStringList &names, const QString &entry) {
     if (names.contains(entry))
         return;
     names.append(entry);
     SortNames(names);
 }
 
-QString FontToSettingText(const QFont &font)
-{
+QString FontToSettingText(const QFont &font) {
     int style = 0;
     if (font.bold())
         style |= 1;
@@ -82,8 +72,7 @@ QString FontToSettingText(const QFont &font)
            QString::number(style);
 }
 
-QFont SettingTextToFont(const QString &text)
-{
+QFont SettingTextToFont(const QString &text) {
     QFont font(QStringLiteral("Arial"), 12);
     const QStringList parts = text.split(QLatin1Char(','));
     if (parts.size() != 3)
@@ -102,8 +91,7 @@ QFont SettingTextToFont(const QString &text)
     return font;
 }
 
-void CreateDataFolders(const Folders &folders)
-{
+void CreateDataFolders(const Folders &folders) {
     QDir dir;
     dir.mkpath(folders.dataFolder);
     for (const QString &sub : {folders.docFolder(), folders.pdfFolder(), folders.txtFolder(),
@@ -111,8 +99,7 @@ void CreateDataFolders(const Folders &folders)
         dir.mkpath(sub);
 }
 
-void CleanArchive(const Folders &folders, const QDateTime &now)
-{
+void CleanArchive(const Folders &folders, const QDateTime &now) {
     const QDateTime limit = now.addDays(-60);
     const QDir dir(folders.archiveFolder());
     const auto entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
@@ -128,8 +115,7 @@ namespace {
 // case, ';' comments, the first '=' separates key and value, later duplicates ignored.
 class IniText {
 public:
-    explicit IniText(const QString &text)
-    {
+    explicit IniText(const QString &text) {
         QString section;
         const QStringList lines = text.split(QLatin1Char('\n'));
         for (QString line : lines) {
@@ -151,16 +137,13 @@ public:
         }
     }
 
-    bool has(const QString &section, const QString &key) const
-    {
+    bool has(const QString &section, const QString &key) const {
         return m_values.contains(id(section, key));
     }
-    QString string(const QString &section, const QString &key, const QString &def) const
-    {
+    QString string(const QString &section, const QString &key, const QString &def) const {
         return m_values.value(id(section, key), def);
     }
-    qint64 integer(const QString &section, const QString &key, qint64 def) const
-    {
+    qint64 integer(const QString &section, const QString &key, qint64 def) const {
         const QString s = string(section, key, QString());
         bool ok = false;
         qint64 v = 0;
@@ -172,8 +155,7 @@ public:
             v = s.toLongLong(&ok, 10);
         return ok ? v : def;
     }
-    bool boolean(const QString &section, const QString &key, bool def) const
-    {
+    bool boolean(const QString &section, const QString &key, bool def) const {
         const QString s = string(section, key, QString()).toLower();
         if (s == QLatin1String("1") || s == QLatin1String("true"))
             return true;
@@ -183,8 +165,7 @@ public:
         const qint64 v = s.toLongLong(&ok);
         return ok ? v != 0 : def;
     }
-    double real(const QString &section, const QString &key, double def) const
-    {
+    double real(const QString &section, const QString &key, double def) const {
         const QString s = string(section, key, QString());
         bool ok = false;
         double v = QLocale::system().toDouble(s, &ok);
@@ -194,8 +175,7 @@ public:
     }
 
 private:
-    static QString id(const QString &section, const QString &key)
-    {
+    static QString id(const QString &section, const QString &key) {
         return section.toLower() + QLatin1Char('\n') + key.toLower();
     }
     QHash<QString, QString> m_values;
@@ -204,16 +184,14 @@ private:
 // Beyond this the Count value is not believed; the names would not fit a list anyway.
 constexpr qint64 kMaxNames = 10000;
 
-quint32 colour(const IniText &ini, const QString &key, quint32 def)
-{
+quint32 colour(const IniText &ini, const QString &key, quint32 def) {
     const qint64 v = ini.integer(QStringLiteral("Colors"), key, def);
     return (v < 0 || v > 0xFFFFFFFFLL) ? def : quint32(v);
 }
 
 } // namespace
 
-Settings ParseSettingsText(const QString &text)
-{
+Settings ParseSettingsText(const QString &text) {
     const IniText ini(text);
     Settings s;
     s.SaveSetup = ini.boolean(kMainSection, QStringLiteral("SaveSetup"), s.SaveSetup);
@@ -231,25 +209,26 @@ Settings ParseSettingsText(const QString &text)
     for (int i = 0; i < 5; ++i)
         s.Vagas[size_t(i)] = ini.string(QStringLiteral("Orarend"),
                                         QStringLiteral("Vagas%1").arg(i + 1), s.Vagas[size_t(i)]);
-    const qint64 count =
-        std::clamp<qint64>(ini.integer(QStringLiteral("Names"), QStringLiteral("Count"), 0), 0,
-                           kMaxNames);
+    const qint64 count = std::clamp<qint64>(
+        ini.integer(QStringLiteral("Names"), QStringLiteral("Count"), 0), 0, kMaxNames);
     for (qint64 i = 1; i <= count; ++i)
-        s.namesList.append(ini.string(QStringLiteral("Names"), QStringLiteral("Name%1").arg(i),
-                                      DefaultNameEntry));
+        s.namesList.append(
+            ini.string(QStringLiteral("Names"), QStringLiteral("Name%1").arg(i), DefaultNameEntry));
     SortNames(s.namesList);
     const QString font = QStringLiteral("Font");
     s.Display = ini.string(font, QStringLiteral("Display"), s.Display);
-    s.TanarNyomtatoList = ini.string(font, QStringLiteral("TanarNyomtatoList"), s.TanarNyomtatoList);
+    s.TanarNyomtatoList =
+        ini.string(font, QStringLiteral("TanarNyomtatoList"), s.TanarNyomtatoList);
     s.TanarNyomtatoTablazat =
         ini.string(font, QStringLiteral("TanarNyomtatoTablazat"), s.TanarNyomtatoTablazat);
-    s.OrarendListPrint1 = ini.string(font, QStringLiteral("OrarendListPrint1"), s.OrarendListPrint1);
-    s.OrarendListPrint2 = ini.string(font, QStringLiteral("OrarendListPrint2"), s.OrarendListPrint2);
+    s.OrarendListPrint1 =
+        ini.string(font, QStringLiteral("OrarendListPrint1"), s.OrarendListPrint1);
+    s.OrarendListPrint2 =
+        ini.string(font, QStringLiteral("OrarendListPrint2"), s.OrarendListPrint2);
     return s;
 }
 
-void LoadSettings(const Folders &folders, Settings &settings)
-{
+void LoadSettings(const Folders &folders, Settings &settings) {
     CreateDataFolders(folders);
     CleanArchive(folders, QDateTime::currentDateTime());
     const QString dataFile = folders.dataFolder + QStringLiteral("zenobit.ini");
@@ -270,16 +249,16 @@ void LoadSettings(const Folders &folders, Settings &settings)
 
 namespace {
 
-QString hexColour(quint32 v)
-{
+QString hexColour(quint32 v) {
     return QStringLiteral("$") + QStringLiteral("%1").arg(v, 8, 16, QLatin1Char('0')).toUpper();
 }
 
-QString boolText(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+QString boolText(bool b) {
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 // The system's short date and long time, without a time-zone part.
-QString lastDateText(const QDateTime &when, const QLocale &locale)
-{
+QString lastDateText(const QDateTime &when, const QLocale &locale) {
     QString timeFormat = locale.timeFormat(QLocale::LongFormat);
     timeFormat.remove(QLatin1Char('t'));
     timeFormat = timeFormat.trimmed();
@@ -290,8 +269,7 @@ QString lastDateText(const QDateTime &when, const QLocale &locale)
 } // namespace
 
 QString FormatSettingsText(const Settings &settings, const Folders &folders,
-                           const SettingsWriteInfo &info)
-{
+                           const SettingsWriteInfo &info) {
     const QLocale locale = info.locale;
     QStringList lines;
     auto section = [&](const QString &name) {
@@ -351,9 +329,8 @@ QString FormatSettingsText(const Settings &settings, const Folders &folders,
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-bool SaveSettings(const Folders &folders, const Settings &settings,
-                  const SettingsWriteInfo &info, const Messages &messages)
-{
+bool SaveSettings(const Folders &folders, const Settings &settings, const SettingsWriteInfo &info,
+                  const Messages &messages) {
     // Written beside the old file and renamed over it, so a failed save keeps the old one.
     QSaveFile file(folders.dataFolder + QStringLiteral("zenobit.ini"));
     bool ok = file.open(QIODevice::WriteOnly);
@@ -370,8 +347,7 @@ bool SaveSettings(const Folders &folders, const Settings &settings,
     return ok;
 }
 
-SettingsWriteInfo CurrentWriteInfo(const QString &updateHost)
-{
+SettingsWriteInfo CurrentWriteInfo(const QString &updateHost) {
     SettingsWriteInfo info;
     info.lastDate = QDateTime::currentDateTime();
     QString host = updateHost;

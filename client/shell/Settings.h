@@ -28,11 +28,11 @@ struct Folders {
 };
 
 // Default timetable text rules (Vagas1 ... Vagas5).
-extern const QString CutRuleTeacher;     // own and teacher timetables
-extern const QString CutRuleRoom;        // room timetables
-extern const QString CutRuleStudent;     // student's and guardian's own timetable
-extern const QString CutRuleClass;       // class timetables
-extern const QString DefaultNameEntry;   // "?? <??>"
+extern const QString CutRuleTeacher;   // own and teacher timetables
+extern const QString CutRuleRoom;      // room timetables
+extern const QString CutRuleStudent;   // student's and guardian's own timetable
+extern const QString CutRuleClass;     // class timetables
+extern const QString DefaultNameEntry; // "?? <??>"
 
 // Colours are Windows colour values: blue in bits 16-23, green 8-15, red 0-7.
 QColor WinColor(quint32 value);
@@ -86,9 +86,9 @@ Settings ParseSettingsText(const QString &text);
 
 // What the informational section records besides the fixed values.
 struct SettingsWriteInfo {
-    QDateTime lastDate;                // time of writing
-    QString updatePage;                // the update server's page of this program
-    QString copyright;                 // the holder's notice
+    QDateTime lastDate;                 // time of writing
+    QString updatePage;                 // the update server's page of this program
+    QString copyright;                  // the holder's notice
     QLocale locale = QLocale::system(); // date, time and decimal formats
 };
 // Informational values for a save now, with the build's notice and update page.
@@ -98,5 +98,5 @@ QString FormatSettingsText(const Settings &settings, const Folders &folders,
                            const SettingsWriteInfo &info);
 // Writes dataFolder + "zenobit.ini" atomically. On failure shows Sy99999 when
 // SaveSetupMessage is on. Returns whether the file was written.
-bool SaveSettings(const Folders &folders, const Settings &settings,
-                  const SettingsWriteInfo &info, const Messages &messages);
+bool SaveSettings(const Folders &folders, const Settings &settings, const SettingsWriteInfo &info,
+                  const Messages &messages);

@@ -7,18 +7,17 @@
 #include <QFile>
 
 const QString HelpCaption = QStringLiteral("Zenobit (v1.21.08.22) parancssor");
-const QString HelpText = QStringLiteral(
-    "Használat: zenobit[.exe]  [/u:benév]  [/p:bejelszó]  [/?]\r\r"
-    "     /u:benév\tBejelentkezési név beállítása\r"
-    "     /p:bejelszó\tBejelentkezési jelszó beállítása\r"
-    "     /?\t\tEz az információ\r\r");
+const QString HelpText =
+    QStringLiteral("Használat: zenobit[.exe]  [/u:benév]  [/p:bejelszó]  [/?]\r\r"
+                   "     /u:benév\tBejelentkezési név beállítása\r"
+                   "     /p:bejelszó\tBejelentkezési jelszó beállítása\r"
+                   "     /?\t\tEz az információ\r\r");
 const QString SecondCopyCaption = QStringLiteral("Figyelem");
-const QString SecondCopyText =
-    QStringLiteral("A Zenobit program már fut ezen a számítógépen!\rDupla indítás nem megengedett.");
+const QString SecondCopyText = QStringLiteral(
+    "A Zenobit program már fut ezen a számítógépen!\rDupla indítás nem megengedett.");
 const QString SingleInstanceName = QStringLiteral("ZenobitMutexOrvan");
 
-CommandLineOptions ParseCommandLine(const QStringList &arguments)
-{
+CommandLineOptions ParseCommandLine(const QStringList &arguments) {
     constexpr int kMaxValue = 100;
     CommandLineOptions options;
     for (const QString &arg : arguments) {
@@ -33,8 +32,7 @@ CommandLineOptions ParseCommandLine(const QStringList &arguments)
     return options;
 }
 
-QPoint PlaceNearMainPosition(const QPoint &mainTopLeft, const QRect &screen, int rx, int ry)
-{
+QPoint PlaceNearMainPosition(const QPoint &mainTopLeft, const QRect &screen, int rx, int ry) {
     int left = mainTopLeft.x() + rx - 40;
     if (left < screen.left() || left > screen.left() + screen.width() - 100)
         left = mainTopLeft.x();
@@ -44,19 +42,17 @@ QPoint PlaceNearMainPosition(const QPoint &mainTopLeft, const QRect &screen, int
     return {left, top};
 }
 
-void DeleteOldTempFiles(const QString &tempFolder)
-{
+void DeleteOldTempFiles(const QString &tempFolder) {
     if (tempFolder.isEmpty())
         return;
     const QDir dir(tempFolder);
-    const auto files = dir.entryInfoList({QStringLiteral("zenobit*")},
-                                         QDir::Files | QDir::Hidden | QDir::System);
+    const auto files =
+        dir.entryInfoList({QStringLiteral("zenobit*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &info : files)
         QFile::remove(info.absoluteFilePath());
 }
 
-Folders ProgramFolders()
-{
+Folders ProgramFolders() {
     Folders folders;
     folders.exeFolder = platform::executableFolder();
     folders.tempFolder = platform::privateTempFolder();

@@ -24,8 +24,7 @@ constexpr int kClientWidth = 590;
 constexpr int kClientHeight = 292;
 constexpr int kFieldLeft = 110;
 
-QLabel *valueField(QWidget *parent, int x, int y, int w, int h = 21)
-{
+QLabel *valueField(QWidget *parent, int x, int y, int w, int h = 21) {
     auto *field = new QLabel(parent);
     field->setGeometry(x, y, w, h);
     field->setFrameShape(QFrame::Panel);
@@ -39,15 +38,13 @@ QLabel *valueField(QWidget *parent, int x, int y, int w, int h = 21)
     return field;
 }
 
-void caption(QWidget *parent, const QString &text, int y)
-{
+void caption(QWidget *parent, const QString &text, int y) {
     auto *label = new QLabel(text, parent);
     label->setGeometry(8, y, kFieldLeft - 16, 21);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void setBackground(QWidget *widget, const QColor &colour)
-{
+void setBackground(QWidget *widget, const QColor &colour) {
     widget->setAutoFillBackground(true);
     QPalette pal = widget->palette();
     pal.setColor(QPalette::Window, colour);
@@ -57,8 +54,7 @@ void setBackground(QWidget *widget, const QColor &colour)
 } // namespace
 
 TfrmMain::TfrmMain(AppContext &ctx, const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), m_ctx(ctx), m_arguments(arguments)
-{
+    : QMainWindow(parent), m_ctx(ctx), m_arguments(arguments) {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Zenobit"));
     auto *central = new QWidget(this);
@@ -67,6 +63,11 @@ TfrmMain::TfrmMain(AppContext &ctx, const QStringList &arguments, QWidget *paren
     buildPanel();
     buildMenu();
     buildStatusBar();
+    tmTime.setInterval(3700);
+    connect(&tmTime, &QTimer::timeout, this, [this] {
+        if (m_keepAlive)
+            m_keepAlive();
+    });
 
     const int menuHeight = menuBar()->sizeHint().height();
     setMinimumSize(480, 276);
@@ -78,8 +79,7 @@ TfrmMain::TfrmMain(AppContext &ctx, const QStringList &arguments, QWidget *paren
     }
 }
 
-void TfrmMain::buildPanel()
-{
+void TfrmMain::buildPanel() {
     Panel1 = new QFrame(centralWidget());
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
@@ -119,8 +119,7 @@ void TfrmMain::buildPanel()
 }
 
 QAction *TfrmMain::addCommand(QMenu *menu, const QString &caption, const QString &name,
-                              const QKeySequence &shortcut)
-{
+                              const QKeySequence &shortcut) {
     QAction *act = menu->addAction(caption);
     act->setObjectName(name);
     if (!shortcut.isEmpty())
@@ -130,8 +129,7 @@ QAction *TfrmMain::addCommand(QMenu *menu, const QString &caption, const QString
     return act;
 }
 
-void TfrmMain::buildMenu()
-{
+void TfrmMain::buildMenu() {
     QMenuBar *bar = menuBar();
     auto menu = [&](QMenu *parent, const QString &title, const QString &name) {
         QMenu *m = parent ? parent->addMenu(title) : bar->addMenu(title);
@@ -161,7 +159,8 @@ void TfrmMain::buildMenu()
 
     mnTanar1 = menu(nullptr, QStringLiteral("Tanár infók"), QStringLiteral("mnTanar1"));
     addCommand(mnTanar1, QStringLiteral("Beirandó órák"), QStringLiteral("MenuItem2"));
-    QMenu *grades = menu(mnTanar1, QStringLiteral("Jegyek, osztályzatok"), QStringLiteral("mnTanarJegyekMenu"));
+    QMenu *grades =
+        menu(mnTanar1, QStringLiteral("Jegyek, osztályzatok"), QStringLiteral("mnTanarJegyekMenu"));
     addCommand(grades, QStringLiteral("Bukásra állók"), QStringLiteral("mnTanarBukasra"));
     addCommand(grades, QStringLiteral("Csoport jegyei"), QStringLiteral("mnTanarJegyek"));
     addCommand(grades, QStringLiteral("Statisztika"), QStringLiteral("mnTanarJegyStat"));
@@ -170,7 +169,8 @@ void TfrmMain::buildMenu()
     addCommand(mnTanar1, QStringLiteral("Névsorok"), QStringLiteral("mnTanarNevsorok"));
 
     mnOf = menu(nullptr, QStringLiteral("Osztályfőnöki infók"), QStringLiteral("mnOf"));
-    QMenu *students = menu(mnOf, QStringLiteral("Tanulók adatai"), QStringLiteral("mnOfDiakAdatok"));
+    QMenu *students =
+        menu(mnOf, QStringLiteral("Tanulók adatai"), QStringLiteral("mnOfDiakAdatok"));
     addCommand(students, QStringLiteral("Alapadatok (egyszerű)"), QStringLiteral("mnOfDiakEgysz"));
     addCommand(students, QStringLiteral("Adatok"), QStringLiteral("mnOfDiakOssz"));
     QMenu *classGrades = menu(mnOf, QStringLiteral("Jegyek"), QStringLiteral("mnOfJegyek"));
@@ -186,7 +186,8 @@ void TfrmMain::buildMenu()
     addCommand(timetables, QStringLiteral("Osztályok"), QStringLiteral("mnOrarendOsztalyok"));
     addCommand(timetables, QStringLiteral("Tanárok"), QStringLiteral("mnOrarendPedagogusok"));
     addCommand(timetables, QStringLiteral("Termek"), QStringLiteral("mnOrarendTermek"));
-    QMenu *bulk = menu(mnTanar2, QStringLiteral("Tömeges órarend"), QStringLiteral("mnTomegesOrarend"));
+    QMenu *bulk =
+        menu(mnTanar2, QStringLiteral("Tömeges órarend"), QStringLiteral("mnTomegesOrarend"));
     addCommand(bulk, QStringLiteral("Osztályok"), QStringLiteral("MenuItem5"));
     addCommand(bulk, QStringLiteral("Tanárok"), QStringLiteral("MenuItem6"));
     addCommand(bulk, QStringLiteral("Termek"), QStringLiteral("MenuItem7"));
@@ -210,10 +211,10 @@ void TfrmMain::buildMenu()
     addCommand(help, QStringLiteral("Tippek"), QStringLiteral("mnSugoTippek"),
                QKeySequence(Qt::SHIFT | Qt::Key_F1));
     help->addSeparator();
-    addCommand(help, QStringLiteral("&Frissítési szerver"), QStringLiteral("mnSugoFrissitesSzerver"),
-               QKeySequence(Qt::ALT | Qt::Key_U));
-    addCommand(help, QStringLiteral("F&rissítési információk"), QStringLiteral("mnSugoFrissitesInfo"),
-               QKeySequence(Qt::ALT | Qt::Key_D));
+    addCommand(help, QStringLiteral("&Frissítési szerver"),
+               QStringLiteral("mnSugoFrissitesSzerver"), QKeySequence(Qt::ALT | Qt::Key_U));
+    addCommand(help, QStringLiteral("F&rissítési információk"),
+               QStringLiteral("mnSugoFrissitesInfo"), QKeySequence(Qt::ALT | Qt::Key_D));
     help->addSeparator();
     addCommand(help, QStringLiteral("&Névjegy"), QStringLiteral("mnSugoNevjegy"),
                QKeySequence(Qt::ALT | Qt::Key_N));
@@ -228,8 +229,9 @@ void TfrmMain::buildMenu()
         dialog.exec();
     });
     setCommand(QStringLiteral("mnSugoKezikonyv"), [this] {
-        openManual(QStringLiteral("Zenobit.pdf"), QStringLiteral("Sy01003"),
-                   QStringLiteral("Nem találom a Zenobit.pdf file!\rTöltse le a frissítő szerverről."));
+        openManual(
+            QStringLiteral("Zenobit.pdf"), QStringLiteral("Sy01003"),
+            QStringLiteral("Nem találom a Zenobit.pdf file!\rTöltse le a frissítő szerverről."));
     });
     setCommand(QStringLiteral("mnSugoTippek"), [this] {
         openManual(QStringLiteral("ZenobitTipp.pdf"), QStringLiteral("Sy01004"),
@@ -238,8 +240,7 @@ void TfrmMain::buildMenu()
     });
 }
 
-void TfrmMain::buildStatusBar()
-{
+void TfrmMain::buildStatusBar() {
     QStatusBar *bar = statusBar();
     const int widths[3] = {50, 80, 50};
     for (int i = 0; i < 3; ++i) {
@@ -257,17 +258,19 @@ void TfrmMain::buildStatusBar()
     statusPanels[2]->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
-void TfrmMain::setCommand(const QString &name, std::function<void()> run)
-{
+void TfrmMain::setCommand(const QString &name, std::function<void()> run) {
     m_commands.insert(name, std::move(run));
 }
 
-void TfrmMain::addCloseStep(std::function<void()> step) { m_closeSteps.push_back(std::move(step)); }
+void TfrmMain::addCloseStep(std::function<void()> step) {
+    m_closeSteps.push_back(std::move(step));
+}
 
-QAction *TfrmMain::action(const QString &name) const { return m_actions.value(name); }
+QAction *TfrmMain::action(const QString &name) const {
+    return m_actions.value(name);
+}
 
-void TfrmMain::runCommand(const QString &name)
-{
+void TfrmMain::runCommand(const QString &name) {
     const auto it = m_commands.constFind(name);
     if (it != m_commands.constEnd() && *it)
         (*it)();
@@ -275,8 +278,7 @@ void TfrmMain::runCommand(const QString &name)
         m_ctx.messages.ShowNotReady();
 }
 
-void TfrmMain::SetRoleMenus(bool enabled)
-{
+void TfrmMain::SetRoleMenus(bool enabled) {
     for (QMenu *role : {mnTanar1, mnOf, mnTanar2, mnDiak1, mnSzulo}) {
         if (role->menuAction()->isVisible())
             role->menuAction()->setEnabled(enabled);
@@ -284,23 +286,11 @@ void TfrmMain::SetRoleMenus(bool enabled)
     action(QStringLiteral("mnSetup"))->setEnabled(enabled);
 }
 
-void TfrmMain::setSignInInfo(const QString &fullName, const QString &loginName,
-                             const QString &roleText, const QString &instituteName,
-                             const QString &omCode, const QString &city, const QString &url)
-{
-    StaticText5->setText(fullName);
-    StaticText7->setText(loginName);
-    StaticText8->setText(roleText);
-    Label7->setText(instituteName);
-    StaticText4->setText(omCode);
-    StaticText2->setText(city);
-    StaticText3->setText(url);
+void TfrmMain::setRemainingTime(const QString &text) {
+    statusPanels[2]->setText(text);
 }
 
-void TfrmMain::setRemainingTime(const QString &text) { statusPanels[2]->setText(text); }
-
-void TfrmMain::showEvent(QShowEvent *event)
-{
+void TfrmMain::showEvent(QShowEvent *event) {
     QMainWindow::showEvent(event);
     if (m_firstActivation)
         QTimer::singleShot(0, this, [this] {
@@ -309,8 +299,7 @@ void TfrmMain::showEvent(QShowEvent *event)
         });
 }
 
-void TfrmMain::FormActivate()
-{
+void TfrmMain::FormActivate() {
     m_options = ParseCommandLine(m_arguments);
     m_firstActivation = false;
     DeleteOldTempFiles(m_ctx.folders.tempFolder);
@@ -327,14 +316,12 @@ void TfrmMain::FormActivate()
     emit firstActivationDone();
 }
 
-void TfrmMain::closeEvent(QCloseEvent *event)
-{
+void TfrmMain::closeEvent(QCloseEvent *event) {
     FormClose();
     event->accept();
 }
 
-void TfrmMain::FormClose()
-{
+void TfrmMain::FormClose() {
     if (m_ctx.settings.SaveSetup)
         SaveSettings(m_ctx.folders, m_ctx.settings,
                      CurrentWriteInfo(QString::fromUtf8(buildinfo::updateHost)), m_ctx.messages);
@@ -342,8 +329,7 @@ void TfrmMain::FormClose()
         step();
 }
 
-void TfrmMain::resizeEvent(QResizeEvent *event)
-{
+void TfrmMain::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
     // FormResize: the panel keeps 15 pixels to the right edge.
     const int clientWidth = centralWidget()->width();
@@ -351,16 +337,14 @@ void TfrmMain::resizeEvent(QResizeEvent *event)
     Panel1Resize();
 }
 
-void TfrmMain::Panel1Resize()
-{
+void TfrmMain::Panel1Resize() {
     const int w = Panel1->contentsRect().width() - (StaticText1->x() + 15);
     for (QLabel *field : {StaticText1, StaticText2, StaticText3, StaticText5})
         field->resize(w, field->height());
     Label7->resize(w - 6, Label7->height());
 }
 
-void TfrmMain::openManual(const QString &file, const QString &code, const QString &text)
-{
+void TfrmMain::openManual(const QString &file, const QString &code, const QString &text) {
     const QString path = m_ctx.folders.exeFolder + file;
     if (QFile::exists(path))
         platform::shellOpen(path);
@@ -368,12 +352,69 @@ void TfrmMain::openManual(const QString &file, const QString &code, const QStrin
         m_ctx.messages.ShowInfo(ErrorCaption(code), text);
 }
 
-void PlaceNearMain(QWidget *window, const QWidget *mainWindow)
-{
+void PlaceNearMain(QWidget *window, const QWidget *mainWindow) {
     const QScreen *screen = mainWindow->screen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     auto *rng = QRandomGenerator::global();
     const int rx = int(rng->bounded(100));
     const int ry = int(rng->bounded(100));
     window->move(PlaceNearMainPosition(mainWindow->pos(), area, rx, ry));
+}
+
+QString TfrmMain::remainingTime() const {
+    return statusPanels[2]->text();
+}
+
+void TfrmMain::hideRoleMenus() {
+    for (QMenu *role : {mnTanar1, mnTanar2, mnDiak1, mnSzulo, mnAdmin, mnOf})
+        role->menuAction()->setVisible(false);
+}
+
+void TfrmMain::showInstitute(const QString &name, const QString &city, const QString &url) {
+    Label7->setText(name);
+    StaticText2->setText(city);
+    StaticText3->setText(url);
+}
+
+void TfrmMain::showUser(const QString &fullName, const QString &loginName, const QString &roleText,
+                        const QString &omCode) {
+    StaticText5->setText(fullName);
+    StaticText7->setText(loginName);
+    StaticText8->setText(roleText);
+    StaticText4->setText(omCode);
+}
+
+void TfrmMain::showRoleMenus(int role, bool isClassTeacher) {
+    switch (role) {
+    case 0:
+        mnTanar1->menuAction()->setVisible(true);
+        mnTanar2->menuAction()->setVisible(true);
+        mnOf->menuAction()->setVisible(isClassTeacher);
+        break;
+    case 1:
+        mnDiak1->menuAction()->setVisible(true);
+        break;
+    case 2:
+        mnSzulo->menuAction()->setVisible(true);
+        break;
+    case 3:
+        mnAdmin->menuAction()->setVisible(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmMain::setSignInEnabled(bool enabled) {
+    action(QStringLiteral("mnLogin"))->setEnabled(enabled);
+}
+
+void TfrmMain::setOpenKretaEnabled(bool enabled) {
+    action(QStringLiteral("mnOpenKreta"))->setEnabled(enabled);
+}
+
+void TfrmMain::startKeepAlive() {
+    tmTime.start();
+    if (m_keepAlive)
+        m_keepAlive();
 }

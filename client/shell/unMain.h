@@ -1,9 +1,11 @@
 #pragma once
 
+#include "service/SignIn.h"
 #include "shell/Startup.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -14,7 +16,7 @@ class QMenu;
 class QFrame;
 
 // The main window: who is signed in, the main menu with the role menus, the status bar.
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, public SignInView {
     Q_OBJECT
 public:
     TfrmMain(AppContext &ctx, const QStringList &arguments, QWidget *parent = nullptr);
@@ -32,11 +34,21 @@ public:
     const CommandLineOptions &commandLine() const { return m_options; }
     bool firstActivationPending() const { return m_firstActivation; }
 
-    // Information panel fields.
-    void setSignInInfo(const QString &fullName, const QString &loginName, const QString &roleText,
-                       const QString &instituteName, const QString &omCode,
-                       const QString &city, const QString &url);
     void setRemainingTime(const QString &text);
+    QString remainingTime() const;
+
+    // What the sign-in changes here.
+    void hideRoleMenus() override;
+    void showInstitute(const QString &name, const QString &city, const QString &url) override;
+    void showUser(const QString &fullName, const QString &loginName, const QString &roleText,
+                  const QString &omCode) override;
+    void showRoleMenus(int role, bool isClassTeacher) override;
+    void setSignInEnabled(bool enabled) override;
+    void setOpenKretaEnabled(bool enabled) override;
+    void startKeepAlive() override;
+    // The keep-alive request, run every 3700 ms once signed in.
+    void setKeepAlive(std::function<void()> tick) { m_keepAlive = std::move(tick); }
+    QTimer tmTime;
 
     QMenu *mnAdmin = nullptr;
     QMenu *mnTanar1 = nullptr;
@@ -83,6 +95,7 @@ private:
     QHash<QString, QAction *> m_actions;
     QHash<QString, std::function<void()>> m_commands;
     std::vector<std::function<void()>> m_closeSteps;
+    std::function<void()> m_keepAlive;
 };
 
 // Moves a dialog near the main window (random offset, kept on the screen).

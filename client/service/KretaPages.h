@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class QTcpServer;
+class QTcpSocket;
+
+// The two pages that open the service in the browser already signed in: page 1 posts the
+// sign-in form at once, page 2 forwards to the role chooser after two seconds.
+QString AutoSignInPage(const QString &instituteAddress, const QString &loginName,
+                       const QString &password);
+QString ForwardingPage(const QString &instituteAddress);
+// Escapes a text for an HTML attribute value in double quotation marks.
+QString HtmlAttributeEscape(const QString &text);
+
+// Serves pages to the browser from the loopback address under a random path, each page
+// once, so the password never lands on disk and no other program can fetch it later.
+// The server stops when every page has been fetched or after `lifetimeMs`.
+class OneShotPageServer : public QObject {
+    Q_OBJECT
+public:
+    explicit OneShotPageServer(QObject *parent = nullptr);
+    ~OneShotPageServer() override;
+
+    // Adds a page and returns its address; empty when the server cannot listen.
+    QUrl addPage(const QString &html);
+    bool isListening() const;
+    int pagesLeft() const { return int(m_pages.size()); }
+    void setLifetime(int ms);
+
+signals:
+    void finished();
+
+private:
+    bool ensureListening();
+    void serve(QTcpSocket *socket);
+    void stop();
+
+    QTcpServer *m_server = nullptr;
+    QString m_secret;
+    QHash<QString, QByteArray> m_pages; // path -> page
+    int m_counter = 0;
+    QTimer m_lifetime;
+};
