@@ -1,0 +1,45 @@
+#include "timetable/CalendarEvent.h"
+
+#include "timetable/JsonText.h"
+
+#include <QJsonObject>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::optional<int> WholeNumber(const QJsonValue &value) {
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (std::floor(number) != number || number < std::numeric_limits<int>::min() ||
+            number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<int>(number);
+    }
+    if (value.isString()) {
+        bool ok = false;
+        const int number = value.toString().toInt(&ok);
+        if (ok)
+            return number;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply) {
+    QList<CalendarEvent> events;
+    for (const QJsonValue &element : reply) {
+        if (!element.isObject())
+            continue;
+        const QJsonObject item = element.toObject();
+        const QJsonValue category = item.value(QStringLiteral("TantargyKategoria"));
+        if (category.isNull() || category.isUndefined())
+            continue;
+        const QJsonValue lesson = item.value(QStringLiteral("hanyadikora"));
+        events.append({JsonText(category), JsonText(item.value(QStringLiteral("datum"))).left(10),
+                       JsonText(lesson), WholeNumber(lesson),
+                       JsonText(item.value(QStringLiteral("title")))});
+    }
+    return events;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// One lesson of a calendar reply, with the members the timetables read and nothing else.
+struct CalendarEvent {
+    QString Category;          // "TantargyKategoria"
+    QString Date;              // the first 10 characters of "datum": YYYY-MM-DD
+    QString LessonText;        // "hanyadikora" as sent, for the day list
+    std::optional<int> Lesson; // "hanyadikora" as a whole number; empty when it is none
+    QString Title;             // "title": lines separated by control characters
+};
+
+// The lessons of a calendar reply (a JSON array), in reply order. Elements whose
+// "TantargyKategoria" is null or missing are not lessons and are left out, as are elements that
+// are not objects. Missing text members read as empty.
+QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply);
+
+// True for the characters that separate the lines of a title: any character below 32.
+inline bool IsTitleBreak(QChar c) {
+    return c.unicode() < 32;
+}
