@@ -1,12 +1,16 @@
 #include "timetable/CalendarEvent.h"
 
-#include "timetable/JsonText.h"
+#include "service/ReplyReader.h"
 
 #include <QJsonObject>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+QString Text(const QJsonObject &item, const QString &name) {
+    return replyreader::MemberText(item, name, QString());
+}
 
 std::optional<int> WholeNumber(const QJsonValue &value) {
     if (value.isDouble()) {
@@ -36,10 +40,10 @@ QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply) {
         const QJsonValue category = item.value(QStringLiteral("TantargyKategoria"));
         if (category.isNull() || category.isUndefined())
             continue;
-        const QJsonValue lesson = item.value(QStringLiteral("hanyadikora"));
-        events.append({JsonText(category), JsonText(item.value(QStringLiteral("datum"))).left(10),
-                       JsonText(lesson), WholeNumber(lesson),
-                       JsonText(item.value(QStringLiteral("title")))});
+        const QString lessonKey = QStringLiteral("hanyadikora");
+        events.append({Text(item, QStringLiteral("TantargyKategoria")),
+                       Text(item, QStringLiteral("datum")).left(10), Text(item, lessonKey),
+                       WholeNumber(item.value(lessonKey)), Text(item, QStringLiteral("title"))});
     }
     return events;
 }

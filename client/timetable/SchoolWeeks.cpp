@@ -1,7 +1,7 @@
 #include "timetable/SchoolWeeks.h"
 
+#include "service/ReplyReader.h"
 #include "timetable/CalendarNames.h"
-#include "timetable/JsonText.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,7 +37,8 @@ bool BuildSchoolWeeks(const QJsonValue &reply, const QDate &today, SchoolWeeks &
             weeks.clear();
             return false;
         }
-        weeks.SchoolWeekList.append(JsonText(item.value(QStringLiteral("Text"))));
+        weeks.SchoolWeekList.append(
+            replyreader::MemberText(item, QStringLiteral("Text"), QString()));
         weeks.SchoolWeekDates.append({WriteServiceDate(start), WriteServiceDate(start.addDays(5))});
     }
     weeks.CurrentWeekIndex = FindCurrentWeekIndex(weeks.SchoolWeekList, today);

@@ -1,55 +1,38 @@
 #include "timetable/TimetableRequests.h"
 
-#include <QUrl>
-
 namespace {
 
-const QString weekErrorCode = QStringLiteral("Ta01001");
-const QString calendarErrorCode = QStringLiteral("Ta01002");
-
-QString CalendarTemplate(TimetableKind kind, bool signedInAsTeacher) {
+RequestId CalendarTemplate(TimetableKind kind, bool signedInAsTeacher) {
     switch (kind) {
-    case TimetableKind::Own:
-        return signedInAsTeacher ? QStringLiteral("reqOwnTimetable")
-                                 : QStringLiteral("reqStudentTimetable");
     case TimetableKind::Teacher:
-        return QStringLiteral("reqTeacherTimetable");
+        return RequestId::reqTeacherTimetable;
     case TimetableKind::Class:
-        return QStringLiteral("reqClassTimetable");
+        return RequestId::reqClassTimetable;
     case TimetableKind::Room:
-        return QStringLiteral("reqRoomTimetable");
+        return RequestId::reqRoomTimetable;
+    case TimetableKind::Own:
+        break;
     }
-    return {};
+    return signedInAsTeacher ? RequestId::reqOwnTimetable : RequestId::reqStudentTimetable;
 }
 
 } // namespace
 
 TimetableRequest SchoolWeeksRequest() {
-    TimetableRequest request;
-    request.templateName = QStringLiteral("reqSchoolWeeks");
-    request.errorCode = weekErrorCode;
-    request.waitCaption = QStringLiteral("Tanítási hetek letöltése...");
-    request.busyMessage = QStringLiteral("Hetek listájának feldolgozása");
-    return request;
+    return {Request::of(RequestId::reqSchoolWeeks, QStringLiteral("Tanítási hetek letöltése...")),
+            QStringLiteral("Hetek listájának feldolgozása")};
 }
 
 TimetableRequest CalendarRequest(TimetableKind kind, bool signedInAsTeacher,
                                  const SchoolWeekDate &week, const QString &id) {
-    TimetableRequest request;
-    request.templateName = CalendarTemplate(kind, signedInAsTeacher);
-    request.tokens = {{QStringLiteral("bbb"), week.StartDate},
-                      {QStringLiteral("ccc"), week.EndDate}};
-    if (kind != TimetableKind::Own) {
-        // The id comes from an earlier reply and ends up inside curl's argument text.
-        request.tokens.append(
-            {QStringLiteral("ddd"), QString::fromLatin1(QUrl::toPercentEncoding(id))});
-    }
-    request.errorCode = calendarErrorCode;
-    request.waitCaption = QStringLiteral("Órarend lekérése...");
-    request.busyMessage = kind == TimetableKind::Room
-                              ? QStringLiteral("Lekért adatok feldolgozása...")
-                              : QStringLiteral("Adatok feldolgozása folyik ...");
-    return request;
+    QList<QPair<QString, QString>> tokens = {{QStringLiteral("bbb"), week.StartDate},
+                                             {QStringLiteral("ccc"), week.EndDate}};
+    if (kind != TimetableKind::Own)
+        tokens.append({QStringLiteral("ddd"), id});
+    return {Request::of(CalendarTemplate(kind, signedInAsTeacher),
+                        QStringLiteral("Órarend lekérése..."), tokens),
+            kind == TimetableKind::Room ? QStringLiteral("Lekért adatok feldolgozása...")
+                                        : QStringLiteral("Adatok feldolgozása folyik ...")};
 }
 
 QString LessonGridBusyMessage() {

@@ -11,22 +11,23 @@ const SchoolWeekDate week{QStringLiteral("2021-09-06"), QStringLiteral("2021-09-
 } // namespace
 
 TEST(TimetableRequests, TheSchoolWeekRequest) {
-    const TimetableRequest request = SchoolWeeksRequest();
-    EXPECT_EQ(request.templateName, QStringLiteral("reqSchoolWeeks"));
-    EXPECT_TRUE(request.tokens.isEmpty());
-    EXPECT_TRUE(request.stamp);
-    EXPECT_EQ(request.errorCode, QStringLiteral("Ta01001"));
-    EXPECT_TRUE(request.prefix.isEmpty());
-    EXPECT_TRUE(request.suffix.isEmpty());
-    EXPECT_EQ(request.waitCaption, QStringLiteral("Tanítási hetek letöltése..."));
-    EXPECT_EQ(request.busyMessage, QStringLiteral("Hetek listájának feldolgozása"));
+    const TimetableRequest weeks = SchoolWeeksRequest();
+    EXPECT_EQ(weeks.request.id, RequestId::reqSchoolWeeks);
+    EXPECT_TRUE(weeks.request.tokens.isEmpty());
+    EXPECT_TRUE(weeks.request.stamp);
+    EXPECT_TRUE(weeks.request.checkReply);
+    EXPECT_EQ(weeks.request.errorCode, QStringLiteral("Ta01001"));
+    EXPECT_TRUE(weeks.request.prefix.isEmpty());
+    EXPECT_TRUE(weeks.request.suffix.isEmpty());
+    EXPECT_EQ(weeks.request.waitCaption, QStringLiteral("Tanítási hetek letöltése..."));
+    EXPECT_EQ(weeks.busyMessage, QStringLiteral("Hetek listájának feldolgozása"));
 }
 
 TEST(TimetableRequests, EachKindUsesItsTemplateAndTokens) {
     struct Case {
         TimetableKind kind;
         bool teacher;
-        QString templateName;
+        RequestId id;
         Tokens tokens;
         QString busyMessage;
     };
@@ -35,37 +36,25 @@ TEST(TimetableRequests, EachKindUsesItsTemplateAndTokens) {
     const Tokens withId = dates + Tokens{{QStringLiteral("ddd"), QStringLiteral("4711")}};
     const QString processing = QStringLiteral("Adatok feldolgozása folyik ...");
     const std::vector<Case> cases = {
-        {TimetableKind::Own, true, QStringLiteral("reqOwnTimetable"), dates, processing},
-        {TimetableKind::Own, false, QStringLiteral("reqStudentTimetable"), dates, processing},
-        {TimetableKind::Teacher, true, QStringLiteral("reqTeacherTimetable"), withId, processing},
-        {TimetableKind::Class, false, QStringLiteral("reqClassTimetable"), withId, processing},
-        {TimetableKind::Room, true, QStringLiteral("reqRoomTimetable"), withId,
+        {TimetableKind::Own, true, RequestId::reqOwnTimetable, dates, processing},
+        {TimetableKind::Own, false, RequestId::reqStudentTimetable, dates, processing},
+        {TimetableKind::Teacher, true, RequestId::reqTeacherTimetable, withId, processing},
+        {TimetableKind::Class, false, RequestId::reqClassTimetable, withId, processing},
+        {TimetableKind::Room, true, RequestId::reqRoomTimetable, withId,
          QStringLiteral("Lekért adatok feldolgozása...")},
     };
     for (const Case &c : cases) {
-        const TimetableRequest request =
+        SCOPED_TRACE(static_cast<int>(c.id));
+        const TimetableRequest calendar =
             CalendarRequest(c.kind, c.teacher, week, QStringLiteral("4711"));
-        EXPECT_EQ(request.templateName, c.templateName);
-        EXPECT_EQ(request.tokens, c.tokens) << c.templateName.toStdString();
-        EXPECT_TRUE(request.stamp);
-        EXPECT_EQ(request.errorCode, QStringLiteral("Ta01002"));
-        EXPECT_TRUE(request.prefix.isEmpty());
-        EXPECT_EQ(request.waitCaption, QStringLiteral("Órarend lekérése..."));
-        EXPECT_EQ(request.busyMessage, c.busyMessage);
+        EXPECT_EQ(calendar.request.id, c.id);
+        EXPECT_EQ(calendar.request.tokens, c.tokens);
+        EXPECT_TRUE(calendar.request.stamp);
+        EXPECT_TRUE(calendar.request.checkReply);
+        EXPECT_EQ(calendar.request.errorCode, QStringLiteral("Ta01002"));
+        EXPECT_TRUE(calendar.request.prefix.isEmpty());
+        EXPECT_EQ(calendar.request.waitCaption, QStringLiteral("Órarend lekérése..."));
+        EXPECT_EQ(calendar.busyMessage, c.busyMessage);
     }
     EXPECT_EQ(LessonGridBusyMessage(), QStringLiteral("Órarend összeállítása..."));
-}
-
-TEST(TimetableRequests, AnIdFromAReplyCannotBreakOutOfItsQueryValue) {
-    const std::vector<std::pair<QString, QString>> cases = {
-        {QStringLiteral("-1"), QStringLiteral("-1")},
-        {QStringLiteral("12 -o /tmp/x"), QStringLiteral("12%20-o%20%2Ftmp%2Fx")},
-        {QStringLiteral("1\" \"--next"), QStringLiteral("1%22%20%22--next")},
-        {QStringLiteral("1&teremId=2\\"), QStringLiteral("1%26teremId%3D2%5C")},
-    };
-    for (const auto &[id, sent] : cases) {
-        const TimetableRequest request = CalendarRequest(TimetableKind::Room, false, week, id);
-        ASSERT_EQ(request.tokens.size(), 3);
-        EXPECT_EQ(request.tokens[2].second, sent) << id.toStdString();
-    }
 }

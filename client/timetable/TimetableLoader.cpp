@@ -1,0 +1,63 @@
+#include "timetable/TimetableLoader.h"
+
+#include "service/ReplyReader.h"
+#include "service/Runner.h"
+#include "service/Session.h"
+#include "shell/Messages.h"
+#include "timetable/DayList.h"
+#include "timetable/TimetableData.h"
+#include "timetable/TimetableRequests.h"
+
+TimetableLoader::TimetableLoader(Runner &runner, const Session &session, const Messages &messages,
+                                 TimetableData &data)
+    : m_runner(runner), m_session(session), m_messages(messages), m_data(data) {}
+
+bool TimetableLoader::signedInAsTeacher() const {
+    return m_session.role == Session::Teacher;
+}
+
+// The check passed, but the JSON is not what a timetable reply looks like.
+void TimetableLoader::showUnreadableReply(const QString &code) const {
+    m_messages.ShowError(ErrorCaption(code), replyreader::CheckFailureText(m_runner.replyText));
+}
+
+bool TimetableLoader::LoadSchoolWeeks(const QDate &today) {
+    if (!m_data.weeks.isEmpty())
+        return true;
+    const TimetableRequest weeks = SchoolWeeksRequest();
+    if (!m_runner.run(weeks.request))
+        return false;
+    m_runner.ShowBusy(QString(), weeks.busyMessage);
+    const bool built = BuildSchoolWeeks(m_runner.replyRoot, today, m_data.weeks);
+    m_runner.HideBusy();
+    if (!built)
+        showUnreadableReply(weeks.request.errorCode);
+    return built;
+}
+
+QStringList TimetableLoader::LoadDayList(TimetableKind kind, int weekIndex, const QString &id) {
+    m_data.calendarReply = QJsonArray();
+    if (weekIndex < 0 || weekIndex >= m_data.weeks.count())
+        return {};
+    const TimetableRequest calendar =
+        CalendarRequest(kind, signedInAsTeacher(), m_data.weeks.SchoolWeekDates[weekIndex], id);
+    if (!m_runner.run(calendar.request))
+        return {};
+    if (!m_runner.replyRoot.isArray()) {
+        showUnreadableReply(calendar.request.errorCode);
+        return {};
+    }
+    m_runner.ShowBusy(QString(), calendar.busyMessage);
+    m_data.calendarReply = m_runner.replyRoot.toArray();
+    const QStringList lines = DayListLines(m_data.calendarReply, kind, signedInAsTeacher());
+    m_runner.HideBusy();
+    return lines;
+}
+
+const LessonGrid &TimetableLoader::BuildLessonGrid(TimetableKind kind) {
+    m_runner.ShowBusy(QString(), LessonGridBusyMessage());
+    m_data.grid = ::BuildLessonGrid(kind, m_data.calendarReply);
+    m_data.gridKind = kind;
+    m_runner.HideBusy();
+    return m_data.grid;
+}
