@@ -1,0 +1,401 @@
+#include "DemoServer.h"
+
+#include "Pages.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrlQuery>
+#include <httplib.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+const char *const kJsonType = "application/json; charset=utf-8";
+const char *const kHtmlType = "text/html; charset=utf-8";
+const std::string kControlPrefix = "/__demo/";
+const std::string kDirectoryPath = "/intezmenyek/api/v1/institute";
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+void sendJson(httplib::Response &response, const QByteArray &json) {
+    response.status = 200;
+    response.set_content(json.constData(), static_cast<size_t>(json.size()), kJsonType);
+}
+
+void sendJson(httplib::Response &response, const QJsonObject &object) {
+    sendJson(response, QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+void sendHtml(httplib::Response &response, int status, const std::string &html) {
+    response.status = status;
+    response.set_content(html, kHtmlType);
+}
+
+// The host part of a Host header, lower case, without the port.
+std::string hostName(const httplib::Request &request) {
+    std::string host = lowered(request.get_header_value("Host"));
+    const size_t colon = host.rfind(':');
+    if (colon != std::string::npos && host.find(']') == std::string::npos)
+        host.erase(colon);
+    return host;
+}
+
+QJsonObject faultJson(const FaultSetting &setting) {
+    return QJsonObject{
+        {QStringLiteral("mode"), QString::fromStdString(Faults::nameOf(setting.mode))},
+        {QStringLiteral("path"), QString::fromStdString(setting.pathFilter)},
+        {QStringLiteral("count"), setting.remaining},
+        {QStringLiteral("delay"), static_cast<qint64>(setting.delay.count())},
+    };
+}
+
+// A reply that starts like JSON and breaks off mid-way: it can never parse.
+const char *const kMalformedJson =
+    "{\"Data\":[{\"Value\" \"1\",\"Text\":\"Hib\\u00e1s v\\u00e1lasz\"}],"
+    "\"Total\":1";
+} // namespace
+
+DemoServer::DemoServer(const DemoOptions &options)
+    : m_options(options), m_server(std::make_unique<httplib::Server>()) {
+    // Hung requests hold a worker each; enough workers keep the control endpoint reachable.
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
+    auto handler = [this](const httplib::Request &request, httplib::Response &response) {
+        dispatch(request, response);
+    };
+    m_server->Get(".*", handler);
+    m_server->Post(".*", handler);
+    m_server->Delete(".*", handler);
+    addSignInRoutes();
+    addSessionRoutes();
+}
+
+DemoServer::~DemoServer() {
+    stop();
+}
+
+int DemoServer::bind(int port) {
+    if (port == 0) {
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+    } else {
+        m_port = m_server->bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    return m_port;
+}
+
+bool DemoServer::run() {
+    return m_server->listen_after_bind();
+}
+
+void DemoServer::stop() {
+    m_faults.releaseAll();
+    if (m_server)
+        m_server->stop();
+}
+
+void DemoServer::addRoute(const std::string &method, const std::string &path, Route route) {
+    m_routes[method + " " + lowered(path)] = std::move(route);
+}
+
+bool DemoServer::isControlRequest(const httplib::Request &request) const {
+    const std::string host = hostName(request);
+    return (host == "localhost" || host == "127.0.0.1") &&
+           request.path.rfind(kControlPrefix, 0) == 0;
+}
+
+void DemoServer::dispatch(const httplib::Request &request, httplib::Response &response) {
+    if (isControlRequest(request)) {
+        serveControl(request, response);
+        return;
+    }
+    m_log.add({request.method,
+               request.get_header_value("Host"),
+               request.path,
+               request.target,
+               {request.headers.begin(), request.headers.end()},
+               request.body});
+    // curl runs without --compressed and would store a compressed body as it came, so replies
+    // always go out plain. The request object is the server's own, handed to us as const.
+    const_cast<httplib::Request &>(request).headers.erase("Accept-Encoding");
+    const std::string host = hostName(request);
+    if (host == "localhost" || host == "127.0.0.1") {
+        serveDirectory(request, response);
+        return;
+    }
+    const std::string suffix = ".localhost";
+    if (host.size() > suffix.size() &&
+        host.compare(host.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        if (const DemoInstitute *institute =
+                m_directory.find(host.substr(0, host.size() - suffix.size()))) {
+            serveInstitute(*institute, request, response);
+            return;
+        }
+    }
+    sendHtml(response, 404, Pages::notFound());
+}
+
+void DemoServer::serveWithFault(const std::string &path, Faults::RequestKind kind,
+                                httplib::Response &response,
+                                const std::function<void(FaultSetting)> &serve) {
+    const FaultSetting fault = m_faults.claim(path, kind);
+    switch (fault.mode) {
+    case FaultMode::HtmlError:
+        sendHtml(response, 200, Pages::serviceError());
+        return;
+    case FaultMode::MalformedJson:
+        sendJson(response, QByteArray(kMalformedJson));
+        return;
+    case FaultMode::Status500:
+        sendJson(response, QJsonObject{{QStringLiteral("Message"),
+                                        QStringLiteral("An error has occurred.")}});
+        response.status = 500;
+        return;
+    case FaultMode::Slow:
+        if (!m_faults.pause(fault.delay)) {
+            response.status = 503;
+            return;
+        }
+        break;
+    case FaultMode::Hang:
+        if (!m_faults.holdWhileHung()) {
+            response.status = 503;
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    serve(fault);
+    if (fault.mode == FaultMode::TruncatedJson && !response.body.empty()) {
+        // Cut inside the reply so that at least its closing bracket is missing.
+        response.body.resize(std::max<size_t>(1, response.body.size() / 2));
+        const std::string type = response.get_header_value("Content-Type");
+        response.set_content(response.body, type.empty() ? kJsonType : type.c_str());
+    }
+}
+
+void DemoServer::serveDirectory(const httplib::Request &request, httplib::Response &response) {
+    if (request.method != "GET" || lowered(request.path) != kDirectoryPath) {
+        sendHtml(response, 404, Pages::notFound());
+        return;
+    }
+    serveWithFault(request.path, Faults::RequestKind::Ordinary, response, [&](FaultSetting) {
+        if (request.get_header_value("apiKey") != m_options.directoryKey) {
+            response.status = 401;
+            response.set_content("Unauthorized: missing or invalid apiKey", "text/plain");
+            return;
+        }
+        sendJson(response, m_directory.json(m_port));
+    });
+}
+
+void DemoServer::serveInstitute(const DemoInstitute &institute, const httplib::Request &request,
+                                httplib::Response &response) {
+    const auto found = m_routes.find(request.method + " " + lowered(request.path));
+    if (found == m_routes.end()) {
+        sendHtml(response, 404, Pages::notFound());
+        return;
+    }
+    const Route &route = found->second;
+    serveWithFault(request.path, route.kind, response, [&](FaultSetting fault) {
+        std::string token = Sessions::tokenFromCookieHeader(request.get_header_value("Cookie"));
+        const Account *account = nullptr;
+        if (route.needsSession) {
+            auto session =
+                m_sessions.find(token, institute.code.toStdString(), route.renewsSession);
+            if (!session) {
+                // As on the real site: without a live session every page is the sign-in page.
+                sendHtml(response, 200, Pages::signIn(institute.name));
+                return;
+            }
+            account = session->account;
+        }
+        Context context{request, response, institute, account, token, fault};
+        route.handler(context);
+    });
+}
+
+void DemoServer::serveControl(const httplib::Request &request, httplib::Response &response) {
+    const std::string what = request.path.substr(kControlPrefix.size());
+    if (what == "fault") {
+        if (request.method == "DELETE") {
+            m_faults.clear();
+        } else if (request.method == "POST") {
+            const auto mode = Faults::modeFromName(request.get_param_value("mode"));
+            if (!mode) {
+                sendHtml(response, 400, Pages::badRequest(QStringLiteral("Ismeretlen hibamód.")));
+                return;
+            }
+            FaultSetting setting;
+            setting.mode = *mode;
+            setting.pathFilter = request.get_param_value("path");
+            if (request.has_param("count"))
+                setting.remaining = std::atoi(request.get_param_value("count").c_str());
+            if (request.has_param("delay"))
+                setting.delay =
+                    std::chrono::milliseconds(std::atoi(request.get_param_value("delay").c_str()));
+            m_faults.set(setting);
+        }
+        sendJson(response, faultJson(m_faults.current()));
+        return;
+    }
+    if (what == "requests") {
+        if (request.method == "DELETE")
+            m_log.clear();
+        sendJson(response, m_log.json());
+        return;
+    }
+    if (what == "accounts") {
+        std::string text;
+        for (const Account &account : m_accounts.all())
+            text +=
+                (account.login + QStringLiteral(" / ") + account.password + QStringLiteral("  ") +
+                 account.fullName + QStringLiteral(" - ") + account.description + '\n')
+                    .toStdString();
+        response.set_content(text, "text/plain; charset=utf-8");
+        return;
+    }
+    sendHtml(response, 404, Pages::notFound());
+}
+
+void DemoServer::addSignInRoutes() {
+    Route login{false, Faults::RequestKind::SignIn,
+                [this](Context &context) { signInCheck(context); }};
+    addRoute("POST", "/Adminisztracio/Login/LoginCheck", login);
+    Route page{false, Faults::RequestKind::Ordinary, [](Context &context) {
+                   sendHtml(context.response, 200, Pages::signIn(context.institute.name));
+               }};
+    addRoute("GET", "/", page);
+    addRoute("GET", "/Adminisztracio/Login", page);
+    Route chooser{true, Faults::RequestKind::Ordinary,
+                  [this](Context &context) { chooseRole(context); }};
+    addRoute("GET", "/Adminisztracio/SzerepkorValaszto", chooser);
+    // The address the browser is forwarded to after the automatic sign-in.
+    addRoute("GET", "/Szerepkorvalaszto", chooser);
+}
+
+void DemoServer::signInCheck(Context &context) {
+    const httplib::Request &request = context.request;
+    QString login;
+    QString password;
+    const bool form =
+        request.get_header_value("Content-Type").find("application/x-www-form-urlencoded") !=
+        std::string::npos;
+    if (form) {
+        QUrlQuery query(
+            QString::fromUtf8(request.body).replace(QLatin1Char('+'), QLatin1Char(' ')));
+        login = query.queryItemValue(QStringLiteral("UserName"), QUrl::FullyDecoded);
+        password = query.queryItemValue(QStringLiteral("Password"), QUrl::FullyDecoded);
+    } else {
+        const QJsonObject body =
+            QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+        login = body.value(QStringLiteral("UserName")).toString();
+        password = body.value(QStringLiteral("Password")).toString();
+    }
+    const Account *account = context.fault.mode == FaultMode::WrongPassword
+                                 ? nullptr
+                                 : m_accounts.signIn(login, password);
+    if (!account) {
+        if (form) {
+            sendHtml(context.response, 200,
+                     Pages::signIn(context.institute.name,
+                                   QStringLiteral("Hibás felhasználónév vagy jelszó!")));
+            return;
+        }
+        sendJson(
+            context.response,
+            QJsonObject{
+                {QStringLiteral("ErrorCode"), QStringLiteral("HibasFelhasznaloNevVagyJelszo")},
+                {QStringLiteral("Message"), QStringLiteral("Hibás felhasználónév vagy jelszó!")},
+                {QStringLiteral("Success"), false}});
+        return;
+    }
+    const std::string token = m_sessions.open(*account, context.institute.code.toStdString());
+    context.response.set_header("Set-Cookie", std::string(Sessions::cookieName()) + "=" + token +
+                                                  "; path=/; HttpOnly");
+    if (form) {
+        const std::string location = "/Adminisztracio/SzerepkorValaszto";
+        context.response.set_redirect(location);
+        context.response.set_content(Pages::redirectBody(location), kHtmlType);
+        return;
+    }
+    sendJson(context.response, QJsonObject{{QStringLiteral("ErrorCode"), QStringLiteral("Ok")},
+                                           {QStringLiteral("Message"), QJsonValue::Null},
+                                           {QStringLiteral("Success"), true},
+                                           {QStringLiteral("Url"),
+                                            QStringLiteral("/Adminisztracio/SzerepkorValaszto")}});
+}
+
+void DemoServer::chooseRole(Context &context) {
+    std::string location;
+    switch (context.account->role) {
+    case Role::Teacher:
+        location = "/Orarend/TanariOrarend";
+        break;
+    case Role::Student:
+    case Role::Guardian:
+        location = "/Intezmeny/Faliujsag";
+        break;
+    case Role::Admin:
+        location = "/Intezmeny/Alapadatok";
+        break;
+    }
+    // Issued again so that the session lands in the cookie jar this request writes.
+    context.response.set_header("Set-Cookie", std::string(Sessions::cookieName()) + "=" +
+                                                  context.sessionToken + "; path=/; HttpOnly");
+    context.response.set_redirect(location);
+    context.response.set_content(Pages::redirectBody(location), kHtmlType);
+}
+
+void DemoServer::addSessionRoutes() {
+    addRoute("GET", "/Orarend/TanariOrarend",
+             {true, Faults::RequestKind::Ordinary, [](Context &context) {
+                  const Account &account = *context.account;
+                  sendHtml(
+                      context.response, 200,
+                      Pages::teacherTimetable(account.fullName, account.role == Role::Teacher &&
+                                                                    account.isClassTeacher));
+              }});
+    addRoute("GET", "/Intezmeny/Faliujsag",
+             {true, Faults::RequestKind::Ordinary, [](Context &context) {
+                  const Account &account = *context.account;
+                  sendHtml(context.response, 200,
+                           Pages::noticeBoard(account.fullName, account.role == Role::Guardian));
+              }});
+    addRoute("GET", "/Intezmeny/Alapadatok",
+             {true, Faults::RequestKind::Ordinary, [](Context &context) {
+                  sendHtml(context.response, 200, Pages::adminHome(context.account->fullName));
+              }});
+    addRoute("POST", "/Layout/GetLayoutInformation",
+             {true, Faults::RequestKind::Ordinary, [](Context &context) {
+                  const Account &account = *context.account;
+                  sendJson(context.response,
+                           QJsonObject{
+                               {QStringLiteral("OrganizationName"), context.institute.omCode +
+                                                                        QStringLiteral(" - ") +
+                                                                        context.institute.name},
+                               {QStringLiteral("UserMenu"),
+                                QJsonObject{{QStringLiteral("UserName"), account.fullName},
+                                            {QStringLiteral("UserLoginName"), account.login}}},
+                               {QStringLiteral("InstituteCode"), context.institute.code},
+                           });
+              }});
+    addRoute("POST", "/Home/EUgyUzenetekRecheck",
+             {true, Faults::RequestKind::Ordinary, [](Context &context) {
+                  sendJson(context.response,
+                           QJsonObject{{QStringLiteral("cnt"), context.account->unreadMessages}});
+              }});
+    addRoute("POST", "/Layout/GetRemainingTime",
+             {true, Faults::RequestKind::Ordinary,
+              [this](Context &context) {
+                  // Asking for the time left does not extend the session.
+                  const long long seconds = m_sessions.remainingSeconds(
+                      context.sessionToken, context.institute.code.toStdString());
+                  sendJson(context.response, QByteArray::number(seconds));
+              },
+              false});
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Switchable misbehaviour, so that tests can watch the client meet a broken service.
+enum class FaultMode {
+    None,
+    HtmlError,     // 200 with the service's HTML error page instead of the reply
+    MalformedJson, // 200 with a body that looks like JSON but does not parse
+    TruncatedJson, // the real reply cut off in the middle
+    Slow,          // the real reply after a delay
+    Hang,          // no reply until the fault is cleared or the service stops
+    Status500,     // 500 with the JSON error object of the web API
+    ShortDocument, // document requests answer a document reply with no file in it
+    WrongPassword, // sign-in refuses every password
+};
+
+struct FaultSetting {
+    FaultMode mode = FaultMode::None;
+    // Only requests whose path contains this text are affected; empty: all.
+    std::string pathFilter;
+    // How many matching requests are affected before the fault switches itself off; -1: no end.
+    int remaining = -1;
+    std::chrono::milliseconds delay{2000};
+};
+
+// Shared by all request threads.
+class Faults {
+public:
+    static std::optional<FaultMode> modeFromName(std::string_view name);
+    static std::string nameOf(FaultMode mode);
+
+    void set(const FaultSetting &setting);
+    void clear();
+    FaultSetting current() const;
+
+    enum class RequestKind { Ordinary, SignIn, Document };
+    // The fault to apply to this request, using up one of its remaining uses.
+    FaultSetting claim(std::string_view path, RequestKind kind);
+
+    // Waits for the given time or until released; true when the wait ran out normally.
+    bool pause(std::chrono::milliseconds time);
+    // Blocks a hung request until the fault is cleared (true) or the service stops (false).
+    bool holdWhileHung();
+    // Wakes every waiting request; called when the service stops.
+    void releaseAll();
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    FaultSetting m_setting;
+    unsigned m_generation = 0;
+    bool m_stopping = false;
+};

@@ -1,0 +1,148 @@
+#include "CurlClient.h"
+#include "support/DemoService.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool parsesAsJson(const QByteArray &text) {
+    QJsonParseError error;
+    QJsonDocument::fromJson(text, &error);
+    return error.error == QJsonParseError::NoError;
+}
+
+class DemoFaultTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(service.isRunning()) << service.errorOutput().toStdString();
+        ASSERT_TRUE(curl.signInFully(DemoService::classTeacher()));
+    }
+    CurlClient::Reply layout() const {
+        return curl.post(QStringLiteral("/Layout/GetLayoutInformation"),
+                         R"({"url":"/Orarend/TanariOrarend"})");
+    }
+
+    DemoService service;
+    CurlClient curl{service};
+};
+
+TEST_F(DemoFaultTest, BrokenReplyModesSpoilOneReplyEach) {
+    const QByteArray healthy = layout().body;
+    ASSERT_TRUE(parsesAsJson(healthy));
+
+    struct Case {
+        const char *mode;
+        int status;
+        bool html;
+        bool json;
+    };
+    const Case cases[] = {
+        {"html-error", 200, true, false},
+        {"malformed-json", 200, false, false},
+        {"truncated-json", 200, false, false},
+        // The web API's error object parses; the client must notice the missing members.
+        {"status-500", 500, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mode);
+        ASSERT_TRUE(service.setFault(QLatin1String(c.mode), {}, 1));
+        const auto broken = layout();
+        EXPECT_EQ(broken.status, c.status);
+        EXPECT_EQ(broken.body.startsWith("<!DOCTYPE html>"), c.html);
+        EXPECT_EQ(parsesAsJson(broken.body), c.json);
+        EXPECT_NE(broken.body, healthy);
+        if (QByteArray(c.mode) == "truncated-json") {
+            EXPECT_FALSE(broken.body.isEmpty());
+            EXPECT_TRUE(healthy.startsWith(broken.body));
+        }
+        // count=1: the next reply is healthy again.
+        EXPECT_EQ(layout().body, healthy);
+    }
+}
+
+TEST_F(DemoFaultTest, PathFilterLimitsTheFault) {
+    ASSERT_TRUE(
+        service.setFault(QStringLiteral("html-error"), QStringLiteral("EUgyUzenetekRecheck")));
+    EXPECT_TRUE(parsesAsJson(layout().body));
+    EXPECT_FALSE(parsesAsJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
+    EXPECT_FALSE(parsesAsJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
+    ASSERT_TRUE(service.clearFault());
+    EXPECT_TRUE(parsesAsJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
+}
+
+TEST_F(DemoFaultTest, WrongPasswordModeRefusesTheRightPassword) {
+    ASSERT_TRUE(service.setFault(QStringLiteral("wrong-password"), {}, 1));
+    // Other requests do not use the fault up.
+    EXPECT_TRUE(parsesAsJson(layout().body));
+    CurlClient fresh(service);
+    const auto refused =
+        fresh.signIn(DemoService::teacher().login, DemoService::teacher().password);
+    EXPECT_NE(QJsonDocument::fromJson(refused.body)
+                  .object()
+                  .value(QStringLiteral("ErrorCode"))
+                  .toString(),
+              QStringLiteral("Ok"));
+    const auto accepted =
+        fresh.signIn(DemoService::teacher().login, DemoService::teacher().password);
+    EXPECT_EQ(QJsonDocument::fromJson(accepted.body)
+                  .object()
+                  .value(QStringLiteral("ErrorCode"))
+                  .toString(),
+              QStringLiteral("Ok"));
+}
+
+TEST_F(DemoFaultTest, SlowModeDelaysTheReply) {
+    ASSERT_TRUE(service.setFault(QStringLiteral("slow"), {}, 1, 1500));
+    QElapsedTimer timer;
+    timer.start();
+    const auto reply = layout();
+    EXPECT_GE(timer.elapsed(), 1400);
+    EXPECT_TRUE(parsesAsJson(reply.body));
+}
+
+TEST_F(DemoFaultTest, HungReplyWaitsUntilTheFaultIsCleared) {
+    ASSERT_TRUE(service.setFault(QStringLiteral("hang")));
+    // A client that gives up meets a timeout, not an answer.
+    const auto given =
+        curl.run({service.instituteUrl() + QStringLiteral("/Adminisztracio/Login")}, 2);
+    EXPECT_EQ(given.exitCode, 28);
+
+    // A patient client gets the normal reply once the fault is cleared.
+    QProcess patient;
+    patient.start(QStringLiteral("curl"),
+                  {QStringLiteral("-s"), QStringLiteral("--max-time"), QStringLiteral("60"),
+                   service.instituteUrl() + QStringLiteral("/Adminisztracio/Login")});
+    ASSERT_TRUE(patient.waitForStarted());
+    EXPECT_FALSE(patient.waitForFinished(1500));
+    ASSERT_TRUE(service.clearFault());
+    ASSERT_TRUE(patient.waitForFinished(30000));
+    EXPECT_EQ(patient.exitCode(), 0);
+    EXPECT_TRUE(patient.readAllStandardOutput().contains("LoginForm"));
+}
+
+TEST_F(DemoFaultTest, UnknownModeIsRefusedAndChangesNothing) {
+    EXPECT_FALSE(service.setFault(QStringLiteral("no-such-mode")));
+    EXPECT_TRUE(parsesAsJson(layout().body));
+}
+
+TEST_F(DemoFaultTest, RequestLogKeepsWhatTheClientSent) {
+    ASSERT_TRUE(service.clearRequests());
+    CurlClient fresh(service);
+    fresh.signIn(DemoService::specialPassword().login, DemoService::specialPassword().password);
+    const QJsonArray requests = service.requests();
+    ASSERT_EQ(requests.size(), 1);
+    const QJsonObject request = requests.first().toObject();
+    EXPECT_EQ(request.value(QStringLiteral("method")).toString(), QStringLiteral("POST"));
+    EXPECT_EQ(request.value(QStringLiteral("path")).toString(),
+              QStringLiteral("/Adminisztracio/Login/LoginCheck"));
+    const QJsonObject body =
+        QJsonDocument::fromJson(request.value(QStringLiteral("body")).toString().toUtf8()).object();
+    EXPECT_EQ(body.value(QStringLiteral("Password")).toString(),
+              DemoService::specialPassword().password);
+}
+
+} // namespace
