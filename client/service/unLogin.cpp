@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -40,6 +42,24 @@ QLabel *label(QWidget *parent, const QString &text, int x, int y, int w) {
     return l;
 }
 
+// An eye, drawn so it needs no picture file or emoji font.
+QIcon EyeIcon() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.moveTo(1, 10);
+    outline.quadTo(10, 1, 19, 10);
+    outline.quadTo(10, 19, 1, 10);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(outline);
+    p.setBrush(QColor(40, 90, 160));
+    p.drawEllipse(QPointF(10, 10), 3.5, 3.5);
+    return QIcon(pixmap);
+}
+
 void pause(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -62,13 +82,13 @@ TfrmLogin::TfrmLogin(AppContext &ctx, QWidget *parent)
 
     label(panel, QStringLiteral("Válassza ki intézményét a listából!"), 12, 8, 380);
     ComboBox1 = new QComboBox(panel);
-    ComboBox1->setGeometry(12, 30, 362, 24);
+    ComboBox1->setGeometry(12, 30, 336, 24);
     ComboBox1->setMaxVisibleItems(16);
     ComboBox1->setToolTip(QStringLiteral("Válassza ki intézményét ebből a listából!"));
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
 
     Panel2 = new QPushButton(QStringLiteral("Összes iskola letöltése"), panel);
-    Panel2->setGeometry(380, 30, 126, 24);
+    Panel2->setGeometry(354, 30, 152, 24);
     Panel2->setFlat(true);
     setPanel2Pressed(false);
     connect(Panel2, &QPushButton::pressed, this, [this] { setPanel2Pressed(true); });
@@ -100,7 +120,7 @@ TfrmLogin::TfrmLogin(AppContext &ctx, QWidget *parent)
     Edit2->setMaxLength(100);
     SpeedButton1 = new QToolButton(panel);
     SpeedButton1->setGeometry(344, 156, 24, 24);
-    SpeedButton1->setText(QStringLiteral("👁"));
+    SpeedButton1->setIcon(EyeIcon());
     SpeedButton1->setToolTip(QStringLiteral("Jelszó megmutatása"));
     connect(SpeedButton1, &QToolButton::pressed, this,
             [this] { Edit2->setEchoMode(QLineEdit::Normal); });
