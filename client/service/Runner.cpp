@@ -128,7 +128,8 @@ bool Runner::run(const Request &request) {
         QFile::remove(m_files.loginBodyFile);
     if (!ran) {
         m_countdownTimer.stop();
-        HideWait();
+        if (withWindow)
+            HideWait();
         return false;
     }
 
@@ -138,7 +139,7 @@ bool Runner::run(const Request &request) {
         m_countdownTimer.stop();
     if (m_abandoned)
         return false;
-    if (!request.keepWaitWindow)
+    if (withWindow && !request.keepWaitWindow)
         HideWait();
     if (!request.checkReply)
         return true;

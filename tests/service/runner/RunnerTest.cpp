@@ -1,0 +1,348 @@
+#include "RunnerFixture.h"
+
+#include "service/CommandLineSplitter.h"
+#include "service/ErrorCodes.h"
+#include "service/TextStamps.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+
+namespace {
+
+QString L(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+int modeOf(const QString &path) {
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+}
+
+TEST(Runner, RunsTheWholeCycleAndParsesTheWrappedReply) {
+    RunnerFixture f;
+    FakeCurl curl;
+    f.runner.setCurlProgram(curl.path);
+    curl.setReply(R"({"Data":[{"Tantargy":"Matematika"}],"Total":1})");
+    bool busyWhenShown = false;
+
+    Request request = Request::of(RequestId::reqHomework, L("Házi feladatok listája..."));
+    QTimer::singleShot(0, [&] { busyWhenShown = f.runner.busyFlag(); });
+    ASSERT_TRUE(f.runner.run(request));
+
+    EXPECT_TRUE(busyWhenShown);
+    EXPECT_FALSE(f.runner.busyFlag());
+    ASSERT_TRUE(f.runner.replyRoot.isArray());
+    EXPECT_EQ(f.runner.replyRoot.toArray().at(0).toObject().value(L("Total")).toInt(), 1);
+
+    const QStringList args = curl.arguments();
+    ASSERT_GE(args.size(), 6);
+    EXPECT_EQ(args.at(0), L("--user-agent"));
+    EXPECT_EQ(args.at(1), SplitCommandLine(f.runner.userAgentOption()).at(1));
+    EXPECT_EQ(args.at(2), L("-o"));
+    EXPECT_EQ(args.at(3), f.runner.files().replyFile);
+    EXPECT_EQ(
+        args.last(),
+        L("https://demo.e-kreta.hu/api/TanuloHaziFeladatApi/GetTanulotHaziFeladatGrid?sort="
+          "HaziFeladatHatarido-asc&page=1&pageSize=100&group=&filter=&data=\\{"
+          "\"RegiHaziFeladatokElrejtese\":true,\"ElkeszitettHaziFeladatokElrejtese\":true\\}&_="));
+
+    EXPECT_EQ(f.wait.events.first(), L("show:Házi feladatok listája...|Kérem, várjon..."));
+    EXPECT_TRUE(f.wait.events.contains(L("note:Mindjárt kész!")));
+    EXPECT_EQ(f.wait.events.last(), L("hide"));
+    EXPECT_TRUE(f.recorder.boxes.isEmpty());
+    EXPECT_EQ(f.programEnds, 0);
+    // What curl writes in the temporary folder is the user's alone.
+    EXPECT_EQ(modeOf(f.runner.files().replyFile), 0600);
+}
+
+TEST(Runner, StampedRequestsEndInThirteenDigits) {
+    RunnerFixture f;
+    FakeCurl curl;
+    f.runner.setCurlProgram(curl.path);
+    curl.setReply(R"j([{"Value":"1","Text":"Kiss Anna (KA)"}])j");
+    const qint64 before = textstamps::MakeStamp().toLongLong();
+    ASSERT_TRUE(f.runner.run(Request::of(RequestId::reqTeacherList, L("Tanárok listája..."))));
+    const qint64 after = textstamps::MakeStamp().toLongLong();
+
+    const QRegularExpressionMatch m =
+        QRegularExpression(
+            L("^.*/api/ComboBoxHelperApi/GetTanar\\?filter\\\\\\[logic\\\\\\]=and&_=(\\d{13})$"))
+            .match(curl.arguments().last());
+    ASSERT_TRUE(m.hasMatch()) << curl.arguments().last().toStdString();
+    EXPECT_TRUE(m.captured(1).endsWith(L("000")));
+    EXPECT_GE(m.captured(1).toLongLong(), before);
+    EXPECT_LE(m.captured(1).toLongLong(), after);
+    EXPECT_TRUE(f.runner.replyRoot.isArray());
+}
+
+TEST(Runner, StaleReplyIsDeletedBeforeCurlRuns) {
+    RunnerFixture f;
+    FakeCurl curl; // answers nothing and ends, as on a refused connection
+    f.runner.setCurlProgram(curl.path);
+    RunnerFixture::writeFile(f.runner.files().replyFile, "[\"stale\"]");
+    f.runner.replyRoot = QJsonArray{L("previous")};
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(f.runner.run(Request::of(RequestId::reqRoomList, L("Termek..."))));
+    // Curl has ended without a reply: no waiting for a file that cannot come.
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(curl.ran());
+    EXPECT_FALSE(QFile::exists(f.runner.files().replyFile));
+    ASSERT_EQ(f.recorder.boxes.size(), 1);
+    EXPECT_EQ(f.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
+    EXPECT_EQ(f.recorder.boxes[0].text, errortext::ReplyCheck);
+    EXPECT_EQ(f.runner.replyRoot, QJsonValue(QJsonArray{L("previous")}));
+    EXPECT_EQ(f.programEnds, 0);
+    EXPECT_FALSE(f.runner.busyFlag());
+}
+
+TEST(Runner, SignInNameAndPasswordTravelOnlyInAPrivateBodyFile) {
+    struct Case {
+        const char *name;
+        const char *password;
+        const char *body;
+    };
+    const Case cases[] = {
+        {"kiss.anna", "titok",
+         R"({"UserName":"kiss.anna","Password":"titok","ReCaptchaIsEnabled":false})"},
+        {"a\"b\\c cccc", "p\"w\\d bbbb aaaa",
+         R"({"UserName":"a\"b\\c cccc","Password":"p\"w\\d bbbb aaaa","ReCaptchaIsEnabled":false})"},
+        {"Ismeretlen", "\xc3\xa1rv\xc3\xadz\ttab\nsor",
+         "{\"UserName\":\"Ismeretlen\",\"Password\":\"\xc3\xa1rv\xc3\xadz\\ttab\\nsor\","
+         "\"ReCaptchaIsEnabled\":false}"},
+    };
+    for (const Case &c : cases) {
+        RunnerFixture f;
+        FakeCurl curl;
+        f.runner.setCurlProgram(curl.path);
+        curl.setReply(R"({"ErrorCode":"Ok"})");
+        Request request = Request::of(RequestId::reqLoginCheck, L("Bejelentkezés a rendszerbe..."),
+                                      {{L("bbbb"), L(c.name)}, {L("cccc"), L(c.password)}});
+        ASSERT_TRUE(f.runner.run(request)) << c.name;
+        EXPECT_EQ(curl.body(), QByteArray(c.body));
+        EXPECT_EQ(curl.bodyMode(), QByteArray("600"));
+        const QStringList args = curl.arguments();
+        const qsizetype at = args.indexOf(L("--data-binary"));
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(args.at(at + 1), QLatin1Char('@') + f.runner.files().loginBodyFile);
+        for (const QString &arg : args) {
+            EXPECT_FALSE(arg.contains(L(c.password))) << arg.toStdString();
+            EXPECT_FALSE(arg.contains(L(c.name))) << arg.toStdString();
+        }
+        EXPECT_FALSE(f.runner.commandLine().contains(L(c.password)));
+        EXPECT_FALSE(QFile::exists(f.runner.files().loginBodyFile));
+        EXPECT_EQ(f.runner.replyRoot.toArray().at(0).toObject().value(L("ErrorCode")).toString(),
+                  L("Ok"));
+    }
+}
+
+TEST(Runner, RefusedInstituteCodeSendsNothing) {
+    RunnerFixture f;
+    FakeCurl curl;
+    f.runner.setCurlProgram(curl.path);
+    f.session.instituteCode = L("demo/../x");
+    EXPECT_FALSE(f.runner.run(Request::of(RequestId::reqLayoutInfo, L("Adatok..."))));
+    EXPECT_FALSE(curl.ran());
+    ASSERT_EQ(f.recorder.boxes.size(), 1);
+    EXPECT_EQ(f.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
+    EXPECT_TRUE(f.wait.events.isEmpty());
+    EXPECT_FALSE(f.runner.busyFlag());
+}
+
+TEST(Runner, MissingCurlIsReportedAndTheCommandEnds) {
+    {
+        RunnerFixture f;
+        f.runner.setCurlProgram(f.temp.path() + L("/no-such-curl"));
+        EXPECT_FALSE(f.runner.run(Request::of(RequestId::reqRoomList, L("Termek..."))));
+        ASSERT_EQ(f.recorder.boxes.size(), 1);
+        EXPECT_TRUE(f.recorder.boxes[0].text.startsWith(L("A curl program nem indítható el.")));
+        EXPECT_EQ(f.wait.events.last(), L("hide"));
+        EXPECT_FALSE(f.runner.busyFlag());
+    }
+    {
+        // Not on the search path at all.
+        RunnerFixture f;
+        QTemporaryDir empty;
+        const QByteArray savedPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(empty.path()));
+        EXPECT_TRUE(Runner::FindCurl().isEmpty());
+        const bool ran = f.runner.run(Request::of(RequestId::reqRoomList, L("Termek...")));
+        qputenv("PATH", savedPath);
+        EXPECT_FALSE(ran);
+        ASSERT_EQ(f.recorder.boxes.size(), 1);
+        EXPECT_TRUE(f.recorder.boxes[0].text.contains(L("curl")));
+    }
+}
+
+TEST(Runner, HungRequestEndsTheProgramWhenTheCountdownRunsOut) {
+    RunnerFixture f;
+    FakeCurl curl;
+    curl.setHang();
+    f.runner.setCurlProgram(curl.path);
+    f.emExit = 6;
+    EXPECT_FALSE(f.runner.run(Request::of(RequestId::reqRoomList, L("Termek..."))));
+
+    EXPECT_EQ(f.programEnds, 1);
+    ASSERT_EQ(f.recorder.boxes.size(), 1);
+    EXPECT_EQ(f.recorder.boxes[0].caption, L("Hiba"));
+    EXPECT_EQ(f.recorder.boxes[0].text,
+              L("Úgy tűnik, hogy valamilyen kommunikációs hiba lépett fel a program futtatásá "
+                "során! Adatvesztés elkerülése végett a program leáll!\r\r     Sajnálom"));
+    // Three ticks waiting for curl (6, 5, 4 shown), then the reply wait until 0.
+    const QStringList expected{L("show:Termek...|Kérem, várjon..."),
+                               L("count:6"),
+                               L("count:5"),
+                               L("count:4"),
+                               L("show:Termek...|Kérem, várjon..."),
+                               L("count:3"),
+                               L("count:2"),
+                               L("count:1"),
+                               L("hide")};
+    EXPECT_EQ(f.wait.events, expected);
+    EXPECT_GT(f.wait.barMoves, 0);
+    // Curl was stopped.
+    ASSERT_GT(curl.pid(), 0);
+    EXPECT_NE(::kill(pid_t(curl.pid()), 0), 0);
+    EXPECT_FALSE(f.runner.busyFlag());
+}
+
+TEST(Runner, GivesUpOnCurlButTakesALateReply) {
+    RunnerFixture f;
+    FakeCurl curl;
+    curl.setDelay(L("2"));
+    curl.setReply(R"({"cnt":3})");
+    curl.setHang(); // keeps running after writing its reply
+    f.runner.setCurlProgram(curl.path);
+    f.emExit = 6; // gives up on curl after 1.5 s, emergency at 3 s
+    ASSERT_TRUE(f.runner.run(Request::of(RequestId::reqMessagesRecheck, L("Levelek..."))));
+    EXPECT_EQ(f.programEnds, 0);
+    EXPECT_TRUE(f.recorder.boxes.isEmpty());
+    EXPECT_EQ(f.runner.replyRoot.toArray().at(0).toObject().value(L("cnt")).toInt(), 3);
+    EXPECT_TRUE(f.wait.events.contains(L("note:Mindjárt kész!")));
+    EXPECT_FALSE(f.wait.events.contains(L("count:1")));
+}
+
+TEST(Runner, SecondCycleIsRefusedWhileOneRuns) {
+    RunnerFixture f;
+    FakeCurl curl;
+    curl.setDelay(L("0.5"));
+    curl.setReply("[]");
+    f.runner.setCurlProgram(curl.path);
+    bool secondStarted = true;
+    bool busyInside = false;
+    QTimer::singleShot(150, [&] {
+        busyInside = f.runner.busyFlag();
+        secondStarted = f.runner.run(Request::of(RequestId::reqRemainingTime));
+    });
+    EXPECT_TRUE(f.runner.run(Request::of(RequestId::reqTeacherList, L("Tanárok listája..."))));
+    EXPECT_TRUE(busyInside);
+    EXPECT_FALSE(secondStarted);
+    EXPECT_EQ(curl.calls(), 1);
+    EXPECT_FALSE(f.runner.busyFlag());
+
+    // A hold keeps the state across the caller's own reading of the reply.
+    {
+        Runner::BusyHold hold(f.runner);
+        EXPECT_TRUE(f.runner.busyFlag());
+        EXPECT_FALSE(f.runner.run(Request::of(RequestId::reqRemainingTime)));
+    }
+    EXPECT_FALSE(f.runner.busyFlag());
+    EXPECT_EQ(curl.calls(), 1);
+}
+
+TEST(Runner, KeepAliveWritesItsOwnFileWithoutUserAgent) {
+    RunnerFixture f;
+    FakeCurl curl;
+    curl.setReply("1500\r\n");
+    f.runner.setCurlProgram(curl.path);
+    RunnerFixture::writeFile(f.runner.files().replyFile, "[42]");
+    ASSERT_TRUE(f.runner.run(Request::of(RequestId::reqRemainingTime)));
+    EXPECT_EQ(RunnerFixture::readFile(f.runner.files().keepAliveFile), QByteArray("1500\r\n"));
+    // The reply of the request before is still there to be read.
+    EXPECT_EQ(RunnerFixture::readFile(f.runner.files().replyFile), QByteArray("[42]"));
+    EXPECT_EQ(curl.arguments().first(), L("-o"));
+    EXPECT_TRUE(f.wait.events.isEmpty());
+}
+
+TEST(Runner, CheckReplyParsesOrShowsTheStartOfTheReply) {
+    const QString html = L("<!DOCTYPE html>\r\n<html><body>") + QString(3000, QLatin1Char('x')) +
+                         L("</body></html>\r\n");
+    QString htmlShown = html;
+    htmlShown.replace(L("\r\n"), L("\n"));
+    htmlShown = htmlShown.left(2000);
+    struct Case {
+        const char *name;
+        QByteArray reply;
+        QString prefix, suffix;
+        bool ok;
+        QJsonValue root;
+        QString shown; // the start of the reply in the box
+    };
+    const Case cases[] = {
+        {"object wrapped", "{}", L("["), L("]"), true, QJsonArray{QJsonObject{}}, {}},
+        {"array plain",
+         "[{\"Value\":\"7\",\"Text\":\"9.a\"}]\n",
+         {},
+         {},
+         true,
+         QJsonArray{QJsonObject{{L("Value"), L("7")}, {L("Text"), L("9.a")}}},
+         {}},
+        {"lines joined",
+         "{\"a\":\r\n\"\xc3\xa9kezet\"\r\n}",
+         L("["),
+         L("]"),
+         true,
+         QJsonArray{QJsonObject{{L("a"), L("ékezet")}}},
+         {}},
+        {"html page", html.toUtf8(), L("["), L("]"), false, {}, htmlShown},
+        {"two values", "{} {}", {}, {}, false, {}, L("{} {}")},
+        {"truncated", "{\"Data\":[1,2", L("["), L("]"), false, {}, L("{\"Data\":[1,2")},
+        {"empty", "", {}, {}, false, {}, {}},
+    };
+    for (const Case &c : cases) {
+        RunnerFixture f;
+        f.runner.replyRoot = QJsonValue(L("before"));
+        RunnerFixture::writeFile(f.runner.files().replyFile, c.reply);
+        EXPECT_EQ(f.runner.CheckReply(errorcode::Ta01001, c.prefix, c.suffix), c.ok) << c.name;
+        if (c.ok) {
+            EXPECT_EQ(f.runner.replyRoot, c.root) << c.name;
+            EXPECT_TRUE(f.recorder.boxes.isEmpty()) << c.name;
+            continue;
+        }
+        EXPECT_EQ(f.runner.replyRoot, QJsonValue(L("before"))) << c.name;
+        ASSERT_EQ(f.recorder.boxes.size(), 1) << c.name;
+        EXPECT_EQ(f.recorder.boxes[0].caption, L("Hibakód: Ta01001"));
+        EXPECT_EQ(f.recorder.boxes[0].text,
+                  L("Nem a megfelelő adat érkezett a szerverről!\rItt olvashatja az elejét:\r"
+                    "----------------------------------\r") +
+                      c.shown)
+            << c.name;
+    }
+}
+
+TEST(Runner, ReadJsonTextGivesMembersAsText) {
+    RunnerFixture f;
+    f.runner.replyItem = QJsonObject{
+        {L("s"), L("Kiss Anna")}, {L("i"), 7399},         {L("d"), 4.5},
+        {L("t"), true},           {L("n"), QJsonValue()}, {L("o"), QJsonObject{{L("x"), 1}}}};
+    const std::pair<const char *, const char *> cases[] = {
+        {"s", "Kiss Anna"}, {"i", "7399"}, {"d", "4.5"},     {"t", "true"},
+        {"n", "-"},         {"o", "-"},    {"missing", "-"},
+    };
+    for (const auto &[name, expected] : cases)
+        EXPECT_EQ(f.runner.ReadJsonText(L(name), L("-")), L(expected)) << name;
+}
+
+} // namespace
