@@ -31,8 +31,10 @@ public:
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override {
-        if (m_failed || m_finished)
-            return m_failed ? -1 : 0;
+        if (m_failed)
+            return -1;
+        if (m_finished || maxSize <= 0)
+            return 0;
         const zip_int64_t count = zip_fread(m_file, data, zip_uint64_t(maxSize));
         if (count < 0) {
             m_failed = true;
@@ -85,7 +87,7 @@ PartStatus ParsePart(zip_t *archive, const QString &partPath, Handler &&handleTo
         return PartStatus::Failed;
 
     ZipEntryDevice device(file, limit);
-    device.open(QIODevice::ReadOnly);
+    device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     QXmlStreamReader xml(&device);
     // Prefixes are stripped rather than resolved: producers differ in the prefixes they use.
     xml.setNamespaceProcessing(false);

@@ -266,6 +266,29 @@ TEST_F(XlsxReaderTest, SwitchingSheetsKeepsSharedStringsAndDropsTheOldCells) {
     EXPECT_EQ(reader.CellText(3, 1), "");
 }
 
+TEST_F(XlsxReaderTest, PartsFarLargerThanOneReadChunkAreReadToTheEnd) {
+    constexpr int Rows = 6000;
+    QStringList shared;
+    QString rows;
+    for (int r = 1; r <= Rows; ++r) {
+        shared << QStringLiteral("<t>Diák Ödön %1</t>").arg(r);
+        rows += QStringLiteral("<row r=\"%1\"><c r=\"A%1\"><v>%1</v></c><c r=\"B%1\" t=\"s\">"
+                               "<v>%2</v></c></row>")
+                    .arg(r)
+                    .arg(Rows - r);
+    }
+    HandMadeWorkbook workbook;
+    workbook.setSharedStrings(shared);
+    workbook.setSheet(1, rows);
+    ASSERT_GT(workbook.parts[HandMadeWorkbook::sheetPath(1)].size(), 256 * 1024);
+    TMibReadXlsx reader(write(workbook));
+    for (int r : {1, 2345, Rows}) {
+        EXPECT_EQ(reader.CellText(1, r), QString::number(r));
+        EXPECT_EQ(reader.CellText(2, r), QStringLiteral("Diák Ödön %1").arg(Rows + 1 - r));
+    }
+    EXPECT_EQ(reader.CellText(1, Rows + 1), "");
+}
+
 TEST_F(XlsxReaderTest, MoreThanSixtyFourSheetsAndWideSheets) {
     QStringList titles;
     for (int i = 1; i <= 70; ++i)
