@@ -13,6 +13,7 @@ struct TimetableCell {
     QString Line1;    // the title up to its first control character
     QString Line2;    // the following text up to the next control character
     QString Line3;    // everything after that (may hold further line breaks)
+    bool operator==(const TimetableCell &) const = default;
 };
 
 // Monday to Friday by lesson number. Only lessons 0..10 are ever filled; the rows up to 15

@@ -91,55 +91,60 @@ TEST(LessonGrid, FirstAndLastShownLessons) {
     }
 }
 
-TEST(LessonGrid, ClassLessonsSharingASlotAreMerged) {
-    const QJsonArray reply = {
-        Lesson(monday, 2, QStringLiteral("Matematika\n9.A/1\nBalogh Anna"),
-               QStringLiteral("Matematika")),
-        Lesson(monday, 2, QStringLiteral("Angol nyelv\n9.A/2\nKiss Péter"),
-               QStringLiteral("Angol nyelv")),
-    };
-    const TimetableCell cell = BuildLessonGrid(TimetableKind::Class, reply).cell(1, 2);
-    // The first four characters of each category.
-    EXPECT_EQ(cell.Category, QStringLiteral("Mate|Ango"));
-    EXPECT_EQ(cell.Title,
-              QStringLiteral("Matematika\n9.A/1\nBalogh Anna|Angol nyelv\n9.A/2\nKiss Péter"));
-    EXPECT_EQ(cell.Line1, QStringLiteral("Matematika|Angol nyelv"));
-    EXPECT_EQ(cell.Line2, QStringLiteral("9.A/1|9.A/2"));
-    EXPECT_EQ(cell.Line3, QStringLiteral("Balogh Anna/Kiss Péter"));
+TEST(LessonGrid, LessonsSharingASlot) {
+    const QJsonObject math = Lesson(monday, 2, QStringLiteral("Matematika\n9.A/1\nBalogh Anna"),
+                                    QStringLiteral("Matematika"));
+    const QJsonObject english = Lesson(monday, 2, QStringLiteral("Angol nyelv\n9.A/2\nKiss Péter"),
+                                       QStringLiteral("Angol nyelv"));
+    const QJsonObject german =
+        Lesson(monday, 2, QStringLiteral("Német nyelv"), QStringLiteral("Német nyelv"));
+    const QJsonObject blankCategory =
+        Lesson(monday, 2, QStringLiteral("Testnevelés"), QStringLiteral(" "));
+    const QJsonObject swimming =
+        Lesson(monday, 2, QStringLiteral("Úszás\n9.B\nUszoda"), QStringLiteral("Testnevelés"));
+    const QString twoTitles =
+        QStringLiteral("Matematika\n9.A/1\nBalogh Anna|Angol nyelv\n9.A/2\nKiss Péter");
 
-    // A third group: the merged category is kept whole, the new one shortened; missing lines
-    // still get their separator.
-    QJsonArray three = reply;
-    three.append(Lesson(monday, 2, QStringLiteral("Német nyelv"), QStringLiteral("Német nyelv")));
-    const TimetableCell merged = BuildLessonGrid(TimetableKind::Class, three).cell(1, 2);
-    EXPECT_EQ(merged.Category, QStringLiteral("Mate|Ango|Néme"));
-    EXPECT_EQ(merged.Line1, QStringLiteral("Matematika|Angol nyelv|Német nyelv"));
-    EXPECT_EQ(merged.Line2, QStringLiteral("9.A/1|9.A/2|"));
-    EXPECT_EQ(merged.Line3, QStringLiteral("Balogh Anna/Kiss Péter/"));
-}
-
-TEST(LessonGrid, AMergeFillsFieldsThatAreStillBlank) {
-    const QJsonArray reply = {
-        Lesson(tuesday, 1, QStringLiteral("Testnevelés"), QStringLiteral(" ")),
-        Lesson(tuesday, 1, QStringLiteral("Úszás\n9.B\nUszoda"), QStringLiteral("Testnevelés")),
+    struct Case {
+        const char *why;
+        TimetableKind kind;
+        QJsonArray reply;
+        TimetableCell expected;
     };
-    const TimetableCell cell = BuildLessonGrid(TimetableKind::Class, reply).cell(2, 1);
-    EXPECT_EQ(cell.Category, QStringLiteral("Testnevelés"));
-    EXPECT_EQ(cell.Line1, QStringLiteral("Testnevelés|Úszás"));
-    EXPECT_EQ(cell.Line2, QStringLiteral("9.B"));
-    EXPECT_EQ(cell.Line3, QStringLiteral("Uszoda"));
-}
-
-TEST(LessonGrid, OtherKindsShowTheLaterLessonOfASlot) {
-    const QJsonArray reply = {
-        Lesson(friday, 4, QStringLiteral("Matematika\n9.A\n205"), QStringLiteral("Matematika")),
-        Lesson(friday, 4, QStringLiteral("Kémia\n10.A\nLabor"), QStringLiteral("Kémia")),
+    std::vector<Case> cases = {
+        {"a class merges its groups, categories by their first four characters",
+         TimetableKind::Class,
+         {math, english},
+         {twoTitles, QStringLiteral("Mate|Ango"), QStringLiteral("Matematika|Angol nyelv"),
+          QStringLiteral("9.A/1|9.A/2"), QStringLiteral("Balogh Anna/Kiss Péter")}},
+        {"a merged category stays whole; missing lines still get their separator",
+         TimetableKind::Class,
+         {math, english, german},
+         {twoTitles + QStringLiteral("|Német nyelv"), QStringLiteral("Mate|Ango|Néme"),
+          QStringLiteral("Matematika|Angol nyelv|Német nyelv"), QStringLiteral("9.A/1|9.A/2|"),
+          QStringLiteral("Balogh Anna/Kiss Péter/")}},
+        {"blank fields take the next group's value",
+         TimetableKind::Class,
+         {blankCategory, swimming},
+         {QStringLiteral("Testnevelés|Úszás\n9.B\nUszoda"), QStringLiteral("Testnevelés"),
+          QStringLiteral("Testnevelés|Úszás"), QStringLiteral("9.B"), QStringLiteral("Uszoda")}},
     };
+    // Every other kind shows the later lesson of the slot.
     for (TimetableKind kind : {TimetableKind::Own, TimetableKind::Teacher, TimetableKind::Room}) {
-        const TimetableCell cell = BuildLessonGrid(kind, reply).cell(5, 4);
-        EXPECT_EQ(cell.Category, QStringLiteral("Kémia")) << static_cast<int>(kind);
-        EXPECT_EQ(cell.Title, QStringLiteral("Kémia\n10.A\nLabor")) << static_cast<int>(kind);
-        EXPECT_EQ(cell.Line3, QStringLiteral("Labor")) << static_cast<int>(kind);
+        cases.push_back({"the later lesson replaces the earlier",
+                         kind,
+                         {math, english},
+                         {QStringLiteral("Angol nyelv\n9.A/2\nKiss Péter"),
+                          QStringLiteral("Angol nyelv"), QStringLiteral("Angol nyelv"),
+                          QStringLiteral("9.A/2"), QStringLiteral("Kiss Péter")}});
+    }
+    for (const Case &c : cases) {
+        const TimetableCell cell = BuildLessonGrid(c.kind, c.reply).cell(1, 2);
+        EXPECT_EQ(cell, c.expected)
+            << c.why << " (kind " << static_cast<int>(c.kind) << ")\n"
+            << cell.Title.toStdString() << " / " << cell.Category.toStdString() << " / "
+            << cell.Line1.toStdString() << " / " << cell.Line2.toStdString() << " / "
+            << cell.Line3.toStdString();
     }
 }
 
