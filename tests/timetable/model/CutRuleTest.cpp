@@ -1,5 +1,7 @@
 #include "timetable/CutRule.h"
 
+#include "shell/Settings.h"
+
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -48,6 +50,12 @@ TEST(CutRule, TheDefaultRulesReadAsTheirPositionsSay) {
     EXPECT_EQ(room.showInfo, (std::array<bool, 3>{true, false, true}));
     // The panel's design values are the teacher rule.
     EXPECT_EQ(ApplyCutRuleString(ruleTeacher), CutRule());
+}
+
+TEST(CutRule, TheSettingsStartWithTheseRules) {
+    const Settings settings;
+    EXPECT_EQ(settings.Vagas,
+              (std::array<QString, 5>{ruleTeacher, ruleTeacher, ruleRoom, ruleStudent, ruleClass}));
 }
 
 TEST(CutRule, MakeWritesBackExactlyWhatApplyRead) {
