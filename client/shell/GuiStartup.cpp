@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 #include "service/GuiServiceCommands.h"
+#include "service/unWait.h"
+#include "service/unWait2.h"
 #include "shell/AppContext.h"
 #include "shell/GuiMessageBox.h"
 #include "shell/Startup.h"
@@ -34,6 +36,10 @@ int RunZenobit(int argc, char **argv) {
     ctx.folders = ProgramFolders();
     ctx.site = LoadServiceSite(ctx.folders.dataFolder, ctx.folders.exeFolder);
     ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+    TfrmWait frmWait;
+    TfrmWait2 frmWait2;
+    ctx.runner.setWaitView(&frmWait);
+    ctx.runner.setBusyView(&frmWait2);
     LoadSettings(ctx.folders, ctx.settings);
 
     TfrmMain main(ctx, arguments);

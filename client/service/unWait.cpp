@@ -1,0 +1,77 @@
+#include "service/unWait.h"
+
+#include "shell/Settings.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+QLabel *makeLabel(QWidget *parent, const QFont &font, const QColor &colour, const QRect &place) {
+    auto *label = new QLabel(parent);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setGeometry(place);
+    return label;
+}
+} // namespace
+
+TfrmWait::TfrmWait(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+    setObjectName(QStringLiteral("frmWait"));
+    setFixedSize(409, 118);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, WinColor(Settings::Color3));
+    setPalette(palette);
+
+    QFont title(QStringLiteral("Times New Roman"), 15);
+    title.setBold(true);
+    Label2 = makeLabel(this, title, Qt::white, QRect(16, 8, 330, 30));
+    Label1 = makeLabel(this, QFont(QStringLiteral("Times New Roman"), 13), Qt::white,
+                       QRect(16, 42, 300, 24));
+    QFont note(QStringLiteral("Arial"), 9);
+    note.setItalic(true);
+    Label3 = makeLabel(this, note, Qt::yellow, QRect(16, 72, 90, 16));
+    Label3->setText(QStringLiteral("Vészleállítás:"));
+    Label4 = makeLabel(this, note, Qt::yellow, QRect(108, 72, 40, 16));
+
+    Panel1 = new QFrame(this);
+    Panel1->setAutoFillBackground(true);
+    QPalette bar = Panel1->palette();
+    bar.setColor(QPalette::Window, WinColor(Settings::Color4));
+    Panel1->setPalette(bar);
+    Panel1->setGeometry(10, 96, 280, 16);
+
+    Picture = new QLabel(this);
+    Picture->setGeometry(353, 14, 40, 40);
+    Picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
+}
+
+void TfrmWait::showWait(const QString &task, const QString &note) {
+    Label2->setText(task);
+    Label1->setText(note);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    show();
+}
+
+void TfrmWait::setNote(const QString &note) {
+    Label1->setText(note);
+}
+
+void TfrmWait::setCountdown(int value) {
+    Label4->setText(QString::number(value));
+}
+
+void TfrmWait::setBarLeft(int left) {
+    Panel1->move(left, Panel1->y());
+}
+
+void TfrmWait::hideWait() {
+    hide();
+}

@@ -1,0 +1,86 @@
+#include "RunnerFixture.h"
+
+#include "service/unWait.h"
+#include "service/unWait2.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString L(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+TEST(WaitWindows, WaitWindowShowsTaskNoteCountdownAndBar) {
+    TfrmWait w;
+    EXPECT_EQ(w.size(), QSize(409, 118));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(w.palette().color(QPalette::Window), WinColor(Settings::Color3));
+    EXPECT_EQ(w.Panel1->palette().color(QPalette::Window), WinColor(Settings::Color4));
+    EXPECT_EQ(w.Panel1->size(), QSize(280, 16));
+    EXPECT_EQ(w.Label3->text(), L("Vészleállítás:"));
+
+    w.showWait(L("Tanárok listája..."), L("Kérem, várjon..."));
+    EXPECT_TRUE(w.isWaitVisible());
+    EXPECT_EQ(w.Label2->text(), L("Tanárok listája..."));
+    EXPECT_EQ(w.Label1->text(), L("Kérem, várjon..."));
+    w.setCountdown(57);
+    EXPECT_EQ(w.Label4->text(), L("57"));
+    w.setBarLeft(46);
+    EXPECT_EQ(w.Panel1->x(), 46);
+    w.setNote(L("Mindjárt kész!"));
+    EXPECT_EQ(w.Label1->text(), L("Mindjárt kész!"));
+    w.hideWait();
+    EXPECT_FALSE(w.isWaitVisible());
+}
+
+TEST(WaitWindows, RunnerDrivesTheWaitWindow) {
+    RunnerFixture f;
+    FakeCurl curl;
+    curl.setDelay(L("0.3"));
+    curl.setReply("[]");
+    f.runner.setCurlProgram(curl.path);
+    TfrmWait w;
+    f.runner.setWaitView(&w);
+    int barLeft = -1;
+    QTimer::singleShot(200, [&] { barLeft = w.Panel1->x(); });
+    ASSERT_TRUE(f.runner.run(Request::of(RequestId::reqRoomList, L("Termek listája..."))));
+    // The bar moved in 18-pixel steps while curl ran.
+    EXPECT_GT(barLeft, 10);
+    EXPECT_EQ((barLeft - 10) % 18, 0);
+    EXPECT_EQ(w.Label1->text(), L("Mindjárt kész!"));
+    EXPECT_EQ(w.Panel1->x(), 10);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(WaitWindows, ProcessingWindowHasDefaultsAndAMovingBar) {
+    TfrmWait2 w;
+    EXPECT_EQ(w.size(), QSize(409, 99));
+    EXPECT_EQ(w.Panel1->x(), 34);
+    EXPECT_EQ(w.Timer1.interval(), 50);
+    EXPECT_FALSE(w.Timer1.isActive());
+
+    w.showBusy(QString(), QString());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Label2->text(), L("Várjon..."));
+    EXPECT_EQ(w.Label3->text(), L("Munka folyik (ha nem is látszik)!"));
+    EXPECT_EQ(w.Panel1->x(), 5 * 17 + 10);
+    EXPECT_TRUE(w.Timer1.isActive());
+    QTest::qWait(180);
+    EXPECT_NE(w.Panel1->x(), 5 * 17 + 10);
+    EXPECT_EQ((w.Panel1->x() - 10) % 17, 0);
+
+    w.showBusy(L("Mindjárt kész!"), L("Iskolák névsorba rendezése..."));
+    EXPECT_EQ(w.Label2->text(), L("Mindjárt kész!"));
+    EXPECT_EQ(w.Label3->text(), L("Iskolák névsorba rendezése..."));
+    w.hideBusy();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.Timer1.isActive());
+}
+
+} // namespace
