@@ -221,7 +221,7 @@ TEST(Runner, HungRequestEndsTheProgramWhenTheCountdownRunsOut) {
 TEST(Runner, GivesUpOnCurlButTakesALateReply) {
     RunnerFixture f;
     FakeCurl curl;
-    curl.setDelay(L("2"));
+    curl.setDelay(L("1.7"));
     curl.setReply(R"({"cnt":3})");
     curl.setHang(); // keeps running after writing its reply
     f.runner.setCurlProgram(curl.path);
