@@ -1,9 +1,11 @@
 #include "DemoServer.h"
 
+#include "DocumentReply.h"
 #include "Pages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <httplib.h>
 
@@ -61,7 +63,9 @@ const char *const kMalformedJson =
 } // namespace
 
 DemoServer::DemoServer(const DemoOptions &options)
-    : m_options(options), m_server(std::make_unique<httplib::Server>()) {
+    : m_options(options), m_server(std::make_unique<httplib::Server>()),
+      m_school(options.today.isValid() ? options.today : QDate::currentDate()), m_lists(m_school),
+      m_calendar(m_school), m_workbooks(m_school) {
     // Hung requests hold a worker each; enough workers keep the control endpoint reachable.
     m_server->new_task_queue = [] { return new httplib::ThreadPool(32); };
     auto handler = [this](const httplib::Request &request, httplib::Response &response) {
@@ -72,6 +76,9 @@ DemoServer::DemoServer(const DemoOptions &options)
     m_server->Delete(".*", handler);
     addSignInRoutes();
     addSessionRoutes();
+    addListRoutes();
+    addCalendarRoutes();
+    addDocumentRoutes();
 }
 
 DemoServer::~DemoServer() {
@@ -398,4 +405,152 @@ void DemoServer::addSessionRoutes() {
                   sendJson(context.response, QByteArray::number(seconds));
               },
               false});
+}
+
+void DemoServer::addJsonRoute(const std::string &path, std::function<QByteArray(Context &)> reply) {
+    addRoute("GET", path, {true, Faults::RequestKind::Ordinary, [reply](Context &context) {
+                               sendJson(context.response, reply(context));
+                           }});
+}
+
+namespace {
+QString param(const httplib::Request &request, const char *name) {
+    return QString::fromStdString(request.get_param_value(name));
+}
+
+QString dataParam(const httplib::Request &request, const char *member) {
+    return ListReplies::dataMember(param(request, "data"), QLatin1String(member));
+}
+} // namespace
+
+void DemoServer::addListRoutes() {
+    const std::string combo = "/api/ComboBoxHelperApi/";
+    addJsonRoute(combo + "GetTanitottOsztalyokList",
+                 [this](Context &c) { return m_lists.taughtClasses(*c.account); });
+    addJsonRoute("/api/OsztalyTanuloiApi/GetOsztalyTanuloiGrid", [this](Context &c) {
+        return m_lists.classStudentGrid(dataParam(c.request, "OsztalyCsoport"));
+    });
+    addJsonRoute(combo + "GetTanuloListByOsztalyCsoportIdForCascadeCombobBox", [this](Context &c) {
+        return m_lists.studentCombo(param(c.request, "cascadeFilter"));
+    });
+    const std::pair<const char *, ListReplies::CardPart> cards[] = {
+        {"GetTanuloiAlapadatokGrid", ListReplies::CardPart::Basics},
+        {"GetTanuloiGondviseloAdatokGrid", ListReplies::CardPart::Guardians},
+        {"GetTanuloiTanugyiadatokGrid", ListReplies::CardPart::Records},
+        {"GetTanuloiEgyebAdatokGrid", ListReplies::CardPart::Other},
+    };
+    for (const auto &[name, part] : cards) {
+        addJsonRoute(std::string("/api/OsztalyTanuloiAdatokApi/") + name,
+                     [this, part = part](Context &c) {
+                         return m_lists.studentCard(part, dataParam(c.request, "tanuloId"));
+                     });
+    }
+    addJsonRoute(
+        "/api/TanuloErtekelesByTanuloApi/GetTanuloErtekelesByTanuloGrid", [this](Context &c) {
+            return m_lists.gradeGrid(m_school.studentById(dataParam(c.request, "tanuloId")));
+        });
+    addJsonRoute("/api/TanuloErtekelesByTanuloApi/GetTanuloErtekelesByTanuloGridTanuloView",
+                 [this](Context &c) { return m_lists.gradeGrid(m_lists.studentOf(*c.account)); });
+    addJsonRoute("/api/NemNaplozottTanorakApi/GetNemNaplozottTanorakGrid",
+                 [this](Context &c) { return m_lists.lessonsToLog(*c.account); });
+    addJsonRoute(combo + "GetTanarTanitottTanulokFoglalkozasList",
+                 [this](Context &c) { return m_lists.taughtGroups(*c.account); });
+    addJsonRoute(combo + "GetTanar", [this](Context &) { return m_lists.teachers(); });
+    addJsonRoute(combo + "GetTeremList", [this](Context &) { return m_lists.rooms(); });
+    addJsonRoute(combo + "GetOsztalyCsoportListByEvfolyam",
+                 [this](Context &) { return m_lists.classesAndGroups(); });
+    addJsonRoute("/api/HianyzasokApi/GetHianyzasGrid",
+                 [this](Context &c) { return m_lists.absences(*c.account); });
+    addJsonRoute(combo + "GetPedagogusokListForNyomtatvanyokCBByFelhasznaloId",
+                 [this](Context &c) { return m_lists.ownTeacherId(*c.account); });
+    addJsonRoute("/api/TanarTanitottTanulokApi/GetTanarTanitottTanulokGrid", [this](Context &c) {
+        return m_lists.groupStudents(dataParam(c.request, "Foglalkozas"));
+    });
+    addJsonRoute("/api/TanuloHaziFeladatApi/GetTanulotHaziFeladatGrid",
+                 [this](Context &c) { return m_lists.homework(*c.account); });
+    addJsonRoute("/api/TanuloBejelentettSzamonkeresekApi/GetBejelentettSzamonkeresekGrid",
+                 [this](Context &c) { return m_lists.announcedTests(*c.account); });
+}
+
+void DemoServer::addCalendarRoutes() {
+    using View = CalendarReplies::View;
+    const std::string api = "/api/CalendarApi/";
+    addJsonRoute(api + "GetTanevHetek", [this](Context &) { return m_calendar.schoolWeeks(); });
+    auto dates = [](const httplib::Request &request) {
+        return std::pair{QDate::fromString(param(request, "start").left(10), Qt::ISODate),
+                         QDate::fromString(param(request, "end").left(10), Qt::ISODate)};
+    };
+    addJsonRoute(api + "GetTanariOrarendOrarendiorakEsTanorak", [this, dates](Context &c) {
+        const auto [start, end] = dates(c.request);
+        return m_calendar.events(View::OwnTeacher, m_lists.teacherOf(*c.account), start, end);
+    });
+    addJsonRoute(api + "GetTanuloOrarend", [this, dates](Context &c) {
+        const auto [start, end] = dates(c.request);
+        return m_calendar.events(View::Student, m_lists.studentOf(*c.account), start, end);
+    });
+    addJsonRoute(api + "GetOrarendKereso", [this, dates](Context &c) {
+        const auto [start, end] = dates(c.request);
+        const QString teacher = param(c.request, "tanarId");
+        const QString classOrGroup = param(c.request, "osztalyCsoportId");
+        const QString room = param(c.request, "teremId");
+        const QString none = QStringLiteral("-1");
+        if (!teacher.isEmpty() && teacher != none)
+            return m_calendar.events(View::Teacher, m_school.teacherById(teacher), start, end);
+        if (!room.isEmpty() && room != none)
+            return m_calendar.events(View::Room, m_school.roomById(room), start, end);
+        if (m_school.classById(classOrGroup) >= 0)
+            return m_calendar.events(View::Class, m_school.classById(classOrGroup), start, end);
+        return m_calendar.events(View::Group, m_school.groupById(classOrGroup), start, end);
+    });
+}
+
+namespace {
+// The first id of a list member of a document request's body ("OsztalyIdList": ["123"]).
+// Quotation marks may arrive doubled, as the command line writes them.
+QString firstListId(const std::string &body, const char *member) {
+    const QRegularExpression pattern(
+        QStringLiteral("\"*%1\"*\\s*:\\s*\\[\\s*\"*([^\"\\],]*)").arg(QLatin1String(member)));
+    const QRegularExpressionMatch match = pattern.match(QString::fromStdString(body));
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+} // namespace
+
+void DemoServer::addDocumentRoutes() {
+    using Maker = std::function<std::pair<QByteArray, QString>(const std::string &body)>;
+    auto documentRoute = [this](Maker make) {
+        return Route{
+            true, Faults::RequestKind::Document, [make](Context &context) {
+                if (context.request.get_header_value("X-Request-Verification-Token").empty()) {
+                    sendHtml(context.response, 400,
+                             Pages::badRequest(QStringLiteral("Hiányzó ellenőrző kód.")));
+                    return;
+                }
+                if (context.fault.mode == FaultMode::ShortDocument) {
+                    sendJson(context.response, DocumentReply::empty());
+                    return;
+                }
+                const auto [file, name] = make(context.request.body);
+                sendJson(context.response,
+                         file.isEmpty() ? DocumentReply::empty() : DocumentReply::make(file, name));
+            }};
+    };
+    const std::string printer = "/Nyomtatvanyok/Nyomtatvanyok/";
+    addRoute("POST", printer + "OsztalyEvVegiStatisztika",
+             documentRoute([this](const std::string &body) {
+                 const int c = m_school.classById(firstListId(body, "OsztalyIdList"));
+                 return std::pair{m_workbooks.classStatistics(c),
+                                  QStringLiteral("OsztalyEvVegiStatisztika.xlsx")};
+             }));
+    addRoute("POST", printer + "HaladasiMunkafuzetTanaronkent",
+             documentRoute([this](const std::string &body) {
+                 const int t = m_school.teacherByInternalId(firstListId(body, "PedagogusIdList"));
+                 return std::pair{m_workbooks.progressLog(t),
+                                  QStringLiteral("HaladasiMunkafuzetTanaronkent.xlsx")};
+             }));
+    addRoute("POST", printer + "PedagogusAltalAdottOsztalyzatok",
+             documentRoute([this](const std::string &body) {
+                 const int t = m_school.teacherByInternalId(firstListId(body, "PedagogusIdList"));
+                 return std::pair{m_workbooks.teacherGrades(t),
+                                  QStringLiteral("PedagogusAltalAdottOsztalyzatok.xlsx")};
+             }));
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Accounts.h"
+#include "CalendarReplies.h"
 #include "DemoOptions.h"
 #include "Faults.h"
 #include "InstituteDirectory.h"
+#include "ListReplies.h"
 #include "RequestLog.h"
+#include "SchoolData.h"
 #include "Sessions.h"
+#include "Workbooks.h"
 
 #include <functional>
 #include <map>
@@ -58,6 +62,11 @@ private:
     void addRoute(const std::string &method, const std::string &path, Route route);
     void addSignInRoutes();
     void addSessionRoutes();
+    void addListRoutes();
+    void addCalendarRoutes();
+    void addDocumentRoutes();
+    // A GET route answering the JSON that reply() makes for the signed-in account.
+    void addJsonRoute(const std::string &path, std::function<QByteArray(Context &)> reply);
 
     bool isControlRequest(const httplib::Request &request) const;
     void dispatch(const httplib::Request &request, httplib::Response &response);
@@ -81,5 +90,9 @@ private:
     Sessions m_sessions;
     Faults m_faults;
     RequestLog m_log;
+    SchoolData m_school;
+    ListReplies m_lists;
+    CalendarReplies m_calendar;
+    Workbooks m_workbooks;
     std::map<std::string, Route> m_routes;
 };

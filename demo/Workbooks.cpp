@@ -1,0 +1,281 @@
+#include "Workbooks.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <xlsxwriter.h>
+
+namespace {
+// One workbook written by libxlsxwriter into a private temporary folder and read back.
+class WorkbookFile {
+public:
+    WorkbookFile() {
+        if (m_dir.isValid())
+            m_workbook =
+                workbook_new(m_dir.filePath(QStringLiteral("book.xlsx")).toUtf8().constData());
+        if (m_workbook) {
+            m_bold = workbook_add_format(m_workbook);
+            format_set_bold(m_bold);
+        }
+    }
+    ~WorkbookFile() {
+        if (m_workbook)
+            workbook_close(m_workbook);
+    }
+    WorkbookFile(const WorkbookFile &) = delete;
+    WorkbookFile &operator=(const WorkbookFile &) = delete;
+
+    bool isValid() const { return m_workbook != nullptr; }
+
+    bool addSheet(const QString &title) {
+        m_sheet =
+            m_workbook ? workbook_add_worksheet(m_workbook, title.toUtf8().constData()) : nullptr;
+        return m_sheet != nullptr;
+    }
+    // Rows and columns are 1-based, as the client counts them.
+    void text(int row, int column, const QString &value, bool bold = false) {
+        if (m_sheet && !value.isEmpty())
+            worksheet_write_string(m_sheet, row - 1, column - 1, value.toUtf8().constData(),
+                                   bold ? m_bold : nullptr);
+    }
+    void number(int row, int column, double value) {
+        if (m_sheet)
+            worksheet_write_number(m_sheet, row - 1, column - 1, value, nullptr);
+    }
+    void width(int firstColumn, int lastColumn, double characters) {
+        if (m_sheet)
+            worksheet_set_column(m_sheet, firstColumn - 1, lastColumn - 1, characters, nullptr);
+    }
+
+    // Closes the workbook and returns the file's bytes; empty on failure.
+    QByteArray finish() {
+        if (!m_workbook)
+            return {};
+        const lxw_error result = workbook_close(m_workbook);
+        m_workbook = nullptr;
+        if (result != LXW_NO_ERROR)
+            return {};
+        QFile file(m_dir.filePath(QStringLiteral("book.xlsx")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    lxw_workbook *m_workbook = nullptr;
+    lxw_worksheet *m_sheet = nullptr;
+    lxw_format *m_bold = nullptr;
+};
+
+QString gradesText(const std::vector<SchoolData::Grade> &grades, QDate from, QDate to) {
+    QStringList values;
+    for (const SchoolData::Grade &grade : grades)
+        if (grade.date >= from && grade.date <= to)
+            values << QString::number(grade.value);
+    return values.join(QLatin1Char(' '));
+}
+} // namespace
+
+QByteArray Workbooks::teacherGrades(int teacher) const {
+    if (teacher < 0)
+        return {};
+    WorkbookFile book;
+    const SchoolCalendar &calendar = m_school.calendar();
+    const int year = calendar.startYear();
+    const QDate close = calendar.halfYearClose();
+    // Workbook columns 5..16 with the months they hold; 10 and 17 are the term marks.
+    const std::pair<int, std::pair<QDate, QDate>> months[] = {
+        {5, {QDate(year, 9, 1), QDate(year, 9, 30)}},
+        {6, {QDate(year, 10, 1), QDate(year, 10, 31)}},
+        {7, {QDate(year, 11, 1), QDate(year, 11, 30)}},
+        {8, {QDate(year, 12, 1), QDate(year, 12, 31)}},
+        {9, {QDate(year + 1, 1, 1), close}},
+        {11, {close.addDays(1), QDate(year + 1, 1, 31)}},
+        {12, {QDate(year + 1, 2, 1), QDate(year + 1, 3, 1).addDays(-1)}},
+        {13, {QDate(year + 1, 3, 1), QDate(year + 1, 3, 31)}},
+        {14, {QDate(year + 1, 4, 1), QDate(year + 1, 4, 30)}},
+        {15, {QDate(year + 1, 5, 1), QDate(year + 1, 5, 31)}},
+        {16, {QDate(year + 1, 6, 1), QDate(year + 1, 6, 30)}},
+    };
+    const QStringList headings{
+        QStringLiteral("Sorszám"),
+        QStringLiteral("Tanuló neve"),
+        QStringLiteral("Oktatási azonosító"),
+        QStringLiteral("Osztály"),
+        QStringLiteral("Szeptember"),
+        QStringLiteral("Október"),
+        QStringLiteral("November"),
+        QStringLiteral("December"),
+        QStringLiteral("Január (I.)"),
+        QStringLiteral("I. félév"),
+        QStringLiteral("Január (II.)"),
+        QStringLiteral("Február"),
+        QStringLiteral("Március"),
+        QStringLiteral("Április"),
+        QStringLiteral("Május"),
+        QStringLiteral("Június"),
+        QStringLiteral("Év vége"),
+        QStringLiteral("Átlag"),
+    };
+    int sheetNumber = 0;
+    for (int course : m_school.coursesOfTeacher(teacher)) {
+        if (!m_school.subjects()[m_school.courses()[course].subject].graded)
+            continue;
+        if (!book.addSheet(
+                QStringLiteral("%1 %2").arg(++sheetNumber).arg(m_school.courses()[course].name)))
+            return {};
+        for (int column = 1; column <= headings.size(); ++column)
+            book.text(1, column, headings.at(column - 1), true);
+        book.width(2, 2, 24);
+        book.width(3, 3, 14);
+        int row = 1;
+        for (int s : m_school.courseStudents(course)) {
+            const SchoolData::Student &student = m_school.students()[s];
+            const std::vector<SchoolData::Grade> grades = m_school.grades(s, course);
+            ++row;
+            book.number(row, 1, row - 1);
+            book.text(row, 2, student.name);
+            book.text(row, 3, student.educationId);
+            book.text(row, 4, m_school.classes()[student.classIndex].name);
+            for (const auto &[column, range] : months)
+                book.text(row, column, gradesText(grades, range.first, range.second));
+            if (const auto half = m_school.halfYearGrade(s, course))
+                book.number(row, 10, *half);
+            if (const auto yearEnd = m_school.yearEndGrade(s, course))
+                book.number(row, 17, *yearEnd);
+            book.text(row, 18, SchoolData::decimalComma(m_school.average(s, course)));
+        }
+    }
+    return sheetNumber > 0 ? book.finish() : QByteArray();
+}
+
+QByteArray Workbooks::classStatistics(int classIndex) const {
+    if (classIndex < 0)
+        return {};
+    const SchoolData::SchoolClass &schoolClass = m_school.classes()[classIndex];
+    const std::vector<int> courses = m_school.coursesOfClass(classIndex);
+    std::vector<int> graded;
+    for (int course : courses)
+        if (m_school.subjects()[m_school.courses()[course].subject].graded)
+            graded.push_back(course);
+
+    WorkbookFile book;
+    if (!book.addSheet(QStringLiteral("Statisztika")))
+        return {};
+    book.text(1, 1,
+              QStringLiteral("%1 osztály év végi statisztikája - %2/%3")
+                  .arg(schoolClass.name)
+                  .arg(m_school.calendar().startYear())
+                  .arg(m_school.calendar().startYear() + 1),
+              true);
+    book.text(2, 1, QStringLiteral("Tanuló neve"), true);
+    book.text(2, 2, QStringLiteral("Oktatási azonosító"), true);
+    int column = 3;
+    for (int course : graded)
+        book.text(2, column++, m_school.subjects()[m_school.courses()[course].subject].name, true);
+    const int summary = column;
+    const QStringList tail{
+        QStringLiteral("Tanulmányi átlag"),  QStringLiteral("Rangsor"),
+        QStringLiteral("Igazolt mulasztás"), QStringLiteral("Igazolatlan mulasztás"),
+        QStringLiteral("Késések száma"),     QStringLiteral("Dicséretek száma")};
+    for (const QString &heading : tail)
+        book.text(2, column++, heading, true);
+    book.width(1, 1, 24);
+    book.width(2, 2, 14);
+
+    std::vector<std::pair<double, int>> ranking;
+    int row = 2;
+    for (size_t k = 0; k < schoolClass.students.size(); ++k) {
+        const int s = schoolClass.students[k];
+        const SchoolData::Student &student = m_school.students()[s];
+        ++row;
+        book.text(row, 1, student.name);
+        book.text(row, 2, student.educationId);
+        double sum = 0;
+        int count = 0;
+        column = 3;
+        for (int course : graded) {
+            const std::vector<int> members = m_school.courseStudents(course);
+            const bool member = std::find(members.begin(), members.end(), s) != members.end();
+            const int subject = m_school.courses()[course].subject;
+            if (member && k == 7 &&
+                m_school.subjects()[subject].name == QStringLiteral("Testnevelés")) {
+                // Excused from the subject: a text, which no average takes in.
+                book.text(row, column++, QStringLiteral("Felmentve"));
+                continue;
+            }
+            std::optional<int> mark;
+            if (member) {
+                mark = m_school.yearEndGrade(s, course);
+                if (!mark)
+                    mark = m_school.halfYearGrade(s, course);
+                if (const auto mean = m_school.average(s, course); !mark && mean)
+                    mark = std::clamp(int(std::lround(*mean)), 1, 5);
+            }
+            if (mark) {
+                book.number(row, column, *mark);
+                sum += *mark;
+                ++count;
+            }
+            ++column;
+        }
+        const std::optional<double> mean =
+            count ? std::optional<double>(sum / count) : std::nullopt;
+        book.text(row, summary, SchoolData::decimalComma(mean));
+        ranking.push_back({mean.value_or(0), row});
+        // Absences and praise: mostly none, which the sheet writes as 0.
+        const int seed = int(k * 7 + schoolClass.grade);
+        book.number(row, summary + 2, (seed % 5 == 0) ? 12 + seed % 9 : (seed % 3 == 0 ? 4 : 0));
+        book.number(row, summary + 3, seed % 11 == 0 ? 2 : 0);
+        book.number(row, summary + 4, seed % 4 == 0 ? 1 : 0);
+        book.number(row, summary + 5, student.ability > 4.2 ? 1 : 0);
+    }
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (size_t place = 0; place < ranking.size(); ++place)
+        book.number(ranking[place].second, summary + 1, double(place + 1));
+    return book.finish();
+}
+
+QByteArray Workbooks::progressLog(int teacher) const {
+    const std::vector<int> courses =
+        teacher >= 0 ? m_school.coursesOfTeacher(teacher) : std::vector<int>();
+    if (courses.empty())
+        return {};
+    const SchoolCalendar &calendar = m_school.calendar();
+    const QDate until = std::min(calendar.today().addDays(-1), calendar.lastDay());
+    const std::vector<SchoolData::Lesson> waiting = m_school.unloggedLessons(teacher);
+    WorkbookFile book;
+    int sheetNumber = 0;
+    for (int course : courses) {
+        if (!book.addSheet(
+                QStringLiteral("%1 %2").arg(++sheetNumber).arg(m_school.courses()[course].name)))
+            return {};
+        const QStringList headings{QStringLiteral("Sorszám"),  QStringLiteral("Osztály/csoport"),
+                                   QStringLiteral("Tantárgy"), QStringLiteral("Óra témája"),
+                                   QStringLiteral("Dátum"),    QStringLiteral("Óraszám")};
+        for (int column = 1; column <= headings.size(); ++column)
+            book.text(1, column, headings.at(column - 1), true);
+        book.width(4, 4, 40);
+        book.width(5, 5, 12);
+        int row = 1;
+        for (const SchoolData::Lesson &lesson :
+             m_school.lessons({course}, calendar.firstDay(), until)) {
+            const bool logged =
+                std::none_of(waiting.begin(), waiting.end(), [&](const SchoolData::Lesson &open) {
+                    return open.date == lesson.date && open.course == lesson.course &&
+                           open.slot.lesson == lesson.slot.lesson;
+                });
+            if (!logged)
+                continue;
+            ++row;
+            book.number(row, 1, row - 1);
+            book.text(row, 2, m_school.courseAudience(course));
+            book.text(row, 3, m_school.subjects()[m_school.courses()[course].subject].name);
+            book.text(row, 4, m_school.lessonTopic(course, row - 2));
+            book.text(row, 5, lesson.date.toString(QStringLiteral("yyyy.MM.dd.")));
+            book.number(row, 6, lesson.slot.lesson);
+        }
+    }
+    return book.finish();
+}
