@@ -1,9 +1,9 @@
 #include "service/ServiceSite.h"
 
 #include "BuildInfo.h"
+#include "shell/IniText.h"
 
 #include <QFile>
-#include <QHash>
 #include <QRegularExpression>
 
 ServiceSite::ServiceSite()
@@ -58,66 +58,52 @@ bool validCode(const QString &v) {
     return matches(v, R"(^[A-Za-z0-9-]+$)");
 }
 
+// "Key=value   ; note": a semicolon after a blank starts a comment.
 QString stripComment(const QString &value) {
-    // "Key=value   ; note": a semicolon after a blank starts a comment.
     static const QRegularExpression comment(QStringLiteral(R"(\s;.*$)"));
     return QString(value).remove(comment).trimmed();
 }
 } // namespace
 
 QStringList ApplySiteText(const QString &text, ServiceSite &site) {
-    QHash<QString, QString> values; // "section/key" in lower case -> value
-    QString section;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    for (QString line : lines) {
-        line = line.trimmed();
-        if (line.startsWith(QChar(0xFEFF)))
-            line = line.mid(1).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
-            line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2).trimmed().toLower();
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        values.insert(section + QLatin1Char('/') + line.left(eq).trimmed().toLower(),
-                      stripComment(line.mid(eq + 1)));
-    }
+    QString content = text;
+    if (content.startsWith(QChar(0xFEFF)))
+        content.remove(0, 1);
+    const IniText ini(content);
 
     struct Rule {
+        const char *section;
         const char *key;
         bool (*valid)(const QString &);
         QString *field;
     };
     const Rule rules[] = {
-        {"service/scheme", validScheme, &site.scheme},
-        {"service/domain", validDomain, &site.domain},
-        {"service/directoryurl", isPlainAddress, &site.directoryUrl},
-        {"service/directorykey", validKey, &site.directoryKey},
-        {"service/tokenclassyearstats", validToken, &site.tokenClassYearStats},
-        {"service/tokenprogresslogbook", validToken, &site.tokenProgressLogBook},
-        {"service/tokenteachergradesbook", validToken, &site.tokenTeacherGradesBook},
-        {"institute/institutecode", validCode, &site.institute.instituteCode},
-        {"institute/name", anyText, &site.institute.name},
-        {"institute/url", anyText, &site.institute.url},
-        {"institute/city", anyText, &site.institute.city},
-        {"update/host", isPlainAddress, &site.updateHost},
+        {"service", "scheme", validScheme, &site.scheme},
+        {"service", "domain", validDomain, &site.domain},
+        {"service", "directoryurl", isPlainAddress, &site.directoryUrl},
+        {"service", "directorykey", validKey, &site.directoryKey},
+        {"service", "tokenclassyearstats", validToken, &site.tokenClassYearStats},
+        {"service", "tokenprogresslogbook", validToken, &site.tokenProgressLogBook},
+        {"service", "tokenteachergradesbook", validToken, &site.tokenTeacherGradesBook},
+        {"institute", "institutecode", validCode, &site.institute.instituteCode},
+        {"institute", "name", anyText, &site.institute.name},
+        {"institute", "url", anyText, &site.institute.url},
+        {"institute", "city", anyText, &site.institute.city},
+        {"update", "host", isPlainAddress, &site.updateHost},
     };
     QStringList refused;
     for (const Rule &rule : rules) {
-        const auto found = values.constFind(QString::fromLatin1(rule.key));
-        if (found == values.constEnd())
+        const QString section = QString::fromLatin1(rule.section);
+        const QString key = QString::fromLatin1(rule.key);
+        if (!ini.has(section, key))
             continue;
-        QString value = found.value();
+        QString value = stripComment(ini.string(section, key, QString()));
         if (rule.field == &site.scheme)
             value = value.toLower();
         if (rule.valid(value))
             *rule.field = value;
         else
-            refused.append(QString::fromLatin1(rule.key));
+            refused.append(section + QLatin1Char('/') + key);
     }
     return refused;
 }

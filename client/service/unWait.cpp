@@ -20,14 +20,34 @@ QLabel *makeLabel(QWidget *parent, const QFont &font, const QColor &colour, cons
 }
 } // namespace
 
-TfrmWait::TfrmWait(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
-    setObjectName(QStringLiteral("frmWait"));
-    setFixedSize(409, 118);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
+QFrame *SetUpWaitWindow(QWidget *window, const QSize &size, const QRect &barPlace) {
+    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                           Qt::Tool);
+    window->setFixedSize(size);
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
     palette.setColor(QPalette::Window, WinColor(Settings::Color3));
-    setPalette(palette);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    window->setPalette(palette);
+
+    auto *bar = new QFrame(window);
+    bar->setAutoFillBackground(true);
+    QPalette barPalette = bar->palette();
+    barPalette.setColor(QPalette::Window, WinColor(Settings::Color4));
+    bar->setPalette(barPalette);
+    bar->setGeometry(barPlace);
+    return bar;
+}
+
+void ShowCentred(QWidget *window) {
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+    window->show();
+}
+
+TfrmWait::TfrmWait(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmWait"));
+    Panel1 = SetUpWaitWindow(this, QSize(409, 118), QRect(10, 96, 280, 16));
 
     QFont title(QStringLiteral("Times New Roman"), 15);
     title.setBold(true);
@@ -40,13 +60,6 @@ TfrmWait::TfrmWait(QWidget *parent)
     Label3->setText(QStringLiteral("Vészleállítás:"));
     Label4 = makeLabel(this, note, Qt::yellow, QRect(108, 72, 40, 16));
 
-    Panel1 = new QFrame(this);
-    Panel1->setAutoFillBackground(true);
-    QPalette bar = Panel1->palette();
-    bar.setColor(QPalette::Window, WinColor(Settings::Color4));
-    Panel1->setPalette(bar);
-    Panel1->setGeometry(10, 96, 280, 16);
-
     Picture = new QLabel(this);
     Picture->setGeometry(353, 14, 40, 40);
     Picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
@@ -55,9 +68,7 @@ TfrmWait::TfrmWait(QWidget *parent)
 void TfrmWait::showWait(const QString &task, const QString &note) {
     Label2->setText(task);
     Label1->setText(note);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    show();
+    ShowCentred(this);
 }
 
 void TfrmWait::setNote(const QString &note) {

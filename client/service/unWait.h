@@ -28,3 +28,9 @@ public:
     QFrame *Panel1 = nullptr; // the moving bar
     QLabel *Picture = nullptr;
 };
+
+// The look both wait windows share: frameless and on top, Color3 background with white
+// text, and a bar in Color4 at `barPlace`, which is returned.
+QFrame *SetUpWaitWindow(QWidget *window, const QSize &size, const QRect &barPlace);
+// Shows the window in the middle of the screen.
+void ShowCentred(QWidget *window);

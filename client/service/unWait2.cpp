@@ -1,24 +1,17 @@
 #include "service/unWait2.h"
 
-#include "shell/Settings.h"
+#include "service/unWait.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
-#include <QScreen>
 
 const QString TfrmWait2::DefaultTitle = QStringLiteral("Várjon...");
 const QString TfrmWait2::DefaultMessage = QStringLiteral("Munka folyik (ha nem is látszik)!");
 
-TfrmWait2::TfrmWait2(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
+TfrmWait2::TfrmWait2(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmWait2"));
-    setFixedSize(409, 99);
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, WinColor(Settings::Color3));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    setPalette(palette);
+    Panel1 = SetUpWaitWindow(this, QSize(409, 99), QRect(34, 76, 120, 14));
 
     QFont title(QStringLiteral("Times New Roman"), 15);
     title.setBold(true);
@@ -28,13 +21,6 @@ TfrmWait2::TfrmWait2(QWidget *parent)
     Label3 = new QLabel(DefaultMessage, this);
     Label3->setFont(QFont(QStringLiteral("Times New Roman"), 13));
     Label3->setGeometry(16, 42, 380, 24);
-
-    Panel1 = new QFrame(this);
-    Panel1->setAutoFillBackground(true);
-    QPalette bar = Panel1->palette();
-    bar.setColor(QPalette::Window, WinColor(Settings::Color4));
-    Panel1->setPalette(bar);
-    Panel1->setGeometry(34, 76, 120, 14);
 
     Timer1.setInterval(50);
     connect(&Timer1, &QTimer::timeout, this, &TfrmWait2::Timer1Timer);
@@ -49,9 +35,7 @@ void TfrmWait2::showBusy(const QString &title, const QString &message) {
     Label2->setText(title.isEmpty() ? DefaultTitle : title);
     Label3->setText(message.isEmpty() ? DefaultMessage : message);
     QCoreApplication::processEvents();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    show();
+    ShowCentred(this);
     QCoreApplication::processEvents();
     // A few steps at once so the bar is seen moving before the work starts.
     m_step = 0;

@@ -8,11 +8,13 @@
 #include "shell/Settings.h"
 #include "support/MessageRecorder.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -415,6 +417,28 @@ TEST(ServiceSite, SiteFileOverridesKeyByKey) {
               QStringList({L("service/scheme"), L("service/domain")}));
     EXPECT_EQ(other.scheme, L("https"));
     EXPECT_EQ(other.domain, L("e-kreta.hu"));
+}
+
+TEST(ServiceSite, DataFolderFileComesBeforeTheProgramFolders) {
+    QTemporaryDir data, program;
+    auto write = [](const QString &path, const QByteArray &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    const QString dataFolder = data.path() + QLatin1Char('/');
+    const QString programFolder = program.path() + QLatin1Char('/');
+    EXPECT_EQ(LoadServiceSite(dataFolder, programFolder).domain, L("e-kreta.hu"));
+
+    write(programFolder + L("zenobit-site.ini"), "[Service]\nDomain=program.hu\n");
+    EXPECT_EQ(LoadServiceSite(dataFolder, programFolder).domain, L("program.hu"));
+
+    write(dataFolder + L("zenobit-site.ini"), "[Service]\nScheme=http\nDomain=a b\n");
+    QStringList refused;
+    const ServiceSite site = LoadServiceSite(dataFolder, programFolder, &refused);
+    EXPECT_EQ(site.scheme, L("http"));
+    EXPECT_EQ(site.domain, L("e-kreta.hu")); // the data folder's file alone counts
+    EXPECT_EQ(refused, QStringList({L("service/domain")}));
 }
 
 TEST(ServiceSite, DefaultsAreUsableOnACommandLine) {
