@@ -95,10 +95,16 @@ CurlClient::Reply CurlClient::get(const QString &pathAndQuery) const {
 }
 
 CurlClient::Reply CurlClient::post(const QString &path, const QByteArray &body,
-                                   const QByteArray &contentType) const {
+                                   const QByteArray &contentType,
+                                   const QStringList &extraHeaders) const {
     const QString jar = file(QStringLiteral("cookie2.dat"));
-    return run({QStringLiteral("-b"), jar, QStringLiteral("-c"), jar, QStringLiteral("-X"),
-                QStringLiteral("POST"), QStringLiteral("-H"),
-                QStringLiteral("Content-Type: ") + QString::fromLatin1(contentType),
-                QStringLiteral("--data-binary"), QString::fromUtf8(body), instituteUrl() + path});
+    QStringList args{
+        QStringLiteral("-b"), jar,
+        QStringLiteral("-c"), jar,
+        QStringLiteral("-X"), QStringLiteral("POST"),
+        QStringLiteral("-H"), QStringLiteral("Content-Type: ") + QString::fromLatin1(contentType)};
+    for (const QString &header : extraHeaders)
+        args << QStringLiteral("-H") << header;
+    return run(args + QStringList{QStringLiteral("--data-binary"), QString::fromUtf8(body),
+                                  instituteUrl() + path});
 }

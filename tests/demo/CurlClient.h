@@ -35,7 +35,8 @@ public:
     // Requests with the session jar.
     Reply get(const QString &pathAndQuery) const;
     Reply post(const QString &path, const QByteArray &body,
-               const QByteArray &contentType = "application/json; charset=utf-8") const;
+               const QByteArray &contentType = "application/json; charset=utf-8",
+               const QStringList &extraHeaders = {}) const;
 
 private:
     QString file(const QString &name) const { return m_dir.filePath(name); }
