@@ -1,131 +1,90 @@
 #include "service/MibReadXlsx.h"
 
+#include "service/XmlPartScanner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QIODevice>
-#include <QXmlStreamReader>
+#include <QStringDecoder>
 #include <algorithm>
 #include <zip.h>
 
 namespace {
 
-// One archive entry as a sequential device, so the XML reader pulls the part in small chunks
-// and the whole part never has to sit in memory. Refuses to deliver more than `limit` bytes,
-// whatever size the archive declares.
-class ZipEntryDevice : public QIODevice {
-public:
-    ZipEntryDevice(zip_file_t *file, qint64 limit) : m_file(file), m_limit(limit) {}
-    ~ZipEntryDevice() override { zip_fclose(m_file); }
+using Token = XmlPartScanner::Token;
 
-    bool isSequential() const override { return true; }
-    bool failed() const { return m_failed; }
-
-    // Reads what the XML reader left, so that a damaged tail (bad checksum) is noticed too.
-    void drain() {
-        char buffer[16384];
-        while (!m_failed && readData(buffer, sizeof buffer) > 0) {
-        }
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override {
-        if (m_failed)
-            return -1;
-        if (m_finished || maxSize <= 0)
-            return 0;
-        const zip_int64_t count = zip_fread(m_file, data, zip_uint64_t(maxSize));
-        if (count < 0) {
-            m_failed = true;
-            return -1;
-        }
-        if (count == 0)
-            m_finished = true;
-        m_total += count;
-        if (m_total > m_limit) {
-            m_failed = true;
-            return -1;
-        }
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    zip_file_t *m_file;
-    qint64 m_limit;
-    qint64 m_total = 0;
-    bool m_failed = false;
-    bool m_finished = false;
-};
+template <qsizetype N> bool Is(QByteArrayView name, const char (&literal)[N]) {
+    return XmlPartScanner::Is(name, literal);
+}
 
 enum class PartStatus { Read, Missing, Failed };
 
-// Streams the archive entry `partPath` through an XML reader and hands every token to
-// `handleToken`. A part that is damaged, malformed or too large is Failed as a whole.
-template <typename Handler>
-PartStatus ParsePart(zip_t *archive, const QString &partPath, Handler &&handleToken) {
+// Extracts the archive entry `partPath` into `data` as UTF-8. An entry that is damaged,
+// declares more than the size limit or inflates beyond what it declares is Failed.
+PartStatus ExtractPart(zip_t *archive, const QString &partPath, QByteArray &data) {
+    data.clear();
     if (archive == nullptr || partPath.isEmpty())
         return PartStatus::Missing;
-    const QByteArray name = partPath.toUtf8();
-    const zip_int64_t index = zip_name_locate(archive, name.constData(), 0);
+    const zip_int64_t index = zip_name_locate(archive, partPath.toUtf8().constData(), 0);
     if (index < 0)
         return PartStatus::Missing;
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+    if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(TMibReadXlsx::MaxPartSize))
         return PartStatus::Failed;
-    // An entry that inflates beyond its declared size is as damaged as one declared too large.
-    qint64 limit = TMibReadXlsx::MaxPartSize;
-    if (stat.valid & ZIP_STAT_SIZE) {
-        if (stat.size > zip_uint64_t(limit))
-            return PartStatus::Failed;
-        limit = qint64(stat.size);
-    }
     zip_file_t *file = zip_fopen_index(archive, zip_uint64_t(index), 0);
     if (file == nullptr)
         return PartStatus::Failed;
-
-    ZipEntryDevice device(file, limit);
-    device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    QXmlStreamReader xml(&device);
-    // Prefixes are stripped rather than resolved: producers differ in the prefixes they use.
-    xml.setNamespaceProcessing(false);
-    while (!xml.atEnd()) {
-        // Workbook parts never carry a document type; one that does could expand entities
-        // without end.
-        if (xml.readNext() == QXmlStreamReader::DTD || xml.hasError())
-            return PartStatus::Failed;
-        handleToken(xml);
+    data.resize(qsizetype(stat.size));
+    qsizetype filled = 0;
+    zip_int64_t count = 0;
+    while (filled < data.size() &&
+           (count = zip_fread(file, data.data() + filled, zip_uint64_t(data.size() - filled))) > 0)
+        filled += count;
+    // Reading on to the end also has libzip check the entry's checksum.
+    char extra;
+    const bool complete = count >= 0 && filled == data.size() && zip_fread(file, &extra, 1) == 0;
+    zip_fclose(file);
+    if (!complete) {
+        data.clear();
+        return PartStatus::Failed;
     }
-    device.drain();
-    return device.failed() ? PartStatus::Failed : PartStatus::Read;
+    // Parts may be stored in UTF-16; the scanner reads UTF-8.
+    if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
+        auto decoder = QStringDecoder(data.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
+                                                                  : QStringDecoder::Utf16BE);
+        data = QString(decoder(QByteArrayView(data).sliced(2))).toUtf8();
+    }
+    return PartStatus::Read;
+}
+
+// Unsigned decimal digits only; false for anything else or more than `maxDigits` of them.
+bool ParseDigits(QByteArrayView text, int maxDigits, qint64 &number) {
+    if (text.isEmpty() || text.size() > maxDigits)
+        return false;
+    number = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        number = number * 10 + (c - '0');
+    }
+    return true;
 }
 
 // "AB12" to column 28, row 12; false for anything that is not a reference inside the
 // largest sheet a spreadsheet program writes.
-bool ParseCellReference(QStringView reference, int &column, int &row) {
-    qsizetype i = 0;
+bool ParseCellReference(QByteArrayView reference, int &column, int &row) {
+    qsizetype letters = 0;
     int parsedColumn = 0;
-    for (; i < reference.size(); ++i) {
-        const char16_t c = reference[i].unicode();
-        if (c < u'A' || c > u'Z')
-            break;
-        if (i == 3)
-            return false;
-        parsedColumn = parsedColumn * 26 + (c - u'A' + 1);
-    }
-    if (i == 0 || parsedColumn > TMibReadXlsx::MaxColumn)
-        return false;
-    const qsizetype digitsStart = i;
+    while (letters < reference.size() && letters <= 3 && reference[letters] >= 'A' &&
+           reference[letters] <= 'Z')
+        parsedColumn = parsedColumn * 26 + (reference[letters++] - 'A' + 1);
     qint64 parsedRow = 0;
-    for (; i < reference.size(); ++i) {
-        const char16_t c = reference[i].unicode();
-        if (c < u'0' || c > u'9' || i - digitsStart >= 8)
-            return false;
-        parsedRow = parsedRow * 10 + (c - u'0');
-    }
-    if (i == digitsStart || parsedRow < 1 || parsedRow > TMibReadXlsx::MaxRow)
+    if (letters == 0 || letters > 3 || parsedColumn > TMibReadXlsx::MaxColumn ||
+        !ParseDigits(reference.sliced(letters), 7, parsedRow) || parsedRow < 1 ||
+        parsedRow > TMibReadXlsx::MaxRow)
         return false;
     column = parsedColumn;
     row = int(parsedRow);
@@ -145,8 +104,9 @@ QString ResolveWorkbookTarget(const QString &target) {
     return path;
 }
 
-bool IsStart(const QXmlStreamReader &xml, QStringView localName) {
-    return xml.tokenType() == QXmlStreamReader::StartElement && xml.name() == localName;
+QString AttributeText(XmlPartScanner &xml, QByteArrayView localName) {
+    QByteArrayView value;
+    return xml.attribute(localName, value) ? QString::fromUtf8(value) : QString();
 }
 
 } // namespace
@@ -159,8 +119,23 @@ TMibReadXlsx::TMibReadXlsx(const QString &fileName) {
 
     int errorCode = 0;
     m_archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &errorCode);
-    const bool read =
-        m_archive != nullptr && readWorkbook() && readRelationships() && readSharedStrings();
+    QByteArray xml;
+    const auto readPart = [&](const char *partPath,
+                              bool (TMibReadXlsx::*read)(const QByteArray &)) {
+        switch (ExtractPart(m_archive, QString::fromLatin1(partPath), xml)) {
+        case PartStatus::Read:
+            return (this->*read)(xml);
+        case PartStatus::Missing:
+            return true;
+        case PartStatus::Failed:
+            return false;
+        }
+        return false;
+    };
+    const bool read = m_archive != nullptr &&
+                      readPart("xl/workbook.xml", &TMibReadXlsx::readWorkbook) &&
+                      readPart("xl/_rels/workbook.xml.rels", &TMibReadXlsx::readRelationships) &&
+                      readPart("xl/sharedStrings.xml", &TMibReadXlsx::readSharedStrings);
     if (!read) {
         // A workbook read only in part would give wrong cells; it reads as no workbook.
         m_fileName.clear();
@@ -178,89 +153,84 @@ TMibReadXlsx::~TMibReadXlsx() {
         zip_discard(m_archive);
 }
 
-bool TMibReadXlsx::readWorkbook() {
-    bool tooManySheets = false;
-    const PartStatus status =
-        ParsePart(m_archive, QStringLiteral("xl/workbook.xml"), [&](QXmlStreamReader &xml) {
-            if (!IsStart(xml, u"sheet"))
-                return;
-            SheetInfo sheet;
-            for (const QXmlStreamAttribute &attribute : xml.attributes()) {
-                // The relationship id is "r:id" (any prefix); sheetId is a different thing.
-                if (attribute.name() == u"id")
-                    sheet.RelId = attribute.value().toString();
-                else if (attribute.qualifiedName() == u"name")
-                    sheet.SheetTitle = attribute.value().toString();
-            }
-            if (m_sheets.size() < size_t(MaxSheets))
-                m_sheets.push_back(std::move(sheet));
-            else
-                tooManySheets = true;
-        });
-    return status != PartStatus::Failed && !tooManySheets;
+bool TMibReadXlsx::readWorkbook(const QByteArray &xml) {
+    XmlPartScanner scanner(xml);
+    for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
+        if (token == Token::Invalid)
+            return false;
+        if (token != Token::StartElement || !Is(scanner.name(), "sheet"))
+            continue;
+        if (m_sheets.size() == size_t(MaxSheets))
+            return false;
+        // The relationship id is "r:id" (any prefix); sheetId is a different thing.
+        m_sheets.push_back(
+            {AttributeText(scanner, "id"), QString(), AttributeText(scanner, "name")});
+    }
+    return true;
 }
 
-bool TMibReadXlsx::readRelationships() {
+bool TMibReadXlsx::readRelationships(const QByteArray &xml) {
     QHash<QString, QString> targets;
-    const PartStatus status = ParsePart(
-        m_archive, QStringLiteral("xl/_rels/workbook.xml.rels"), [&](QXmlStreamReader &xml) {
-            if (!IsStart(xml, u"Relationship"))
-                return;
-            const QXmlStreamAttributes attributes = xml.attributes();
-            if (attributes.value(QLatin1StringView("TargetMode")) == u"External")
-                return;
-            targets.insert(
-                attributes.value(QLatin1StringView("Id")).toString(),
-                ResolveWorkbookTarget(attributes.value(QLatin1StringView("Target")).toString()));
-        });
-    if (status == PartStatus::Failed)
-        return false;
+    XmlPartScanner scanner(xml);
+    for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
+        if (token == Token::Invalid)
+            return false;
+        if (token != Token::StartElement || !Is(scanner.name(), "Relationship"))
+            continue;
+        QByteArrayView mode;
+        if (scanner.attribute("TargetMode", mode) && Is(mode, "External"))
+            continue;
+        targets.insert(AttributeText(scanner, "Id"),
+                       ResolveWorkbookTarget(AttributeText(scanner, "Target")));
+    }
     for (SheetInfo &sheet : m_sheets)
         sheet.PartPath = targets.value(sheet.RelId);
     return true;
 }
 
-bool TMibReadXlsx::readSharedStrings() {
+bool TMibReadXlsx::readSharedStrings(const QByteArray &xml) {
     int itemDepth = 0;     // inside <si>
     int phoneticDepth = 0; // inside <rPh>, whose text is a reading aid, not the string
     bool inText = false;
     qsizetype itemStart = 0;
-    const PartStatus status =
-        ParsePart(m_archive, QStringLiteral("xl/sharedStrings.xml"), [&](QXmlStreamReader &xml) {
-            switch (xml.tokenType()) {
-            case QXmlStreamReader::StartElement:
-                if (xml.name() == u"si") {
-                    if (itemDepth++ == 0)
-                        itemStart = m_textPool.size();
-                } else if (itemDepth > 0 && xml.name() == u"rPh") {
-                    ++phoneticDepth;
-                } else if (itemDepth > 0 && phoneticDepth == 0 && xml.name() == u"t") {
-                    inText = true;
-                }
-                break;
-            case QXmlStreamReader::Characters:
-                if (inText)
-                    m_textPool.append(xml.text());
-                break;
-            case QXmlStreamReader::EndElement:
-                if (xml.name() == u"t") {
-                    inText = false;
-                } else if (xml.name() == u"rPh" && phoneticDepth > 0) {
-                    --phoneticDepth;
-                } else if (xml.name() == u"si" && itemDepth > 0 && --itemDepth == 0) {
-                    // An empty item still takes its index and reads as one space.
-                    if (m_textPool.size() == itemStart)
-                        m_textPool.append(u' ');
-                    m_sharedStrings.push_back(
-                        {qint32(itemStart), qint32(m_textPool.size() - itemStart)});
-                }
-                break;
-            default:
-                break;
+    XmlPartScanner scanner(xml);
+    for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
+        switch (token) {
+        case Token::Invalid:
+            return false;
+        case Token::StartElement:
+            if (Is(scanner.name(), "si")) {
+                if (itemDepth++ == 0)
+                    itemStart = qsizetype(m_textPool.size());
+            } else if (itemDepth > 0 && Is(scanner.name(), "rPh")) {
+                ++phoneticDepth;
+            } else if (itemDepth > 0 && phoneticDepth == 0 && Is(scanner.name(), "t")) {
+                inText = true;
             }
-        });
-    m_sharedPoolEnd = m_textPool.size();
-    return status != PartStatus::Failed;
+            break;
+        case Token::Text:
+            if (inText)
+                m_textPool.append(scanner.text().data(), size_t(scanner.text().size()));
+            break;
+        case Token::EndElement:
+            if (Is(scanner.name(), "t")) {
+                inText = false;
+            } else if (Is(scanner.name(), "rPh") && phoneticDepth > 0) {
+                --phoneticDepth;
+            } else if (Is(scanner.name(), "si") && itemDepth > 0 && --itemDepth == 0) {
+                // An empty item still takes its index and reads as one space.
+                if (qsizetype(m_textPool.size()) == itemStart)
+                    m_textPool.push_back(' ');
+                m_sharedStrings.push_back(
+                    {qint32(itemStart), qint32(qsizetype(m_textPool.size()) - itemStart)});
+            }
+            break;
+        case Token::EndOfDocument:
+            break;
+        }
+    }
+    m_sharedPoolEnd = qsizetype(m_textPool.size());
+    return true;
 }
 
 void TMibReadXlsx::SelectSheet(int number) {
@@ -268,19 +238,21 @@ void TMibReadXlsx::SelectSheet(int number) {
         return;
     m_currentSheet = number;
     m_currentSheetName = m_sheets[number - 1].SheetTitle;
-    if (!indexSheet(m_sheets[number - 1].PartPath))
+    clearSheetIndex();
+    QByteArray xml;
+    if (ExtractPart(m_archive, m_sheets[number - 1].PartPath, xml) == PartStatus::Read &&
+        !indexSheet(xml))
         clearSheetIndex();
 }
 
 void TMibReadXlsx::clearSheetIndex() {
     m_cells.clear();
-    m_textPool.truncate(m_sharedPoolEnd);
+    m_lookupHint = 0;
+    m_textPool.resize(size_t(m_sharedPoolEnd));
 }
 
-bool TMibReadXlsx::indexSheet(const QString &partPath) {
-    clearSheetIndex();
-
-    enum class Capture { None, Value, InlineText };
+bool TMibReadXlsx::indexSheet(const QByteArray &xml) {
+    enum class CellKind { Value, SharedString, InlineString };
     bool inSheetData = false;
     int row = 0;        // current <row>; cells without a reference follow on from it
     int lastColumn = 0; // previous cell of the row
@@ -288,64 +260,68 @@ bool TMibReadXlsx::indexSheet(const QString &partPath) {
     bool cellPlaced = false;
     int cellColumn = 0;
     int cellRow = 0;
-    QString cellType;
-    bool hasValue = false;
-    Capture capture = Capture::None;
+    CellKind kind = CellKind::Value;
+    bool capturing = false;
     int phoneticDepth = 0;
-    QString value;
-    QString inlineText;
+    qsizetype valueStart = 0; // the cell's text is collected at the end of the pool
 
-    auto finishCell = [&] {
-        if (!cellPlaced)
-            return;
-        TextSpan text;
-        if (cellType == u"s") {
-            bool isNumber = false;
-            const qint64 index = QStringView(value).trimmed().toLongLong(&isNumber);
-            if (!hasValue || !isNumber || index < 0 || index >= qint64(m_sharedStrings.size()))
+    const auto finishCell = [&] {
+        const qsizetype length = qsizetype(m_textPool.size()) - valueStart;
+        TextSpan text{qint32(valueStart), qint32(length)};
+        if (kind == CellKind::SharedString) {
+            qint64 index = -1;
+            const QByteArrayView digits =
+                QByteArrayView(m_textPool.data() + valueStart, length).trimmed();
+            const bool isIndex = ParseDigits(digits, 10, index);
+            m_textPool.resize(size_t(valueStart));
+            if (!isIndex || index >= qint64(m_sharedStrings.size()))
                 return;
             text = m_sharedStrings[size_t(index)];
-        } else {
-            const QString &content = cellType == u"inlineStr" ? inlineText : value;
-            if (content.isEmpty())
-                return;
-            text = {qint32(m_textPool.size()), qint32(content.size())};
-            m_textPool.append(content);
+        }
+        if (!cellPlaced || text.length == 0) {
+            m_textPool.resize(size_t(valueStart));
+            return;
         }
         m_cells.push_back({cellKey(cellColumn, cellRow), text});
     };
 
-    const PartStatus status = ParsePart(m_archive, partPath, [&](QXmlStreamReader &xml) {
-        switch (xml.tokenType()) {
-        case QXmlStreamReader::StartElement: {
-            const QStringView name = xml.name();
+    XmlPartScanner scanner(xml);
+    for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
+        switch (token) {
+        case Token::Invalid:
+            return false;
+        case Token::StartElement: {
+            const QByteArrayView name = scanner.name();
             if (!inSheetData) {
-                inSheetData = name == u"sheetData";
+                inSheetData = Is(name, "sheetData");
             } else if (inCell) {
-                if (name == u"v") {
-                    capture = Capture::Value;
-                    hasValue = true;
-                } else if (name == u"rPh") {
+                if (Is(name, "v")) {
+                    capturing = kind != CellKind::InlineString;
+                } else if (Is(name, "rPh")) {
                     ++phoneticDepth;
-                } else if (name == u"t" && phoneticDepth == 0) {
-                    capture = Capture::InlineText;
+                } else if (Is(name, "t")) {
+                    capturing = kind == CellKind::InlineString && phoneticDepth == 0;
                 }
-            } else if (name == u"row") {
-                bool isNumber = false;
-                const int number = xml.attributes().value(QLatin1StringView("r")).toInt(&isNumber);
-                row = isNumber && number >= 1 && number <= MaxRow ? number : row + 1;
+            } else if (Is(name, "row")) {
+                QByteArrayView reference;
+                qint64 number = 0;
+                const bool numbered = scanner.attribute("r", reference) &&
+                                      ParseDigits(reference, 7, number) && number >= 1 &&
+                                      number <= MaxRow;
+                row = numbered ? int(number) : row + 1;
                 lastColumn = 0;
-            } else if (name == u"c") {
+            } else if (Is(name, "c")) {
                 inCell = true;
-                hasValue = false;
                 phoneticDepth = 0;
-                value.resize(0);
-                inlineText.resize(0);
-                const QXmlStreamAttributes attributes = xml.attributes();
-                cellType = attributes.value(QLatin1StringView("t")).toString();
-                if (attributes.hasAttribute(QLatin1StringView("r"))) {
-                    cellPlaced = ParseCellReference(attributes.value(QLatin1StringView("r")),
-                                                    cellColumn, cellRow);
+                valueStart = qsizetype(m_textPool.size());
+                QByteArrayView type;
+                scanner.attribute("t", type);
+                kind = Is(type, "s")           ? CellKind::SharedString
+                       : Is(type, "inlineStr") ? CellKind::InlineString
+                                               : CellKind::Value;
+                QByteArrayView reference;
+                if (scanner.attribute("r", reference)) {
+                    cellPlaced = ParseCellReference(reference, cellColumn, cellRow);
                 } else {
                     // Some producers leave the reference out: the cell is then the next one.
                     cellColumn = lastColumn + 1;
@@ -357,37 +333,33 @@ bool TMibReadXlsx::indexSheet(const QString &partPath) {
             }
             break;
         }
-        case QXmlStreamReader::Characters:
-            if (capture == Capture::Value)
-                value.append(xml.text());
-            else if (capture == Capture::InlineText)
-                inlineText.append(xml.text());
+        case Token::Text:
+            if (capturing)
+                m_textPool.append(scanner.text().data(), size_t(scanner.text().size()));
             break;
-        case QXmlStreamReader::EndElement: {
-            const QStringView name = xml.name();
+        case Token::EndElement: {
             if (!inSheetData)
                 break;
+            const QByteArrayView name = scanner.name();
             if (inCell) {
-                if (name == u"v" || name == u"t") {
-                    capture = Capture::None;
-                } else if (name == u"rPh" && phoneticDepth > 0) {
+                if (Is(name, "v") || Is(name, "t")) {
+                    capturing = false;
+                } else if (Is(name, "rPh") && phoneticDepth > 0) {
                     --phoneticDepth;
-                } else if (name == u"c") {
+                } else if (Is(name, "c")) {
                     finishCell();
                     inCell = false;
-                    capture = Capture::None;
+                    capturing = false;
                 }
-            } else if (name == u"sheetData") {
+            } else if (Is(name, "sheetData")) {
                 inSheetData = false;
             }
             break;
         }
-        default:
+        case Token::EndOfDocument:
             break;
         }
-    });
-    if (status == PartStatus::Failed)
-        return false;
+    }
 
     // Rows and cells come in order from every producer seen; sort only when they do not. The
     // stable sort keeps the first of two cells with the same reference in front.
@@ -407,12 +379,20 @@ QString TMibReadXlsx::CellText(int column, int row) const {
     if (column < 1 || column > MaxColumn || row < 1 || row > MaxRow)
         return {};
     const quint64 key = cellKey(column, row);
-    const auto found =
-        std::lower_bound(m_cells.begin(), m_cells.end(), key,
-                         [](const CellEntry &entry, quint64 wanted) { return entry.key < wanted; });
-    if (found == m_cells.end() || found->key != key)
-        return {};
-    return m_textPool.mid(found->text.offset, found->text.length);
+    size_t found = m_lookupHint;
+    if (!(found < m_cells.size() && m_cells[found].key == key) &&
+        !(++found < m_cells.size() && m_cells[found].key == key)) {
+        found = size_t(std::lower_bound(m_cells.begin(), m_cells.end(), key,
+                                        [](const CellEntry &entry, quint64 wanted) {
+                                            return entry.key < wanted;
+                                        }) -
+                       m_cells.begin());
+        if (found == m_cells.size() || m_cells[found].key != key)
+            return {};
+    }
+    m_lookupHint = found;
+    const TextSpan &text = m_cells[found].text;
+    return QString::fromUtf8(m_textPool.data() + text.offset, text.length);
 }
 
 int SheetNumberFromTitle(const QString &title) {

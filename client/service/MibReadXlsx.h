@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct zip;
@@ -59,11 +61,11 @@ private:
         quint64 key; // row and column, ordered row by row
         TextSpan text;
     };
-    bool readWorkbook();
-    bool readRelationships();
-    bool readSharedStrings();
-    // Builds the cell index of a sheet part; false when the part is damaged or malformed.
-    bool indexSheet(const QString &partPath);
+    bool readWorkbook(const QByteArray &xml);
+    bool readRelationships(const QByteArray &xml);
+    bool readSharedStrings(const QByteArray &xml);
+    // Builds the cell index of a sheet part; false when the part is malformed.
+    bool indexSheet(const QByteArray &xml);
     void clearSheetIndex();
 
     static quint64 cellKey(int column, int row) { return (quint64(row) << 16) | quint64(column); }
@@ -72,11 +74,13 @@ private:
     int m_currentSheet = 0;
     QString m_currentSheetName;
     std::vector<SheetInfo> m_sheets;
-    // The shared strings come first in the pool; the selected sheet's own values follow them.
-    QString m_textPool;
+    // UTF-8 texts: the shared strings first, the selected sheet's own values after them.
+    std::string m_textPool;
     qsizetype m_sharedPoolEnd = 0;
     std::vector<TextSpan> m_sharedStrings;
     std::vector<CellEntry> m_cells; // sorted by key
+    // Where the last lookup ended: callers read row by row, so the next cell is usually there.
+    mutable size_t m_lookupHint = 0;
     zip *m_archive = nullptr;
 };
 

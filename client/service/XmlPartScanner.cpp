@@ -1,0 +1,309 @@
+#include "service/XmlPartScanner.h"
+
+#include <array>
+#include <cstring>
+
+namespace {
+
+// Character classes by table: the scanner's inner loops test every byte of a part.
+enum : unsigned char { SpaceClass = 1, NameEndClass = 2 };
+
+constexpr std::array<unsigned char, 256> MakeClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'})
+        classes[c] = SpaceClass | NameEndClass;
+    for (unsigned char c : {'>', '/', '=', '<'})
+        classes[c] = NameEndClass;
+    return classes;
+}
+constexpr std::array<unsigned char, 256> Classes = MakeClasses();
+
+inline bool IsSpace(char c) {
+    return Classes[static_cast<unsigned char>(c)] & SpaceClass;
+}
+inline bool IsNameEnd(char c) {
+    return Classes[static_cast<unsigned char>(c)] & NameEndClass;
+}
+
+inline bool SameBytes(QByteArrayView a, QByteArrayView b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+void AppendUtf8(QByteArray &out, char32_t c) {
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(char(0xE0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3F)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+}
+
+// "&#233;", "&#xE9;", "&amp;" ... without the '&' and ';'; false for anything else.
+bool DecodeReference(QByteArrayView reference, QByteArray &out) {
+    if (reference.startsWith('#')) {
+        const bool hex = reference.size() > 1 && reference[1] == 'x';
+        const QByteArrayView digits = reference.sliced(hex ? 2 : 1);
+        if (digits.isEmpty() || digits.size() > 8)
+            return false;
+        char32_t code = 0;
+        for (char c : digits) {
+            int digit;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (hex && c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (hex && c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return false;
+            code = code * (hex ? 16 : 10) + char32_t(digit);
+        }
+        const bool isCharacter =
+            code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+            (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+        if (!isCharacter)
+            return false;
+        AppendUtf8(out, code);
+        return true;
+    }
+    static const struct {
+        const char *name;
+        char character;
+    } predefined[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
+    for (const auto &entity : predefined) {
+        if (reference == QByteArrayView(entity.name)) {
+            out.append(entity.character);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+XmlPartScanner::XmlPartScanner(QByteArrayView xml)
+    : m_pos(xml.data()), m_end(xml.data() + xml.size()) {
+    if (xml.startsWith("\xEF\xBB\xBF"))
+        m_pos += 3;
+}
+
+XmlPartScanner::Token XmlPartScanner::fail() {
+    m_failed = true;
+    return Token::Invalid;
+}
+
+XmlPartScanner::Token XmlPartScanner::next() {
+    if (m_failed)
+        return Token::Invalid;
+    m_attributes.clear();
+    if (m_pendingEnd) {
+        m_pendingEnd = false;
+        m_openElements.pop_back();
+        return Token::EndElement;
+    }
+    for (;;) {
+        if (m_pos == m_end) {
+            if (!m_rootSeen || !m_openElements.empty())
+                return fail();
+            return Token::EndOfDocument;
+        }
+        if (*m_pos != '<') {
+            const char *textEnd =
+                static_cast<const char *>(memchr(m_pos, '<', size_t(m_end - m_pos)));
+            if (textEnd == nullptr)
+                textEnd = m_end;
+            const QByteArrayView raw(m_pos, textEnd - m_pos);
+            m_pos = textEnd;
+            if (m_openElements.empty()) {
+                for (char c : raw)
+                    if (!IsSpace(c))
+                        return fail();
+                continue;
+            }
+            if (!decode(raw, false, m_textBuffer, m_text))
+                return fail();
+            return Token::Text;
+        }
+        const QByteArrayView rest(m_pos, m_end - m_pos);
+        if (rest.size() < 2)
+            return fail();
+        if (rest[1] == '/')
+            return readEndTag();
+        if (rest[1] != '?' && rest[1] != '!')
+            return readStartTag();
+        if (rest[1] == '?') {
+            if (!skipPast("?>"))
+                return fail();
+            continue;
+        }
+        if (rest.startsWith("<!--")) {
+            if (!skipPast("-->"))
+                return fail();
+            continue;
+        }
+        if (rest.startsWith("<![CDATA[")) {
+            if (m_openElements.empty())
+                return fail();
+            const char *start = m_pos + 9;
+            m_pos = start;
+            if (!skipPast("]]>"))
+                return fail();
+            m_text = QByteArrayView(start, m_pos - 3 - start);
+            return Token::Text;
+        }
+        return fail(); // a document type or another declaration
+    }
+}
+
+bool XmlPartScanner::skipPast(QByteArrayView terminator) {
+    const qsizetype at = QByteArrayView(m_pos, m_end - m_pos).indexOf(terminator);
+    if (at < 0)
+        return false;
+    m_pos += at + terminator.size();
+    return true;
+}
+
+XmlPartScanner::Token XmlPartScanner::readStartTag() {
+    if (m_rootSeen && m_openElements.empty())
+        return fail(); // a second root element
+    const char *p = m_pos + 1;
+    const char *nameStart = p;
+    const char *localStart = p;
+    for (; p < m_end && !IsNameEnd(*p); ++p)
+        if (*p == ':')
+            localStart = p + 1;
+    if (p == nameStart || p == m_end)
+        return fail();
+    const QByteArrayView qualifiedName(nameStart, p - nameStart);
+    m_localName = QByteArrayView(localStart, p - localStart);
+    for (;;) {
+        const char *beforeSpace = p;
+        while (p < m_end && IsSpace(*p))
+            ++p;
+        if (p == m_end)
+            return fail();
+        if (*p == '>') {
+            ++p;
+            break;
+        }
+        if (*p == '/') {
+            if (p + 1 == m_end || p[1] != '>')
+                return fail();
+            p += 2;
+            m_pendingEnd = true;
+            break;
+        }
+        if (p == beforeSpace)
+            return fail(); // attributes must be separated by white space
+        const char *attributeStart = p;
+        const char *attributeLocalStart = p;
+        for (; p < m_end && !IsNameEnd(*p); ++p)
+            if (*p == ':')
+                attributeLocalStart = p + 1;
+        const QByteArrayView localName(attributeLocalStart, p - attributeLocalStart);
+        const bool named = p != attributeStart;
+        while (p < m_end && IsSpace(*p))
+            ++p;
+        if (!named || p == m_end || *p != '=')
+            return fail();
+        ++p;
+        while (p < m_end && IsSpace(*p))
+            ++p;
+        if (p == m_end || (*p != '"' && *p != '\''))
+            return fail();
+        const char quote = *p++;
+        const char *valueStart = p;
+        while (p < m_end && *p != quote && *p != '<')
+            ++p;
+        if (p == m_end || *p != quote)
+            return fail();
+        m_attributes.push_back({localName, QByteArrayView(valueStart, p - valueStart)});
+        ++p;
+    }
+    m_pos = p;
+    m_rootSeen = true;
+    m_openElements.push_back(qualifiedName);
+    return Token::StartElement;
+}
+
+XmlPartScanner::Token XmlPartScanner::readEndTag() {
+    const char *p = m_pos + 2;
+    const char *nameStart = p;
+    const char *localStart = p;
+    for (; p < m_end && !IsNameEnd(*p); ++p)
+        if (*p == ':')
+            localStart = p + 1;
+    const QByteArrayView qualifiedName(nameStart, p - nameStart);
+    while (p < m_end && IsSpace(*p))
+        ++p;
+    if (p == m_end || *p != '>' || m_openElements.empty() ||
+        !SameBytes(m_openElements.back(), qualifiedName))
+        return fail();
+    m_pos = p + 1;
+    m_openElements.pop_back();
+    m_localName = QByteArrayView(localStart, qualifiedName.end() - localStart);
+    return Token::EndElement;
+}
+
+bool XmlPartScanner::attribute(QByteArrayView localName, QByteArrayView &value) {
+    for (const Attribute &attribute : m_attributes) {
+        if (SameBytes(attribute.localName, localName)) {
+            if (!decode(attribute.rawValue, true, m_attributeBuffer, value)) {
+                value = {};
+                return false;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool XmlPartScanner::decode(QByteArrayView raw, bool attributeValue, QByteArray &buffer,
+                            QByteArrayView &decoded) {
+    bool plain = true;
+    for (char c : raw) {
+        if (c == '&' || c == '\r' || (attributeValue && (c == '\t' || c == '\n'))) {
+            plain = false;
+            break;
+        }
+    }
+    if (plain) {
+        decoded = raw;
+        return true;
+    }
+    buffer.resize(0);
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const char c = raw[i];
+        if (c == '&') {
+            const qsizetype semicolon = raw.indexOf(';', i + 1);
+            if (semicolon < 0 || !DecodeReference(raw.sliced(i + 1, semicolon - i - 1), buffer))
+                return false;
+            i = semicolon;
+        } else if (c == '\r') {
+            // Line ends read as one line feed, as every XML reader gives them.
+            if (i + 1 < raw.size() && raw[i + 1] == '\n')
+                ++i;
+            buffer.append(attributeValue ? ' ' : '\n');
+        } else if (attributeValue && (c == '\t' || c == '\n')) {
+            buffer.append(' ');
+        } else {
+            buffer.append(c);
+        }
+    }
+    decoded = buffer;
+    return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <cstring>
+#include <vector>
+
+// A pull scanner over the UTF-8 XML of one workbook part: elements, attributes and text, with
+// the predefined entities and character references decoded and CDATA read as text. It checks
+// what a reader relies on (tags nest and match, one root, quoted attributes, known entities)
+// and refuses a document type declaration, which workbook parts never have and which could
+// expand entities without end. It is many times faster than QXmlStreamReader on sheet parts,
+// which matters for the sheets the windows read cell by cell.
+//
+// Names are compared by their local part: "x:row" and "row" are the same element.
+class XmlPartScanner {
+public:
+    // Name comparison for the hot loops; QByteArrayView's operator== is far slower on names
+    // of one or two letters.
+    template <qsizetype N> static bool Is(QByteArrayView name, const char (&literal)[N]) {
+        return name.size() == N - 1 && memcmp(name.data(), literal, N - 1) == 0;
+    }
+
+    enum class Token { StartElement, EndElement, Text, EndOfDocument, Invalid };
+
+    // `xml` must outlive the scanner.
+    explicit XmlPartScanner(QByteArrayView xml);
+
+    // The next token; after EndOfDocument or Invalid it stays there.
+    Token next();
+
+    // Local name of the current start or end element.
+    QByteArrayView name() const { return m_localName; }
+    // Decoded text of the current Text token (a text run may come as several tokens).
+    QByteArrayView text() const { return m_text; }
+    // The decoded value of the current start element's attribute of that local name. False
+    // when the element has no such attribute; the value lives until the next call.
+    bool attribute(QByteArrayView localName, QByteArrayView &value);
+
+private:
+    struct Attribute {
+        QByteArrayView localName;
+        QByteArrayView rawValue;
+    };
+
+    Token fail();
+    Token readStartTag();
+    Token readEndTag();
+    bool skipPast(QByteArrayView terminator);
+    // Decodes entity and character references (and, in attribute values, white space).
+    bool decode(QByteArrayView raw, bool attributeValue, QByteArray &buffer,
+                QByteArrayView &decoded);
+
+    const char *m_pos;
+    const char *m_end;
+    std::vector<QByteArrayView> m_openElements; // qualified names
+    bool m_rootSeen = false;
+    bool m_pendingEnd = false; // the current start tag closed itself
+    bool m_failed = false;
+    QByteArrayView m_localName;
+    QByteArrayView m_text;
+    QByteArray m_textBuffer;
+    std::vector<Attribute> m_attributes;
+    QByteArray m_attributeBuffer;
+};
