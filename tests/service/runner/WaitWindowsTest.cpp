@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QString L(const char *utf8) {
@@ -42,17 +44,27 @@ TEST(WaitWindows, WaitWindowShowsTaskNoteCountdownAndBar) {
 TEST(WaitWindows, RunnerDrivesTheWaitWindow) {
     RunnerFixture f;
     FakeCurl curl;
-    curl.setDelay(L("0.3"));
+    curl.setDelay(L("0.5"));
     curl.setReply("[]");
     f.runner.setCurlProgram(curl.path);
     TfrmWait w;
     f.runner.setWaitView(&w);
-    int barLeft = -1;
-    QTimer::singleShot(200, [&] { barLeft = w.Panel1->x(); });
+    // Sample the bar while the request runs.
+    QList<int> seen;
+    QTimer sampler;
+    sampler.setInterval(20);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (w.isVisible())
+            seen.append(w.Panel1->x());
+    });
+    sampler.start();
     ASSERT_TRUE(f.runner.run(Request::of(RequestId::reqRoomList, L("Termek listája..."))));
+    sampler.stop();
     // The bar moved in 18-pixel steps while curl ran.
-    EXPECT_GT(barLeft, 10);
-    EXPECT_EQ((barLeft - 10) % 18, 0);
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()), 10);
+    for (int left : seen)
+        EXPECT_EQ((left - 10) % 18, 0) << left;
     EXPECT_EQ(w.Label1->text(), L("Mindjárt kész!"));
     EXPECT_EQ(w.Panel1->x(), 10);
     EXPECT_FALSE(w.isVisible());
