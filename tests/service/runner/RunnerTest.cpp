@@ -4,6 +4,7 @@
 #include "service/ErrorCodes.h"
 #include "service/TextStamps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -274,6 +275,30 @@ TEST(Runner, KeepAliveWritesItsOwnFileWithoutUserAgent) {
     EXPECT_EQ(RunnerFixture::readFile(f.runner.files().replyFile), QByteArray("[42]"));
     EXPECT_EQ(curl.arguments().first(), L("-o"));
     EXPECT_TRUE(f.wait.events.isEmpty());
+}
+
+TEST(Runner, HungKeepAliveIsStoppedWithoutEndingTheProgram) {
+    // No wait window and no countdown: the runner stops curl itself where the countdown
+    // would have given up, so the busy state cannot stay set for good.
+    RunnerFixture f;
+    FakeCurl curl;
+    curl.setHang();
+    f.runner.setCurlProgram(curl.path);
+    f.emExit = 6;
+    QElapsedTimer clock;
+    clock.start();
+    f.runner.run(Request::of(RequestId::reqRemainingTime));
+    EXPECT_GE(clock.elapsed(), 1400);
+    EXPECT_LT(clock.elapsed(), 2900);
+    EXPECT_FALSE(f.runner.busyFlag());
+    EXPECT_EQ(f.programEnds, 0);
+    EXPECT_TRUE(f.recorder.boxes.isEmpty());
+    ASSERT_GT(curl.pid(), 0);
+    QElapsedTimer reaped;
+    reaped.start();
+    while (::kill(pid_t(curl.pid()), 0) == 0 && reaped.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_NE(::kill(pid_t(curl.pid()), 0), 0);
 }
 
 TEST(Runner, CheckReplyParsesOrShowsTheStartOfTheReply) {
