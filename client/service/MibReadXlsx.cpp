@@ -276,15 +276,17 @@ bool TMibReadXlsx::indexSheet(const QByteArray &xml) {
             m_textPool.resize(size_t(valueStart));
             if (!isIndex || index >= qint64(m_sharedStrings.size()))
                 return;
-            text = m_sharedStrings[size_t(index)];
+            text = {qint32(index), -1};
         }
-        if (!cellPlaced || text.length == 0) {
+        if (!cellPlaced || length == 0) {
             m_textPool.resize(size_t(valueStart));
             return;
         }
         m_cells.push_back({cellKey(cellColumn, cellRow), text});
     };
 
+    // A cell takes some 30 bytes of XML; reserving spares the copies of a growing index.
+    m_cells.reserve(std::min(size_t(xml.size() / 32), size_t(1) << 20));
     XmlPartScanner scanner(xml);
     for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
         switch (token) {
@@ -392,7 +394,18 @@ QString TMibReadXlsx::CellText(int column, int row) const {
     }
     m_lookupHint = found;
     const TextSpan &text = m_cells[found].text;
-    return QString::fromUtf8(m_textPool.data() + text.offset, text.length);
+    if (text.length >= 0)
+        return QString::fromUtf8(m_textPool.data() + text.offset, text.length);
+    const size_t index = size_t(text.offset);
+    const TextSpan &shared = m_sharedStrings[index];
+    if (m_sharedStrings.size() > MaxCachedSharedStrings)
+        return QString::fromUtf8(m_textPool.data() + shared.offset, shared.length);
+    if (m_sharedTextCache.empty())
+        m_sharedTextCache.resize(m_sharedStrings.size());
+    QString &cached = m_sharedTextCache[index];
+    if (cached.isNull())
+        cached = QString::fromUtf8(m_textPool.data() + shared.offset, shared.length);
+    return cached;
 }
 
 int SheetNumberFromTitle(const QString &title) {

@@ -59,6 +59,7 @@ private:
     };
     struct CellEntry {
         quint64 key; // row and column, ordered row by row
+        // The cell's own text in the pool, or with length -1, the index of its shared string.
         TextSpan text;
     };
     bool readWorkbook(const QByteArray &xml);
@@ -78,6 +79,10 @@ private:
     std::string m_textPool;
     qsizetype m_sharedPoolEnd = 0;
     std::vector<TextSpan> m_sharedStrings;
+    // Shared strings already handed out once: most cells of a sheet repeat a few of them.
+    // Kept only for tables up to MaxCachedSharedStrings entries, so a huge table costs no more.
+    static constexpr size_t MaxCachedSharedStrings = 1 << 20;
+    mutable std::vector<QString> m_sharedTextCache;
     std::vector<CellEntry> m_cells; // sorted by key
     // Where the last lookup ended: callers read row by row, so the next cell is usually there.
     mutable size_t m_lookupHint = 0;

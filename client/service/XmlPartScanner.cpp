@@ -6,14 +6,23 @@
 namespace {
 
 // Character classes by table: the scanner's inner loops test every byte of a part.
-enum : unsigned char { SpaceClass = 1, NameEndClass = 2 };
+enum : unsigned char {
+    SpaceClass = 1,
+    NameEndClass = 2,
+    TextSpecialClass = 4,      // ends text or needs decoding in it
+    AttributeSpecialClass = 8, // ends an attribute value or needs decoding in it
+};
 
 constexpr std::array<unsigned char, 256> MakeClasses() {
     std::array<unsigned char, 256> classes{};
     for (unsigned char c : {' ', '\t', '\n', '\r'})
         classes[c] = SpaceClass | NameEndClass;
     for (unsigned char c : {'>', '/', '=', '<'})
-        classes[c] = NameEndClass;
+        classes[c] |= NameEndClass;
+    for (unsigned char c : {'<', '&', '\r'})
+        classes[c] |= TextSpecialClass;
+    for (unsigned char c : {'<', '&', '\r', '\n', '\t', '"', '\''})
+        classes[c] |= AttributeSpecialClass;
     return classes;
 }
 constexpr std::array<unsigned char, 256> Classes = MakeClasses();
@@ -23,6 +32,9 @@ inline bool IsSpace(char c) {
 }
 inline bool IsNameEnd(char c) {
     return Classes[static_cast<unsigned char>(c)] & NameEndClass;
+}
+inline bool HasClass(char c, unsigned char characterClass) {
+    return Classes[static_cast<unsigned char>(c)] & characterClass;
 }
 
 inline bool SameBytes(QByteArrayView a, QByteArrayView b) {
@@ -122,10 +134,15 @@ XmlPartScanner::Token XmlPartScanner::next() {
             return Token::EndOfDocument;
         }
         if (*m_pos != '<') {
-            const char *textEnd =
-                static_cast<const char *>(memchr(m_pos, '<', size_t(m_end - m_pos)));
-            if (textEnd == nullptr)
-                textEnd = m_end;
+            const char *textEnd = m_pos;
+            bool plain = true;
+            for (; textEnd < m_end; ++textEnd) {
+                if (HasClass(*textEnd, TextSpecialClass)) {
+                    if (*textEnd == '<')
+                        break;
+                    plain = false;
+                }
+            }
             const QByteArrayView raw(m_pos, textEnd - m_pos);
             m_pos = textEnd;
             if (m_openElements.empty()) {
@@ -134,7 +151,9 @@ XmlPartScanner::Token XmlPartScanner::next() {
                         return fail();
                 continue;
             }
-            if (!decode(raw, false, m_textBuffer, m_text))
+            if (plain)
+                m_text = raw;
+            else if (!decode(raw, false, m_textBuffer, m_text))
                 return fail();
             return Token::Text;
         }
@@ -227,11 +246,17 @@ XmlPartScanner::Token XmlPartScanner::readStartTag() {
             return fail();
         const char quote = *p++;
         const char *valueStart = p;
-        while (p < m_end && *p != quote && *p != '<')
-            ++p;
+        bool plain = true;
+        for (; p < m_end; ++p) {
+            if (HasClass(*p, AttributeSpecialClass)) {
+                if (*p == quote || *p == '<')
+                    break;
+                plain = plain && (*p == '"' || *p == '\'');
+            }
+        }
         if (p == m_end || *p != quote)
             return fail();
-        m_attributes.push_back({localName, QByteArrayView(valueStart, p - valueStart)});
+        m_attributes.push_back({localName, QByteArrayView(valueStart, p - valueStart), plain});
         ++p;
     }
     m_pos = p;
@@ -262,6 +287,10 @@ XmlPartScanner::Token XmlPartScanner::readEndTag() {
 bool XmlPartScanner::attribute(QByteArrayView localName, QByteArrayView &value) {
     for (const Attribute &attribute : m_attributes) {
         if (SameBytes(attribute.localName, localName)) {
+            if (attribute.plain) {
+                value = attribute.rawValue;
+                return true;
+            }
             if (!decode(attribute.rawValue, true, m_attributeBuffer, value)) {
                 value = {};
                 return false;
@@ -274,17 +303,6 @@ bool XmlPartScanner::attribute(QByteArrayView localName, QByteArrayView &value) 
 
 bool XmlPartScanner::decode(QByteArrayView raw, bool attributeValue, QByteArray &buffer,
                             QByteArrayView &decoded) {
-    bool plain = true;
-    for (char c : raw) {
-        if (c == '&' || c == '\r' || (attributeValue && (c == '\t' || c == '\n'))) {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
-        decoded = raw;
-        return true;
-    }
     buffer.resize(0);
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const char c = raw[i];

@@ -41,13 +41,14 @@ private:
     struct Attribute {
         QByteArrayView localName;
         QByteArrayView rawValue;
+        bool plain; // nothing to decode
     };
 
     Token fail();
     Token readStartTag();
     Token readEndTag();
     bool skipPast(QByteArrayView terminator);
-    // Decodes entity and character references (and, in attribute values, white space).
+    // Decodes entity and character references, line ends and, in attribute values, white space.
     bool decode(QByteArrayView raw, bool attributeValue, QByteArray &buffer,
                 QByteArrayView &decoded);
 
