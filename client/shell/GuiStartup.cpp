@@ -8,6 +8,7 @@
 #include "shell/GuiMessageBox.h"
 #include "shell/Startup.h"
 #include "shell/unMain.h"
+#include "timetable/GuiTimetableCommands.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -44,6 +45,7 @@ int RunZenobit(int argc, char **argv) {
 
     TfrmMain main(ctx, arguments);
     InstallServiceCommands(ctx, main);
+    InstallTimetableCommands(ctx, main);
     if (exitAfterStart)
         QObject::connect(&main, &TfrmMain::firstActivationDone, &main, &TfrmMain::close,
                          Qt::QueuedConnection);

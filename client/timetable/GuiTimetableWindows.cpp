@@ -1,0 +1,144 @@
+#include "timetable/GuiTimetableWindows.h"
+
+#include "service/ReferenceLoaders.h"
+#include "shell/AppContext.h"
+#include "timetable/CutRule.h"
+#include "timetable/TimetableLoader.h"
+#include "timetable/unAdminOrarend.h"
+#include "timetable/unOrarend.h"
+#include "timetable/unOrarendOsztaly.h"
+#include "timetable/unOrarendTanar.h"
+#include "timetable/unOrarendTerem.h"
+#include "timetable/unOrarendView.h"
+
+TimetableWindows::TimetableWindows(AppContext &ctx, DialogSeam &dialogs,
+                                   std::function<void(bool)> setRoleMenus, QObject *parent)
+    : QObject(parent), m_ctx(ctx), m_dialogs(dialogs), m_setRoleMenus(std::move(setRoleMenus)) {}
+
+// The windows go before the view they use.
+TimetableWindows::~TimetableWindows() {
+    m_bulk.reset();
+    m_own.reset();
+    m_teacher.reset();
+    m_classes.reset();
+    m_room.reset();
+    m_view.reset();
+}
+
+TfrmOrarendView &TimetableWindows::view() {
+    if (!m_view) {
+        m_view = std::make_unique<TfrmOrarendView>(m_ctx.timetable, m_dialogs);
+        m_view->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    return *m_view;
+}
+
+TfrmOrarend &TimetableWindows::own() {
+    if (!m_own)
+        m_own = std::make_unique<TfrmOrarend>(*this);
+    return *m_own;
+}
+
+TfrmOrarendTanar &TimetableWindows::teacher() {
+    if (!m_teacher)
+        m_teacher = std::make_unique<TfrmOrarendTanar>(*this);
+    return *m_teacher;
+}
+
+TfrmOrarendOsztaly &TimetableWindows::classes() {
+    if (!m_classes)
+        m_classes = std::make_unique<TfrmOrarendOsztaly>(*this);
+    return *m_classes;
+}
+
+TfrmOrarendTerem &TimetableWindows::room() {
+    if (!m_room)
+        m_room = std::make_unique<TfrmOrarendTerem>(*this);
+    return *m_room;
+}
+
+TfrmAdminOrarend &TimetableWindows::bulk() {
+    if (!m_bulk)
+        m_bulk = std::make_unique<TfrmAdminOrarend>(*this);
+    return *m_bulk;
+}
+
+TimetableWindow &TimetableWindows::window(TimetableKind kind) {
+    switch (kind) {
+    case TimetableKind::Teacher:
+        return teacher();
+    case TimetableKind::Class:
+        return classes();
+    case TimetableKind::Room:
+        return room();
+    case TimetableKind::Own:
+        break;
+    }
+    return own();
+}
+
+void TimetableWindows::SetRoleMenus(bool enabled) const {
+    if (m_setRoleMenus)
+        m_setRoleMenus(enabled);
+}
+
+bool TimetableWindows::prepare(TimetableWindow &window, const std::function<bool()> &loadNames) {
+    TimetableLoader loader(m_ctx.runner, m_ctx.session, m_ctx.messages, m_ctx.timetable);
+    if (!loader.LoadSchoolWeeks())
+        return false;
+    window.FillWeeks(m_ctx.timetable.weeks);
+    if (loadNames && !loadNames())
+        return false;
+    const int rule = CutRuleSettingIndex(window.kind(), m_ctx.session.role == Session::Teacher);
+    window.setCutRuleIndex(rule);
+    view().ApplyCutRuleString(m_ctx.settings.Vagas[static_cast<size_t>(rule)]);
+    return true;
+}
+
+void TimetableWindows::present(TimetableWindow &window) {
+    SetRoleMenus(false);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void TimetableWindows::OpenOwnTimetable() {
+    TfrmOrarend &window = own();
+    if (!prepare(window, {}))
+        return;
+    window.cbHetekChange();
+    present(window);
+}
+
+void TimetableWindows::OpenTeacherTimetable(bool bulk) {
+    TfrmOrarendTanar &window = teacher();
+    window.setBulkMode(bulk);
+    const bool ready = prepare(window, [this, &window] {
+        if (!ReferenceLoaders(m_ctx).LoadTeachers())
+            return false;
+        window.FillNames();
+        return true;
+    });
+    if (ready)
+        present(window);
+}
+
+void TimetableWindows::OpenClassTimetable(bool bulk) {
+    TfrmOrarendOsztaly &window = classes();
+    window.setBulkMode(bulk);
+    const bool ready = prepare(window, [this, &window] {
+        if (!ReferenceLoaders(m_ctx).LoadClassesAndGroups())
+            return false;
+        window.FillNames();
+        return true;
+    });
+    if (ready)
+        present(window);
+}
+
+void TimetableWindows::OpenRoomTimetable(bool bulk) {
+    TfrmOrarendTerem &window = room();
+    window.setBulkMode(bulk);
+    if (prepare(window, [&window] { return window.LoadRooms(); }))
+        present(window);
+}

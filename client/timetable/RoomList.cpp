@@ -1,0 +1,44 @@
+#include "timetable/RoomList.h"
+
+#include "service/ReplyReader.h"
+#include "service/Request.h"
+#include "service/Runner.h"
+#include "shell/Messages.h"
+
+bool RoomList::assign(const QJsonValue &reply) {
+    clear();
+    if (!reply.isArray())
+        return false;
+    m_reply = reply.toArray();
+    for (const QJsonValue &element : std::as_const(m_reply))
+        m_names.append(replyreader::MemberText(element.toObject(), QStringLiteral("Text"),
+                                               QStringLiteral("-")));
+    return true;
+}
+
+void RoomList::clear() {
+    m_reply = QJsonArray();
+    m_names.clear();
+}
+
+QString RoomList::idAt(int index) const {
+    if (index < 0 || index >= m_reply.size())
+        return QString();
+    return replyreader::MemberText(m_reply.at(index).toObject(), QStringLiteral("Value"),
+                                   QString());
+}
+
+bool RoomList::Load(Runner &runner, const Messages &messages) {
+    clear();
+    const Request request =
+        Request::of(RequestId::reqRoomList, QStringLiteral("Termek listája..."));
+    if (!runner.run(request))
+        return false;
+    runner.ShowBusy(QString(), QStringLiteral("Termek listájának feldolgozása"));
+    const bool read = assign(runner.replyRoot);
+    runner.HideBusy();
+    if (!read)
+        messages.ShowError(ErrorCaption(request.errorCode),
+                           replyreader::CheckFailureText(runner.replyText));
+    return read;
+}

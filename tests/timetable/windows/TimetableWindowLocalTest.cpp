@@ -1,0 +1,257 @@
+#include "WindowTestSupport.h"
+
+#include "shell/AppContext.h"
+#include "support/MessageRecorder.h"
+#include "timetable/GuiTimetableWindows.h"
+#include "timetable/unAdminOrarend.h"
+#include "timetable/unOrarend.h"
+#include "timetable/unOrarendOsztaly.h"
+#include "timetable/unOrarendTanar.h"
+#include "timetable/unOrarendTerem.h"
+#include "timetable/unOrarendView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Windows without a service: what they do before and without a loaded week.
+struct LocalFixture {
+    MessageRecorder rec;
+    AppContext ctx;
+    ScriptedDialogs dialogs;
+    QList<bool> roleMenus;
+    TimetableWindows windows{ctx, dialogs, [this](bool enabled) { roleMenus.append(enabled); }};
+    LocalFixture() { ctx.messages.setBackend(&rec); }
+};
+
+SchoolWeeks ThreeWeeks() {
+    SchoolWeeks weeks;
+    weeks.SchoolWeekList = {QStringLiteral("1. hét"), QStringLiteral("2. hét"),
+                            QStringLiteral("3. hét")};
+    weeks.SchoolWeekDates = {{QStringLiteral("2024-09-02"), QStringLiteral("2024-09-07")},
+                             {QStringLiteral("2024-09-09"), QStringLiteral("2024-09-14")},
+                             {QStringLiteral("2024-09-16"), QStringLiteral("2024-09-21")}};
+    weeks.CurrentWeekIndex = 1;
+    return weeks;
+}
+
+QAction *Command(const QWidget &owner, const QString &text) {
+    for (QAction *action : owner.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+TEST(TimetableWindowLocal, TextBoxFontCommandsAreClampedAndKeptInDisplay) {
+    struct Case {
+        const char *display;
+        const char *command;
+        std::optional<QFont> chosen;
+        int size;
+        const char *stored; // nothing stored when empty
+    };
+    const Case cases[] = {
+        {"Arial,19,0", "Betűméret növelése", std::nullopt, 20, "Arial,20,0"},
+        {"Arial,20,2", "Betűméret növelése", std::nullopt, 20, "Arial,20,2"},
+        {"Arial,8,1", "Betűméret csökkentése", std::nullopt, 7, "Arial,7,1"},
+        {"Arial,7,0", "Betűméret csökkentése", std::nullopt, 7, "Arial,7,0"},
+        {"Arial,12,0", "Font beállítása", QFont(QStringLiteral("Courier"), 30), 20, "Courier,20,0"},
+        {"Arial,12,0", "Font beállítása", QFont(QStringLiteral("Courier"), 5), 7, "Courier,7,0"},
+        {"Arial,12,0", "Font beállítása", QFont(QStringLiteral("Courier"), 14), 14, "Courier,14,0"},
+        {"Arial,12,0", "Font beállítása", std::nullopt, 12, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.display) + " " + c.command);
+        LocalFixture f;
+        f.ctx.settings.Display = QString::fromLatin1(c.display);
+        f.dialogs.font = c.chosen;
+        TfrmOrarendTanar &w = f.windows.teacher();
+        QAction *command = Command(w, QString::fromUtf8(c.command));
+        ASSERT_NE(command, nullptr);
+        command->trigger();
+        EXPECT_EQ(w.Memo1->font().pointSize(), c.size);
+        EXPECT_EQ(f.ctx.settings.Display,
+                  *c.stored ? QString::fromLatin1(c.stored) : QString::fromLatin1(c.display));
+    }
+}
+
+TEST(TimetableWindowLocal, FontKeysAndTheTableViewAreOfferedInEveryWindow) {
+    LocalFixture f;
+    for (TimetableWindow *w : {static_cast<TimetableWindow *>(&f.windows.own()),
+                               static_cast<TimetableWindow *>(&f.windows.teacher()),
+                               static_cast<TimetableWindow *>(&f.windows.classes()),
+                               static_cast<TimetableWindow *>(&f.windows.room())}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        EXPECT_EQ(Command(*w, QStringLiteral("Betűméret növelése"))->shortcut(),
+                  QKeySequence(Qt::Key_F4));
+        EXPECT_EQ(Command(*w, QStringLiteral("Betűméret csökkentése"))->shortcut(),
+                  QKeySequence(Qt::Key_F2));
+        EXPECT_EQ(Command(*w, QStringLiteral("Font beállítása"))->shortcut(),
+                  QKeySequence(Qt::Key_F3));
+        EXPECT_EQ(Command(*w, QStringLiteral("Táblázatos megtekintés")), w->MenuItem1);
+        EXPECT_EQ(w->picture->toolTip(), QStringLiteral("Használja a jobb egérgombot is!"));
+        EXPECT_EQ(w->BitBtn1->text(), QStringLiteral("&Ablak bezárása"));
+        EXPECT_TRUE(w->Memo1->isReadOnly());
+    }
+    EXPECT_EQ(f.windows.own().tableButton->objectName(), QStringLiteral("sbTablazatView"));
+    EXPECT_EQ(f.windows.room().tableButton->objectName(), QStringLiteral("SpeedButton8"));
+    EXPECT_EQ(f.windows.own().windowTitle(), QStringLiteral("Órarendem"));
+    EXPECT_EQ(f.windows.classes().windowTitle(), QStringLiteral("Órarend"));
+}
+
+TEST(TimetableWindowLocal, WeekSelectorIsFilledOnceAndArrowsFollowTheEnds) {
+    LocalFixture f;
+    TfrmOrarendOsztaly &w = f.windows.classes();
+    w.FillWeeks(ThreeWeeks());
+    ASSERT_EQ(w.cbHetek->count(), 3);
+    EXPECT_EQ(w.cbHetek->currentIndex(), 1);
+    EXPECT_TRUE(w.Arrow1->isEnabled());
+    EXPECT_TRUE(w.Arrow2->isEnabled());
+
+    // No class chosen: the arrows page, but nothing is loaded.
+    w.Arrow2->click();
+    EXPECT_EQ(w.cbHetek->currentIndex(), 2);
+    EXPECT_FALSE(w.Arrow2->isEnabled());
+    w.Arrow2Click();
+    EXPECT_EQ(w.cbHetek->currentIndex(), 2);
+    w.Arrow1->click();
+    w.Arrow1->click();
+    EXPECT_EQ(w.cbHetek->currentIndex(), 0);
+    EXPECT_FALSE(w.Arrow1->isEnabled());
+    EXPECT_EQ(w.StepWeek(0), 0);
+    EXPECT_TRUE(w.dayListLines().isEmpty());
+    EXPECT_TRUE(f.rec.boxes.isEmpty());
+
+    // A later opening keeps the user's week, even with another current week.
+    SchoolWeeks later = ThreeWeeks();
+    later.CurrentWeekIndex = 2;
+    later.SchoolWeekList[0] = QStringLiteral("changed");
+    w.FillWeeks(later);
+    EXPECT_EQ(w.cbHetek->currentIndex(), 0);
+    EXPECT_EQ(w.cbHetek->itemText(0), QStringLiteral("1. hét"));
+}
+
+TEST(TimetableWindowLocal, NameSelectorsFillOnceWithNoSelection) {
+    LocalFixture f;
+    f.ctx.tables.TeacherNames = {QStringLiteral("Ács Anna"), QStringLiteral("Béres Béla")};
+    f.ctx.tables.TeacherTable = {{QStringLiteral("Ács Anna (AA)"), QStringLiteral("Ács Anna"),
+                                  QStringLiteral("AA"), QStringLiteral("11")},
+                                 {QStringLiteral("Béres Béla (BB)"), QStringLiteral("Béres Béla"),
+                                  QStringLiteral("BB"), QStringLiteral("12")}};
+    f.ctx.tables.ClassGroupNames = {QStringLiteral("9.a"), QStringLiteral("9.b"),
+                                    QStringLiteral("9.a angol")};
+    TfrmOrarendTanar &teachers = f.windows.teacher();
+    teachers.FillNames();
+    TfrmOrarendOsztaly &classes = f.windows.classes();
+    classes.FillNames();
+    EXPECT_EQ(teachers.cbTanarNevek->count(), 2);
+    EXPECT_EQ(teachers.cbTanarNevek->currentIndex(), -1);
+    EXPECT_EQ(classes.cbOsztalyNevek->count(), 3);
+    EXPECT_EQ(classes.cbOsztalyNevek->currentIndex(), -1);
+
+    teachers.cbTanarNevek->setCurrentIndex(1); // no week list: nothing loads
+    f.ctx.tables.TeacherNames.append(QStringLiteral("Cseh Csaba"));
+    teachers.FillNames();
+    EXPECT_EQ(teachers.cbTanarNevek->count(), 2);
+    EXPECT_EQ(teachers.cbTanarNevek->currentIndex(), 1);
+}
+
+TEST(TimetableWindowLocal, ExportButtonFollowsTheDayListAndWaitsForTheExport) {
+    LocalFixture f;
+    // The own timetable can always be exported, the others once a week is shown.
+    EXPECT_TRUE(f.windows.own().BitBtn2->isEnabled());
+    EXPECT_FALSE(f.windows.teacher().BitBtn2->isEnabled());
+    EXPECT_FALSE(f.windows.room().BitBtn2->isEnabled());
+
+    f.windows.own().BitBtn2->click();
+    ASSERT_EQ(f.rec.boxes.size(), 1);
+    EXPECT_EQ(f.rec.boxes[0].text, Messages::notReadyText);
+
+    RecordingExporter exporter;
+    f.windows.setExporter(&exporter);
+    f.ctx.session.userFullName = QStringLiteral("Kiss Éva");
+    f.windows.own().BitBtn2->click();
+    ASSERT_EQ(exporter.opened.size(), 1);
+    EXPECT_EQ(exporter.opened[0].printName, QStringLiteral("Kiss Éva"));
+    EXPECT_EQ(exporter.opened[0].kind, 0);
+    EXPECT_EQ(f.rec.boxes.size(), 1);
+}
+
+TEST(TimetableWindowLocal, BulkButtonOnlyForBulkCommandsWithAnExport) {
+    struct Case {
+        bool bulk;
+        bool exporter;
+        bool shown;
+    };
+    const Case cases[] = {
+        {false, false, false}, {true, false, false}, {false, true, false}, {true, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.bulk * 2 + c.exporter);
+        LocalFixture f;
+        RecordingExporter exporter;
+        if (c.exporter)
+            f.windows.setExporter(&exporter);
+        for (TimetableWindow *w : {static_cast<TimetableWindow *>(&f.windows.teacher()),
+                                   static_cast<TimetableWindow *>(&f.windows.classes()),
+                                   static_cast<TimetableWindow *>(&f.windows.room())}) {
+            w->setBulkMode(c.bulk);
+            EXPECT_EQ(!w->btnAdmin->isHidden(), c.shown) << w->objectName().toStdString();
+            EXPECT_FALSE(w->btnAdmin->isEnabled()); // no day list yet
+        }
+    }
+}
+
+TEST(TimetableWindowLocal, BulkDialogTextsAndListFromTheNameSelector) {
+    struct Case {
+        int target;
+        const char *text;
+    };
+    const Case cases[] = {{0, "MS Excel"},       {1, "MS Word"}, {2, "Nyomtató"}, {3, "TXT file"},
+                          {4, "Adobe PDF file"}, {-1, " - "},    {5, " - "}};
+    for (const Case &c : cases)
+        EXPECT_EQ(TfrmAdminOrarend::TargetText(c.target),
+                  QStringLiteral("Exportálási beállítások:\rCél: ") + QString::fromUtf8(c.text));
+
+    LocalFixture f;
+    RecordingExporter exporter;
+    f.windows.setExporter(&exporter);
+    f.ctx.tables.ClassGroupNames = {QStringLiteral("9.a"), QStringLiteral("9.b")};
+    f.windows.classes().FillNames();
+    TfrmAdminOrarend &bulk = f.windows.bulk();
+    EXPECT_EQ(bulk.windowTitle(), QStringLiteral("Tömeges exportálás"));
+    EXPECT_EQ(bulk.Label4->text(),
+              QStringLiteral("Figyelem!\n\nElőször nézze meg a nyomtatási beállításokat!"));
+    bulk.Prepare(f.windows.classes());
+    ASSERT_EQ(bulk.CheckListBox1->count(), 2);
+    EXPECT_EQ(bulk.CheckListBox1->item(1)->text(), QStringLiteral("9.b"));
+    EXPECT_EQ(bulk.CheckListBox1->item(1)->checkState(), Qt::Unchecked);
+    bulk.Button1Click();
+    EXPECT_TRUE(exporter.exported.isEmpty());
+
+    // The own timetable has no names to export.
+    bulk.Prepare(f.windows.own());
+    EXPECT_EQ(bulk.CheckListBox1->count(), 0);
+}
+
+TEST(TimetableWindowLocal, ClosingHidesTheWindowAndStoresItsRule) {
+    LocalFixture f;
+    TfrmOrarendTerem &w = f.windows.room();
+    w.setCutRuleIndex(2);
+    f.windows.view().ApplyCutRuleString(CutRuleClass);
+    w.show();
+    w.close();
+    EXPECT_TRUE(w.isHidden());
+    EXPECT_EQ(&f.windows.room(), &w);
+    EXPECT_EQ(f.roleMenus, QList<bool>{true});
+    EXPECT_EQ(f.ctx.settings.Vagas[2], CutRuleClass);
+    EXPECT_EQ(f.ctx.settings.Vagas[0], CutRuleTeacher);
+}
+
+} // namespace

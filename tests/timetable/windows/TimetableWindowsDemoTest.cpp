@@ -1,0 +1,514 @@
+#include "WindowTestSupport.h"
+
+#include "service/ServiceSite.h"
+#include "service/SignIn.h"
+#include "shell/AppContext.h"
+#include "shell/unMain.h"
+#include "support/DemoService.h"
+#include "support/MessageRecorder.h"
+#include "timetable/CalendarEvent.h"
+#include "timetable/CalendarNames.h"
+#include "timetable/DayList.h"
+#include "timetable/GuiTimetableCommands.h"
+#include "timetable/GuiTimetableWindows.h"
+#include "timetable/TimetableLoader.h"
+#include "timetable/unAdminOrarend.h"
+#include "timetable/unOrarend.h"
+#include "timetable/unOrarendTanar.h"
+#include "timetable/unOrarendTerem.h"
+#include "timetable/unOrarendView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHash>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QDate demoToday(2024, 11, 20);
+
+// The sign-in window as a script: the demo institute and the account's entry.
+struct ScriptedSignIn : SignInDialog {
+    Session &session;
+    Entry entry;
+    explicit ScriptedSignIn(Session &s) : session(s) {}
+    std::optional<Entry> ask() override {
+        session.instituteCode = DemoService::defaultInstituteCode();
+        session.instituteName = QStringLiteral("Demó Gimnázium");
+        return entry;
+    }
+    void setIdentifierText(const QString &) override {}
+};
+
+class TimetableWindowsDemo : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        demo = new DemoService({QStringLiteral("--today"), demoToday.toString(Qt::ISODate)});
+    }
+    static void TearDownTestSuite() {
+        delete demo;
+        demo = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(demo->isRunning()) << demo->errorOutput().toStdString();
+        demo->clearFault();
+        ctx.messages.setBackend(&rec);
+        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
+        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
+        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
+        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
+        const QStringList refused = ApplySiteText(
+            QStringLiteral("[Service]\nScheme=http\nDomain=%1\nDirectoryUrl=%2\nDirectoryKey=%3\n")
+                .arg(demo->domain(), demo->directoryUrl(), demo->directoryKey()),
+            ctx.site);
+        ASSERT_TRUE(refused.isEmpty());
+        ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
+        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+        makeWindows();
+    }
+    void TearDown() override {
+        windows.reset();
+        main.reset();
+        demo->clearFault();
+    }
+
+    void makeWindows() {
+        windows.reset();
+        main = std::make_unique<TfrmMain>(ctx, QStringList());
+        windows = std::make_unique<TimetableWindows>(
+            ctx, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+    }
+
+    // Signs in with the real sign-in sequence and loads the weeks as of the demo's today, so
+    // the current week is the same whatever day the test runs.
+    void signIn(const DemoService::Account &account) {
+        ScriptedSignIn dialog(ctx.session);
+        dialog.entry = {account.login, account.password};
+        QStringList names;
+        SignIn sequence(ctx.runner, ctx.session, names, ctx.messages, *main);
+        ASSERT_EQ(sequence.run(dialog), SignIn::Outcome::SignedIn);
+        rec.boxes.clear(); // the unread-messages notice
+        ctx.timetable.weeks.clear();
+        TimetableLoader loader(ctx.runner, ctx.session, ctx.messages, ctx.timetable);
+        ASSERT_TRUE(loader.LoadSchoolWeeks(demoToday));
+        ASSERT_GT(ctx.timetable.weeks.count(), 4);
+        demo->clearRequests();
+    }
+
+    const SchoolWeekDate &week(int index) const {
+        return ctx.timetable.weeks.SchoolWeekDates[index];
+    }
+    // The targets of the requests received since the last clearRequests.
+    QStringList requestTargets() const {
+        QStringList targets;
+        for (const QJsonValue &request : demo->requests())
+            targets.append(request.toObject().value(QStringLiteral("target")).toString());
+        return targets;
+    }
+    bool roleMenuEnabled(QMenu *menu) const { return menu->menuAction()->isEnabled(); }
+    bool setupEnabled() const { return main->action(QStringLiteral("mnSetup"))->isEnabled(); }
+
+    static DemoService *demo;
+    QTemporaryDir dir;
+    MessageRecorder rec;
+    AppContext ctx;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<TimetableWindows> windows;
+};
+DemoService *TimetableWindowsDemo::demo = nullptr;
+
+// Every header of a day list names a weekday of the given week, with its right day name;
+// every other line is a lesson line or the blank between days.
+void ExpectDayListOfWeek(const QStringList &lines, const SchoolWeekDate &week, int parts) {
+    ASSERT_FALSE(lines.isEmpty());
+    const QDate start = ReadServiceDate(week.StartDate);
+    const QDate end = ReadServiceDate(week.EndDate);
+    const QRegularExpression header(QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}), (\\S+)$"));
+    const QRegularExpression lesson(parts == 2 ? QStringLiteral("^   \\d+\\. [^,]+, [^,]*$")
+                                               : QStringLiteral("^   \\d+\\. .*, .*, .*$"));
+    EXPECT_TRUE(header.match(lines.first()).hasMatch()) << lines.first().toStdString();
+    int lessons = 0;
+    for (const QString &line : lines) {
+        if (const auto m = header.match(line); m.hasMatch()) {
+            const QDate date = ReadServiceDate(m.captured(1));
+            EXPECT_TRUE(date >= start && date <= end) << line.toStdString();
+            EXPECT_EQ(m.captured(2), DayNameOfDate(m.captured(1)));
+        } else if (line != QStringLiteral(" ")) {
+            EXPECT_TRUE(lesson.match(line).hasMatch()) << line.toStdString();
+            ++lessons;
+        }
+    }
+    EXPECT_GT(lessons, 0);
+}
+
+TEST_F(TimetableWindowsDemo, OwnTimetableShowsTheCurrentWeekAsDayListAndGrid) {
+    signIn(DemoService::teacher());
+    windows->OpenOwnTimetable();
+    TfrmOrarend &w = windows->own();
+    const SchoolWeeks &weeks = ctx.timetable.weeks;
+
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Órarendem"));
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    ASSERT_EQ(w.cbHetek->count(), weeks.count());
+    EXPECT_EQ(w.cbHetek->itemText(3), weeks.SchoolWeekList[3]);
+    ASSERT_GT(weeks.CurrentWeekIndex, 0);
+    EXPECT_TRUE(
+        weeks.SchoolWeekList[weeks.CurrentWeekIndex].contains(QStringLiteral("2024.11.18")));
+    EXPECT_EQ(w.cbHetek->currentIndex(), weeks.CurrentWeekIndex);
+    // A teacher's own day list has two title parts per lesson.
+    ExpectDayListOfWeek(w.dayListLines(), week(weeks.CurrentWeekIndex), 2);
+    EXPECT_EQ(w.Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w.printName(), DemoService::teacher().fullName);
+    EXPECT_TRUE(w.BitBtn2->isEnabled());
+    EXPECT_FALSE(roleMenuEnabled(main->mnTanar1));
+    EXPECT_FALSE(setupEnabled());
+
+    // The view shows every lesson of the reply in its slot: with only the whole first line
+    // shown, each cell is the first line of the last lesson of that day and number.
+    TfrmOrarendView &view = windows->view();
+    CutRule wholeFirstLine;
+    wholeFirstLine.showInfo = {true, false, false};
+    wholeFirstLine.info[0] = InfoLineRule{CutRule::MaxNumber, {}};
+    view.ApplyCutRuleString(MakeCutRuleString(wholeFirstLine));
+    QHash<QPair<int, int>, QString> expected;
+    for (const CalendarEvent &event : ReadLessonEvents(ctx.timetable.calendarReply)) {
+        const int day = ReadServiceDate(event.Date).dayOfWeek();
+        if (day <= 5 && event.Lesson && *event.Lesson >= 0 && *event.Lesson <= 10)
+            expected[{day, *event.Lesson}] = SplitTitle(event.Title).first;
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    const LessonGrid &grid = ctx.timetable.grid;
+    ASSERT_EQ(view.rowCount(), grid.LastShownLesson - grid.FirstShownLesson + 2);
+    ASSERT_EQ(view.columnCount(), 6);
+    const QStringList days = {QStringLiteral("Hétfő"), QStringLiteral("Kedd"),
+                              QStringLiteral("Szerda"), QStringLiteral("Csütörtök"),
+                              QStringLiteral("Péntek")};
+    int filled = 0;
+    for (int row = 1; row < view.rowCount(); ++row) {
+        const int lesson = grid.FirstShownLesson + row - 1;
+        EXPECT_EQ(view.cellText(0, row), QString::number(lesson));
+        for (int day = 1; day <= 5; ++day) {
+            EXPECT_EQ(view.cellText(day, 0), days[day - 1]);
+            EXPECT_EQ(view.cellText(day, row), expected.value({day, lesson}))
+                << "day " << day << " lesson " << lesson;
+            filled += !view.cellText(day, row).isEmpty();
+        }
+    }
+    EXPECT_EQ(filled, expected.size());
+
+    // The table button shows the view with the own caption.
+    w.tableButton->click();
+    EXPECT_EQ(dialogs.modalTitles,
+              QStringList{QStringLiteral("Órarend: ") + DemoService::teacher().fullName});
+}
+
+TEST_F(TimetableWindowsDemo, WeekArrowsStopAtBothEndsWithoutWrapping) {
+    signIn(DemoService::teacher());
+    windows->OpenOwnTimetable();
+    TfrmOrarend &w = windows->own();
+    const int last = w.cbHetek->count() - 1;
+
+    w.cbHetek->setCurrentIndex(1);
+    demo->clearRequests();
+    w.Arrow1->click();
+    EXPECT_EQ(w.cbHetek->currentIndex(), 0);
+    EXPECT_FALSE(w.Arrow1->isEnabled());
+    EXPECT_TRUE(w.Arrow2->isEnabled());
+    ASSERT_EQ(requestTargets().size(), 1);
+    EXPECT_TRUE(requestTargets()[0].contains(week(0).StartDate));
+    ExpectDayListOfWeek(w.dayListLines(), week(0), 2);
+
+    // At the first week the "previous" step neither moves nor asks the service.
+    demo->clearRequests();
+    EXPECT_EQ(w.StepWeek(-1), 0);
+    w.Arrow1Click();
+    EXPECT_EQ(w.cbHetek->currentIndex(), 0);
+    EXPECT_TRUE(requestTargets().isEmpty());
+
+    w.cbHetek->setCurrentIndex(last - 1);
+    demo->clearRequests();
+    w.Arrow2->click();
+    EXPECT_EQ(w.cbHetek->currentIndex(), last);
+    EXPECT_FALSE(w.Arrow2->isEnabled());
+    EXPECT_TRUE(w.Arrow1->isEnabled());
+    ASSERT_EQ(requestTargets().size(), 1);
+    EXPECT_TRUE(requestTargets()[0].contains(week(last).StartDate));
+
+    demo->clearRequests();
+    EXPECT_EQ(w.StepWeek(1), last);
+    EXPECT_EQ(w.cbHetek->currentIndex(), last);
+    EXPECT_TRUE(requestTargets().isEmpty());
+}
+
+TEST_F(TimetableWindowsDemo, SecondOpeningKeepsTheChosenWeek) {
+    signIn(DemoService::teacher());
+    windows->OpenOwnTimetable();
+    TfrmOrarend *first = &windows->own();
+    const int chosen = ctx.timetable.weeks.CurrentWeekIndex - 2;
+    first->cbHetek->setCurrentIndex(chosen);
+    first->close();
+    EXPECT_TRUE(first->isHidden());
+
+    demo->clearRequests();
+    windows->OpenOwnTimetable();
+    EXPECT_EQ(&windows->own(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->cbHetek->currentIndex(), chosen);
+    EXPECT_EQ(first->cbHetek->count(), ctx.timetable.weeks.count());
+    // The weeks are not asked for again; the chosen week is loaded once more.
+    ASSERT_EQ(requestTargets().size(), 1);
+    EXPECT_TRUE(requestTargets()[0].contains(week(chosen).StartDate));
+    ExpectDayListOfWeek(first->dayListLines(), week(chosen), 2);
+}
+
+TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus) {
+    struct Case {
+        DemoService::Account account;
+        QMenu *TfrmMain::*menu;
+        size_t rule;
+        int parts;
+    };
+    const Case cases[] = {
+        {DemoService::teacher(), &TfrmMain::mnTanar1, 0, 2},
+        {DemoService::student(), &TfrmMain::mnDiak1, 3, 3},
+        {DemoService::guardian(), &TfrmMain::mnSzulo, 3, 3},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.account.login.toStdString());
+        ctx.settings = Settings();
+        makeWindows();
+        signIn(c.account);
+        const Settings before = ctx.settings;
+        windows->OpenOwnTimetable();
+        TfrmOrarend &w = windows->own();
+        QMenu *menu = (*main).*c.menu;
+        EXPECT_FALSE(roleMenuEnabled(menu));
+        EXPECT_FALSE(setupEnabled());
+        ExpectDayListOfWeek(w.dayListLines(), week(ctx.timetable.weeks.CurrentWeekIndex), c.parts);
+
+        // The view opened with the role's rule; the user changes it.
+        TfrmOrarendView &view = windows->view();
+        EXPECT_EQ(view.MakeCutRuleString(), before.Vagas[c.rule]);
+        view.cblTipus->item(0)->setCheckState(Qt::Checked);
+        view.seMaxHossz[1]->setValue(33);
+        view.cbAkt[2][4]->setChecked(true);
+        const QString changed = view.MakeCutRuleString();
+        ASSERT_NE(changed, before.Vagas[c.rule]);
+
+        w.BitBtn1->click();
+        EXPECT_TRUE(w.isHidden());
+        EXPECT_TRUE(roleMenuEnabled(menu));
+        EXPECT_TRUE(setupEnabled());
+        for (size_t i = 0; i < ctx.settings.Vagas.size(); ++i)
+            EXPECT_EQ(ctx.settings.Vagas[i], i == c.rule ? changed : before.Vagas[i]) << i;
+    }
+}
+
+TEST_F(TimetableWindowsDemo, RoomWindowPagesThroughTheWeeksOfTheChosenRoom) {
+    signIn(DemoService::teacher());
+    windows->OpenRoomTimetable(false);
+    TfrmOrarendTerem &w = windows->room();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Órarend"));
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    ASSERT_GT(w.cbTeremNevek->count(), 3);
+    EXPECT_EQ(w.cbTeremNevek->count(), w.rooms().count());
+    EXPECT_EQ(w.cbTeremNevek->currentIndex(), -1);
+    EXPECT_TRUE(w.dayListLines().isEmpty()); // nothing loads until a room is picked
+    EXPECT_FALSE(w.BitBtn2->isEnabled());
+    EXPECT_TRUE(w.btnAdmin->isHidden());
+    EXPECT_FALSE(roleMenuEnabled(main->mnTanar2));
+
+    const int current = w.cbHetek->currentIndex();
+    EXPECT_EQ(current, ctx.timetable.weeks.CurrentWeekIndex);
+    demo->clearRequests();
+    w.cbTeremNevek->setCurrentIndex(2);
+    const QString room = w.cbTeremNevek->itemText(2);
+    ASSERT_EQ(requestTargets().size(), 1);
+    EXPECT_TRUE(requestTargets()[0].contains(QLatin1Char('=') + w.rooms().idAt(2)));
+    EXPECT_TRUE(requestTargets()[0].contains(week(current).StartDate));
+    ExpectDayListOfWeek(w.dayListLines(), week(current), 3);
+    EXPECT_TRUE(w.BitBtn2->isEnabled());
+    EXPECT_EQ(w.printName(), room);
+
+    for (int step : {1, 1, -1}) {
+        demo->clearRequests();
+        const int expectedWeek = w.cbHetek->currentIndex() + step;
+        (step == 1 ? w.Arrow2 : w.Arrow1)->click();
+        EXPECT_EQ(w.cbHetek->currentIndex(), expectedWeek);
+        ASSERT_EQ(requestTargets().size(), 1);
+        EXPECT_TRUE(requestTargets()[0].contains(week(expectedWeek).StartDate));
+        EXPECT_TRUE(requestTargets()[0].contains(QLatin1Char('=') + w.rooms().idAt(2)));
+        ExpectDayListOfWeek(w.dayListLines(), week(expectedWeek), 3);
+    }
+
+    w.tableButton->click();
+    EXPECT_EQ(dialogs.modalTitles.value(0), QStringLiteral("Terem órarend: ") + room);
+    EXPECT_EQ(windows->gridOwner(), &w);
+}
+
+TEST_F(TimetableWindowsDemo, TeacherWindowPagesAndBulkExportsTheCheckedTeachers) {
+    RecordingExporter exporter;
+    windows->setExporter(&exporter);
+    signIn(DemoService::classTeacher());
+    windows->OpenTeacherTimetable(true);
+    TfrmOrarendTanar &w = windows->teacher();
+    ASSERT_TRUE(w.isVisible());
+    const SharedTables &tables = ctx.tables;
+    ASSERT_GT(tables.TeacherNames.size(), 4);
+    EXPECT_EQ(w.cbTanarNevek->count(), tables.TeacherNames.size());
+    EXPECT_EQ(w.cbTanarNevek->currentIndex(), -1);
+    EXPECT_FALSE(w.btnAdmin->isHidden());
+    EXPECT_FALSE(w.btnAdmin->isEnabled()); // nothing to export yet
+
+    w.cbTanarNevek->setCurrentIndex(1);
+    const int current = w.cbHetek->currentIndex();
+    ExpectDayListOfWeek(w.dayListLines(), week(current), 3);
+    EXPECT_EQ(w.printName(), tables.TeacherTable[1].Name);
+    EXPECT_EQ(w.viewCaption(), QStringLiteral("Tanár órarend: ") + tables.TeacherTable[1].Name);
+    EXPECT_TRUE(w.BitBtn2->isEnabled());
+    EXPECT_TRUE(w.btnAdmin->isEnabled());
+
+    w.Arrow2->click();
+    EXPECT_EQ(w.cbHetek->currentIndex(), current + 1);
+    w.Arrow1->click();
+    w.Arrow1->click();
+    EXPECT_EQ(w.cbHetek->currentIndex(), current - 1);
+    ExpectDayListOfWeek(w.dayListLines(), week(current - 1), 3);
+
+    w.BitBtn2->click();
+    ASSERT_EQ(exporter.opened.size(), 1);
+    EXPECT_EQ(exporter.opened[0].printName, tables.TeacherTable[1].Name);
+    EXPECT_EQ(exporter.opened[0].lines, w.dayListLines());
+    EXPECT_EQ(exporter.opened[0].kind, 1);
+
+    // The bulk dialog lists every teacher unchecked; two checked ones are exported in list
+    // order, each with its own week.
+    int shownNames = -1;
+    QString target;
+    dialogs.onModal = [&](QDialog &dialog) {
+        auto &bulk = dynamic_cast<TfrmAdminOrarend &>(dialog);
+        bulk.show();
+        shownNames = bulk.CheckListBox1->count();
+        for (int i = 0; i < bulk.CheckListBox1->count(); ++i)
+            EXPECT_EQ(bulk.CheckListBox1->item(i)->checkState(), Qt::Unchecked);
+        target = bulk.Label5->text();
+        bulk.Button1Click(); // nothing checked: nothing exported
+        EXPECT_TRUE(exporter.exported.isEmpty());
+        bulk.CheckListBox1->item(3)->setCheckState(Qt::Checked);
+        bulk.CheckListBox1->item(0)->setCheckState(Qt::Checked);
+        bulk.Button1->click();
+        EXPECT_TRUE(bulk.Label3->text().isEmpty());
+        bulk.close();
+    };
+    w.btnAdmin->click();
+    EXPECT_EQ(shownNames, tables.TeacherNames.size());
+    EXPECT_EQ(target, QStringLiteral("Exportálási beállítások:\nCél: Adobe PDF file"));
+    ASSERT_EQ(exporter.exported.size(), 2);
+    EXPECT_EQ(exporter.exported[0].printName, tables.TeacherTable[0].Name);
+    EXPECT_EQ(exporter.exported[1].printName, tables.TeacherTable[3].Name);
+    // Each export got that teacher's week as the service gives it.
+    TimetableLoader loader(ctx.runner, ctx.session, ctx.messages, ctx.timetable);
+    for (int i : {0, 1}) {
+        const int teacher = i == 0 ? 0 : 3;
+        EXPECT_EQ(exporter.exported[i].lines,
+                  loader.LoadDayList(TimetableKind::Teacher, current - 1,
+                                     tables.TeacherTable[teacher].Id));
+    }
+    EXPECT_NE(exporter.exported[0].lines, exporter.exported[1].lines);
+    EXPECT_EQ(w.cbTanarNevek->currentText(), tables.TeacherNames[3]);
+}
+
+TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWindow) {
+    signIn(DemoService::teacher());
+    ASSERT_TRUE(demo->setFault(QStringLiteral("html-error"), QStringLiteral("GetTeremList"), 1));
+    windows->OpenRoomTimetable(false);
+    EXPECT_FALSE(windows->room().isVisible());
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Sy01001"));
+    EXPECT_TRUE(roleMenuEnabled(main->mnTanar2));
+    EXPECT_TRUE(setupEnabled());
+
+    // The next try succeeds; then a failed week leaves the text box empty and export off.
+    rec.boxes.clear();
+    windows->OpenRoomTimetable(false);
+    TfrmOrarendTerem &w = windows->room();
+    ASSERT_TRUE(w.isVisible());
+    w.cbTeremNevek->setCurrentIndex(1);
+    ASSERT_FALSE(w.dayListLines().isEmpty());
+    ASSERT_TRUE(demo->setFault(QStringLiteral("malformed-json"), QString(), 1));
+    w.Arrow2->click();
+    EXPECT_TRUE(w.dayListLines().isEmpty());
+    EXPECT_FALSE(w.BitBtn2->isEnabled());
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Ta01002"));
+    EXPECT_TRUE(w.Arrow1->isEnabled()); // the user can page on
+}
+
+TEST_F(TimetableWindowsDemo, TableViewOfAReopenedWindowShowsItsOwnWeekAgain) {
+    signIn(DemoService::teacher());
+    windows->OpenRoomTimetable(false);
+    TfrmOrarendTerem &rooms = windows->room();
+    rooms.cbTeremNevek->setCurrentIndex(0);
+    const QJsonArray roomReply = ctx.timetable.calendarReply;
+    rooms.close();
+    // The own timetable builds the shared grid next ...
+    windows->OpenOwnTimetable();
+    windows->own().close();
+    ASSERT_NE(ctx.timetable.calendarReply, roomReply);
+    // ... so the room window's table view loads the room's week again before it shows.
+    windows->OpenRoomTimetable(false);
+    EXPECT_EQ(rooms.cbTeremNevek->currentIndex(), 0); // the room stays chosen
+    rooms.tableButton->click();
+    EXPECT_EQ(windows->gridOwner(), &rooms);
+    EXPECT_EQ(ctx.timetable.calendarReply, roomReply);
+    EXPECT_EQ(ctx.timetable.gridKind, TimetableKind::Room);
+}
+
+TEST_F(TimetableWindowsDemo, MainMenuCommandsOpenTheirWindows) {
+    signIn(DemoService::teacher());
+    InstallTimetableCommands(ctx, *main);
+    struct Case {
+        const char *command;
+        const char *window;
+    };
+    const Case cases[] = {
+        {"mnTanarOrarend", "frmOrarend"},
+        {"mnOrarendPedagogusok", "frmOrarendTanar"},
+        {"mnOrarendOsztalyok", "frmOrarendOsztaly"},
+        {"mnOrarendTermek", "frmOrarendTerem"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.command);
+        main->action(QString::fromLatin1(c.command))->trigger();
+        QWidget *shown = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String(c.window) && top->isVisible())
+                shown = top;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(roleMenuEnabled(main->mnTanar1));
+        shown->close();
+        EXPECT_TRUE(roleMenuEnabled(main->mnTanar1));
+    }
+    EXPECT_TRUE(rec.boxes.isEmpty());
+}
+
+} // namespace

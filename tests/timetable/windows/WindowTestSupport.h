@@ -1,0 +1,50 @@
+#pragma once
+
+#include "timetable/GuiDialogSeam.h"
+#include "timetable/GuiTimetableExporter.h"
+#include "timetable/GuiTimetableWindow.h"
+
+#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// Answers the font dialog from a script and records the dialogs that would be shown modally;
+// `onModal` may drive a dialog while it is "open".
+struct ScriptedDialogs : DialogSeam {
+    std::optional<QFont> font; // nothing: the font dialog is cancelled
+    QList<QFont> fontsOffered;
+    QStringList modalTitles;
+    std::function<void(QDialog &)> onModal;
+
+    std::optional<QFont> chooseFont(const QFont &current, QWidget *) override {
+        fontsOffered.append(current);
+        return font;
+    }
+    void showModal(QDialog &dialog) override {
+        modalTitles.append(dialog.windowTitle());
+        if (onModal)
+            onModal(dialog);
+    }
+};
+
+// Records what the timetable export is asked to do.
+struct RecordingExporter : TimetableExporter {
+    struct Export {
+        QString printName;
+        QStringList lines;
+        int kind;
+    };
+    QList<Export> opened;
+    QList<Export> exported;
+    int chosenTarget = 4;
+
+    static Export of(TimetableWindow &window) {
+        return {window.printName(), window.dayListLines(), static_cast<int>(window.kind())};
+    }
+    void open(TimetableWindow &window) override { opened.append(of(window)); }
+    void exportTimetable(TimetableWindow &window) override { exported.append(of(window)); }
+    int target() const override { return chosenTarget; }
+};
