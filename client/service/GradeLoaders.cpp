@@ -1,12 +1,9 @@
 #include "service/GradeLoaders.h"
 
-#include "service/ArchiveCopy.h"
-#include "service/ReferenceRows.h"
-#include "service/ReplyDocument.h"
+#include "service/LoaderSteps.h"
 #include "service/ReplyShape.h"
 #include "shell/AppContext.h"
 
-#include <QDateTime>
 #include <QFile>
 
 const QString GradeLoaders::RefetchCaption = QStringLiteral("Frissítsem?");
@@ -17,18 +14,12 @@ bool GradeLoaders::LoadInternalTeacherId() {
     SharedTables &tables = m_context.tables;
     if (!tables.InternalTeacherId.isEmpty())
         return true;
-    const Request request =
-        Request::of(RequestId::reqOwnTeacherId, QStringLiteral("Belső azonosító lekérése..."));
-    if (!m_context.runner.run(request))
+    const std::optional<referencerows::ValueText> first = loadersteps::RunForFirstItem(
+        m_context,
+        Request::of(RequestId::reqOwnTeacherId, QStringLiteral("Belső azonosító lekérése...")),
+        false);
+    if (!first)
         return false;
-    QString error;
-    const std::optional<referencerows::ValueText> first =
-        referencerows::FirstItem(m_context.runner.replyRoot, false, &error);
-    if (!first) {
-        m_context.messages.ShowError(ErrorCaption(request.errorCode),
-                                     replyshape::ShapeErrorText(error));
-        return false;
-    }
     if (!first->Value.isEmpty())
         tables.InternalTeacherId = first->Value;
     return true;
@@ -44,13 +35,7 @@ bool GradeLoaders::fetchWorkbook(const Request &request, const QString &workbook
     if (!runner.run(request))
         return false;
     Runner::BusyHold hold(runner); // the reply file is read below
-    if (!replydocument::SaveReplyDocument(runner.files().replyFile, workbook, m_context.messages))
-        return false;
-    // The archive copy is a convenience; the workbook itself is in place.
-    archivecopy::CopyToArchive(
-        workbook, m_context.folders.archiveFolder(),
-        archivecopy::ArchiveFileName(archiveNameParts, QDateTime::currentDateTime()));
-    return true;
+    return loadersteps::SaveWorkbookAndArchive(m_context, workbook, archiveNameParts);
 }
 
 bool GradeLoaders::LoadTeacherGradeWorkbook(const QString &caption) {

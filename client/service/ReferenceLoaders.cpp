@@ -1,12 +1,9 @@
 #include "service/ReferenceLoaders.h"
 
-#include "service/ArchiveCopy.h"
+#include "service/LoaderSteps.h"
 #include "service/ReferenceRows.h"
-#include "service/ReplyDocument.h"
-#include "service/ReplyShape.h"
 #include "shell/AppContext.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonArray>
 
@@ -17,25 +14,37 @@ const QString ProgressLogEmptyText =
                    "mit lekérni?");
 } // namespace
 
-bool ReferenceLoaders::reportShape(const Request &request, const QString &reason) {
-    m_context.messages.ShowError(ErrorCaption(request.errorCode),
-                                 replyshape::ShapeErrorText(reason));
-    return false;
-}
-
 bool ReferenceLoaders::runTaughtClasses(const QString &waitCaption, const QString &finishCaption) {
     Request request = Request::of(RequestId::reqTaughtClasses, waitCaption);
     request.finishCaption = finishCaption;
-    if (!m_context.runner.run(request))
-        return false;
-    QString error;
     const std::optional<referencerows::ValueText> first =
-        referencerows::FirstItem(m_context.runner.replyRoot, true, &error);
+        loadersteps::RunForFirstItem(m_context, request, true);
     if (!first)
-        return reportShape(request, error);
+        return false;
     m_context.tables.OwnClass.Id = first->Value;
     m_context.tables.OwnClass.Name = first->Text;
     return true;
+}
+
+bool ReferenceLoaders::loadListOnce(
+    const QStringList &names, const Request &request, const QString &busyMessage,
+    const std::function<void(const referencerows::ValueText &)> &append) {
+    if (!names.isEmpty())
+        return true;
+    if (!m_context.runner.run(request))
+        return false;
+    m_context.runner.ShowBusy(QString(), busyMessage);
+    const referencerows::Rows<referencerows::ValueText> list =
+        referencerows::ReadValueList(m_context.runner.replyRoot);
+    if (list.ok())
+        for (const referencerows::ValueText &item : list.rows)
+            append(item);
+    m_context.runner.HideBusy();
+    return list.ok() || reportShape(request, list.error);
+}
+
+bool ReferenceLoaders::reportShape(const Request &request, const QString &reason) {
+    return loadersteps::ReportShape(m_context.messages, request, reason);
 }
 
 bool ReferenceLoaders::LoadOwnClass() {
@@ -83,68 +92,40 @@ bool ReferenceLoaders::LoadOwnClassStudents() {
 
 bool ReferenceLoaders::LoadTeachers() {
     SharedTables &tables = m_context.tables;
-    if (!tables.TeacherNames.isEmpty())
-        return true;
-    const Request request =
-        Request::of(RequestId::reqTeacherList, QStringLiteral("Tanárok listája..."));
-    if (!m_context.runner.run(request))
-        return false;
-    m_context.runner.ShowBusy(QString(), QStringLiteral("Tanárok listájának feldolgozása"));
-    const referencerows::Rows<referencerows::ValueText> list =
-        referencerows::ReadValueList(m_context.runner.replyRoot);
-    if (list.ok()) {
-        for (const referencerows::ValueText &item : list.rows) {
+    return loadListOnce(
+        tables.TeacherNames,
+        Request::of(RequestId::reqTeacherList, QStringLiteral("Tanárok listája...")),
+        QStringLiteral("Tanárok listájának feldolgozása"),
+        [&tables](const referencerows::ValueText &item) {
             const TeacherEntry entry = referencerows::TeacherFromItem(item);
             tables.TeacherTable.append(entry);
             tables.TeacherNames.append(entry.Name);
-        }
-    }
-    m_context.runner.HideBusy();
-    return list.ok() || reportShape(request, list.error);
+        });
 }
 
 bool ReferenceLoaders::LoadClassesAndGroups() {
     SharedTables &tables = m_context.tables;
-    if (!tables.ClassGroupNames.isEmpty())
-        return true;
-    const Request request =
-        Request::of(RequestId::reqClassGroupList, QStringLiteral("Osztalyok/csoportok listája..."));
-    if (!m_context.runner.run(request))
-        return false;
-    m_context.runner.ShowBusy();
-    const referencerows::Rows<referencerows::ValueText> list =
-        referencerows::ReadValueList(m_context.runner.replyRoot);
-    if (list.ok()) {
-        for (const referencerows::ValueText &item : list.rows) {
+    return loadListOnce(
+        tables.ClassGroupNames,
+        Request::of(RequestId::reqClassGroupList, QStringLiteral("Osztalyok/csoportok listája...")),
+        QString(), [&tables](const referencerows::ValueText &item) {
             const ClassGroupEntry entry = referencerows::ClassGroupFromItem(item);
             tables.ClassGroupTable.append(entry);
             tables.ClassGroupNames.append(entry.Name);
-        }
-    }
-    m_context.runner.HideBusy();
-    return list.ok() || reportShape(request, list.error);
+        });
 }
 
 bool ReferenceLoaders::LoadGroups() {
     SharedTables &tables = m_context.tables;
-    if (!tables.GroupNames.isEmpty())
-        return true;
-    const Request request = Request::of(RequestId::reqTaughtGroups,
-                                        QStringLiteral("Csoportok listájának lekérdezése..."));
-    if (!m_context.runner.run(request))
-        return false;
-    m_context.runner.ShowBusy(QString(), QStringLiteral("Csoportok listájának feldolgozása"));
-    const referencerows::Rows<referencerows::ValueText> list =
-        referencerows::ReadValueList(m_context.runner.replyRoot);
-    if (list.ok()) {
-        for (const referencerows::ValueText &item : list.rows) {
-            const GroupEntry entry = referencerows::GroupFromItem(item);
-            tables.GroupTable.append(entry);
-            tables.GroupNames.append(entry.Name);
-        }
-    }
-    m_context.runner.HideBusy();
-    return list.ok() || reportShape(request, list.error);
+    return loadListOnce(tables.GroupNames,
+                        Request::of(RequestId::reqTaughtGroups,
+                                    QStringLiteral("Csoportok listájának lekérdezése...")),
+                        QStringLiteral("Csoportok listájának feldolgozása"),
+                        [&tables](const referencerows::ValueText &item) {
+                            const GroupEntry entry = referencerows::GroupFromItem(item);
+                            tables.GroupTable.append(entry);
+                            tables.GroupNames.append(entry.Name);
+                        });
 }
 
 bool ReferenceLoaders::LoadGroupStudentIds() {
@@ -190,13 +171,7 @@ bool ReferenceLoaders::LoadProgressLogDocument() {
         m_context.messages.ShowInfo(QStringLiteral("Információ"), ProgressLogEmptyText);
         return false;
     }
-    if (!replydocument::SaveReplyDocument(files.replyFile, files.progressLogWorkbook,
-                                          m_context.messages))
-        return false;
-    // The archive copy is a convenience; the workbook itself is in place.
-    archivecopy::CopyToArchive(files.progressLogWorkbook, m_context.folders.archiveFolder(),
-                               archivecopy::ArchiveFileName({QStringLiteral("HaladásiNapló"),
-                                                             m_context.session.userFullName},
-                                                            QDateTime::currentDateTime()));
-    return true;
+    return loadersteps::SaveWorkbookAndArchive(
+        m_context, files.progressLogWorkbook,
+        {QStringLiteral("HaladásiNapló"), m_context.session.userFullName});
 }

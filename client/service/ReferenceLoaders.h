@@ -1,6 +1,10 @@
 #pragma once
 
+#include "service/ReferenceRows.h"
+
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 struct AppContext;
 struct Request;
@@ -36,6 +40,10 @@ public:
 
 private:
     bool runTaughtClasses(const QString &waitCaption, const QString &finishCaption);
+    // Runs a list request unless `names` already holds the list, and hands each item of the
+    // value list to `append` (while the processing window shows `busyMessage`).
+    bool loadListOnce(const QStringList &names, const Request &request, const QString &busyMessage,
+                      const std::function<void(const referencerows::ValueText &)> &append);
     bool reportShape(const Request &request, const QString &reason);
 
     AppContext &m_context;

@@ -10,6 +10,30 @@ namespace {
 const QString ValueKey = QStringLiteral("Value");
 const QString TextKey = QStringLiteral("Text");
 constexpr int ShortNameSpan = 20;
+
+// Two text members of every element of `array`, which must all be objects.
+Rows<std::pair<QString, QString>> readMemberPairs(const QJsonArray &array, const QString &first,
+                                                  const QString &second) {
+    Rows<std::pair<QString, QString>> result;
+    QList<std::pair<QString, QString>> rows;
+    rows.reserve(array.size());
+    for (int i = 0; i < array.size(); ++i) {
+        if (!array.at(i).isObject()) {
+            result.error = replyshape::NotAnObject(i);
+            return result;
+        }
+        const QJsonObject item = array.at(i).toObject();
+        const std::optional<QString> a = replyshape::RequiredText(item, first);
+        const std::optional<QString> b = replyshape::RequiredText(item, second);
+        if (!a || !b) {
+            result.error = replyshape::MemberMissing(i, a ? second : first);
+            return result;
+        }
+        rows.append({*a, *b});
+    }
+    result.rows = rows;
+    return result;
+}
 } // namespace
 
 Rows<ValueText> ReadValueList(const QJsonValue &root) {
@@ -18,24 +42,10 @@ Rows<ValueText> ReadValueList(const QJsonValue &root) {
         result.error = replyshape::NotAnArray();
         return result;
     }
-    const QJsonArray array = root.toArray();
-    QList<ValueText> rows;
-    rows.reserve(array.size());
-    for (int i = 0; i < array.size(); ++i) {
-        if (!array.at(i).isObject()) {
-            result.error = replyshape::NotAnObject(i);
-            return result;
-        }
-        const QJsonObject item = array.at(i).toObject();
-        const std::optional<QString> value = replyshape::RequiredText(item, ValueKey);
-        const std::optional<QString> text = replyshape::RequiredText(item, TextKey);
-        if (!value || !text) {
-            result.error = replyshape::MemberMissing(i, value ? TextKey : ValueKey);
-            return result;
-        }
-        rows.append({*value, *text});
-    }
-    result.rows = rows;
+    const auto pairs = readMemberPairs(root.toArray(), ValueKey, TextKey);
+    result.error = pairs.error;
+    for (const auto &[value, text] : pairs.rows)
+        result.rows.append({value, text});
     return result;
 }
 
@@ -105,22 +115,10 @@ Rows<SharedTables::GroupStudentId> ReadGroupStudents(const QStringList &replyTex
         result.error = replyshape::NoArrayInReply();
         return result;
     }
-    QList<SharedTables::GroupStudentId> rows;
-    for (int i = 0; i < array->size(); ++i) {
-        if (!array->at(i).isObject()) {
-            result.error = replyshape::NotAnObject(i);
-            return result;
-        }
-        const QJsonObject item = array->at(i).toObject();
-        const std::optional<QString> name = replyshape::RequiredText(item, NameKey);
-        const std::optional<QString> id = replyshape::RequiredText(item, IdKey);
-        if (!name || !id) {
-            result.error = replyshape::MemberMissing(i, name ? IdKey : NameKey);
-            return result;
-        }
-        rows.append({*name, *id});
-    }
-    result.rows = rows;
+    const auto pairs = readMemberPairs(*array, NameKey, IdKey);
+    result.error = pairs.error;
+    for (const auto &[name, id] : pairs.rows)
+        result.rows.append({name, id});
     return result;
 }
 

@@ -2,7 +2,9 @@
 // replies, so every rule of a loader can be checked with exact replies.
 #include "service/GradeLoaders.h"
 #include "service/ReferenceLoaders.h"
+#include "service/ReplyDocument.h"
 #include "service/WaitViews.h"
+#include "service/loaders/TestFiles.h"
 #include "shell/AppContext.h"
 #include "support/MessageRecorder.h"
 
@@ -47,16 +49,6 @@ public:
     bool visible = false;
     bool busy = false;
 };
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // A document reply of the given bytes, padded with blanks to `size` characters when asked.
 QByteArray documentReply(const QByteArray &bytes, int size = 0) {
@@ -431,18 +423,6 @@ TEST_F(Loaders, ProgressLogNeedsAReplyOfAtLeast2000Bytes) {
     EXPECT_EQ(recorder.boxes.size(), 1);
 }
 
-TEST_F(Loaders, ProgressLogThatIsNotADocumentKeepsThePreviousWorkbook) {
-    const QString workbook = context.runner.files().progressLogWorkbook;
-    ASSERT_TRUE(writeFile(workbook, "previous"));
-    reply("<html>" + QByteArray(3000, 'x') + "</html>");
-    EXPECT_FALSE(loaders.LoadProgressLogDocument());
-    EXPECT_EQ(readFile(workbook), QByteArray("previous"));
-    ASSERT_EQ(recorder.boxes.size(), 1);
-    EXPECT_EQ(recorder.boxes[0].icon, MessageBackend::Icon::Error);
-    EXPECT_TRUE(archive().isEmpty());
-    EXPECT_FALSE(views.visible);
-}
-
 TEST_F(Loaders, GradeWorkbookAnsweredNoIsKeptWithoutARequest) {
     const QString workbook = context.runner.files().teacherGradeWorkbook;
     ASSERT_TRUE(writeFile(workbook, "previous"));
@@ -511,17 +491,40 @@ TEST_F(Loaders, GradeWorkbooksAreFetchedSavedAndArchived) {
     EXPECT_EQ(teacherCopies + classCopies, archived.size()) << archived.join(' ').toStdString();
 }
 
-TEST_F(Loaders, GradeWorkbookThatIsNotADocumentFailsAndKeepsTheFile) {
-    const QString workbook = context.runner.files().classStatsWorkbook;
-    ASSERT_TRUE(writeFile(workbook, "previous"));
-    recorder.answers = {true};
-    reply(documentReply("PK").replace("80, 75", "80, 756"));
-    EXPECT_FALSE(grades.LoadClassStatsWorkbook());
-    EXPECT_EQ(readFile(workbook), QByteArray("previous"));
-    ASSERT_EQ(recorder.boxes.size(), 2);
-    EXPECT_EQ(recorder.boxes[1].icon, MessageBackend::Icon::Error);
-    EXPECT_TRUE(archive().isEmpty());
-    EXPECT_FALSE(views.visible);
+TEST_F(Loaders, WorkbookRepliesThatAreNotDocumentsKeepThePreviousFile) {
+    struct Case {
+        const char *name;
+        std::function<bool(Rig &)> load;
+        std::function<QString(const RequestFiles &)> workbook;
+        QByteArray reply;
+    };
+    const Case cases[] = {
+        {"progress log, html page", [](Rig &r) { return r.loaders.LoadProgressLogDocument(); },
+         [](const RequestFiles &f) { return f.progressLogWorkbook; },
+         "<html>" + QByteArray(3000, 'x') + "</html>"},
+        {"class statistics, 756", [](Rig &r) { return r.grades.LoadClassStatsWorkbook(); },
+         [](const RequestFiles &f) { return f.classStatsWorkbook; },
+         documentReply("PK").replace("80, 75", "80, 756")},
+        {"teacher grades, no bytes",
+         [](Rig &r) { return r.grades.LoadTeacherGradeWorkbook(L("Jegyek")); },
+         [](const RequestFiles &f) { return f.teacherGradeWorkbook; },
+         R"({"Item1":"a.xlsx","Item2":{"Item1":"x","Item2":null}})"},
+    };
+    for (const Case &c : cases) {
+        Rig r;
+        const QString workbook = c.workbook(r.context.runner.files());
+        ASSERT_TRUE(writeFile(workbook, "previous"));
+        r.recorder.answers = {true}; // the grade loaders ask first
+        r.reply(c.reply);
+        EXPECT_FALSE(c.load(r)) << c.name;
+        EXPECT_EQ(readFile(workbook), QByteArray("previous")) << c.name;
+        ASSERT_FALSE(r.recorder.boxes.isEmpty()) << c.name;
+        EXPECT_EQ(r.recorder.boxes.last().icon, MessageBackend::Icon::Error) << c.name;
+        EXPECT_TRUE(r.recorder.boxes.last().text.startsWith(replydocument::BadDocumentText))
+            << c.name;
+        EXPECT_TRUE(r.archive().isEmpty()) << c.name;
+        EXPECT_FALSE(r.views.visible) << c.name;
+    }
 }
 
 TEST_F(Loaders, GradeGridIsReadFromTheLastReply) {

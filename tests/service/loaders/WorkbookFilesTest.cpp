@@ -1,5 +1,6 @@
 #include "service/ArchiveCopy.h"
 #include "service/ReplyDocument.h"
+#include "service/loaders/TestFiles.h"
 #include "shell/Messages.h"
 #include "support/MessageRecorder.h"
 
@@ -19,16 +20,6 @@ QString L(const char *utf8) {
 QByteArray document(const QByteArray &numbers) {
     return R"({"Item1":"x.xlsx","Item2":{"Item1":"application/vnd.ms-excel","Item2":)" + numbers +
            "}}";
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 TEST(ReplyDocument, DecodesEveryByteValue) {

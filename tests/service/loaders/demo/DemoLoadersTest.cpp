@@ -2,6 +2,7 @@
 #include "service/GradeLoaders.h"
 #include "service/MibReadXlsx.h"
 #include "service/ReferenceLoaders.h"
+#include "service/loaders/TestFiles.h"
 #include "shell/AppContext.h"
 #include "support/DemoService.h"
 #include "support/MessageRecorder.h"
@@ -18,11 +19,6 @@ namespace {
 
 QString L(const char *utf8) {
     return QString::fromUtf8(utf8);
-}
-
-QByteArray readFile(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // One run of the client: a context whose site points at the demo service.
@@ -273,7 +269,7 @@ TEST_F(DemoLoaders, ShortDocumentKeepsThePreviousWorkbook) {
     ASSERT_TRUE(client.grades.LoadTeacherGradeWorkbook(L("Jegyek")));
     const QString path = client.context.runner.files().teacherGradeWorkbook;
     const QByteArray previous = readFile(path);
-    ASSERT_FALSE(previous.isEmpty());
+    ASSERT_TRUE(previous.startsWith("PK"));
 
     ASSERT_TRUE(demo->setFault(QStringLiteral("short-document"),
                                QStringLiteral("PedagogusAltalAdottOsztalyzatok"), 1));
