@@ -114,6 +114,15 @@ QString asciiFolded(const QString &text) {
     }
     return out;
 }
+
+// Index of the first element whose member equals the value, -1 when none does.
+template <typename T>
+int indexWhere(const std::vector<T> &list, QString T::*member, const QString &value) {
+    for (int i = 0; i < int(list.size()); ++i)
+        if (list[i].*member == value)
+            return i;
+    return -1;
+}
 } // namespace
 
 SchoolData::SchoolData(QDate today) : m_calendar(today) {
@@ -417,10 +426,7 @@ void SchoolData::buildTimetable() {
     Busy classBusy(m_classes.size());
     auto roomsOfKind = [this](RoomKind kind, int classIndex) -> std::vector<int> {
         auto room = [this](const char16_t *name) {
-            for (int r = 0; r < int(m_rooms.size()); ++r)
-                if (m_rooms[r].name == QString::fromUtf16(name))
-                    return r;
-            return -1;
+            return indexWhere(m_rooms, &Room::name, QString::fromUtf16(name));
         };
         switch (kind) {
         case RoomKind::Language:
@@ -561,66 +567,39 @@ void SchoolData::buildTimetable() {
 }
 
 int SchoolData::teacherByName(const QString &name) const {
-    for (int i = 0; i < int(m_teachers.size()); ++i)
-        if (m_teachers[i].name == name)
-            return i;
-    return -1;
+    return indexWhere(m_teachers, &Teacher::name, name);
 }
 
 int SchoolData::teacherById(const QString &id) const {
-    for (int i = 0; i < int(m_teachers.size()); ++i)
-        if (m_teachers[i].id == id)
-            return i;
-    return -1;
+    return indexWhere(m_teachers, &Teacher::id, id);
 }
 
 int SchoolData::teacherByInternalId(const QString &id) const {
-    for (int i = 0; i < int(m_teachers.size()); ++i)
-        if (m_teachers[i].internalId == id)
-            return i;
-    return -1;
+    return indexWhere(m_teachers, &Teacher::internalId, id);
 }
 
 int SchoolData::studentByName(const QString &name) const {
-    for (int i = 0; i < int(m_students.size()); ++i)
-        if (m_students[i].name == name)
-            return i;
-    return -1;
+    return indexWhere(m_students, &Student::name, name);
 }
 
 int SchoolData::studentById(const QString &id) const {
-    for (int i = 0; i < int(m_students.size()); ++i)
-        if (m_students[i].id == id)
-            return i;
-    return -1;
+    return indexWhere(m_students, &Student::id, id);
 }
 
 int SchoolData::classById(const QString &id) const {
-    for (int i = 0; i < int(m_classes.size()); ++i)
-        if (m_classes[i].id == id)
-            return i;
-    return -1;
+    return indexWhere(m_classes, &SchoolClass::id, id);
 }
 
 int SchoolData::groupById(const QString &id) const {
-    for (int i = 0; i < int(m_groups.size()); ++i)
-        if (m_groups[i].id == id)
-            return i;
-    return -1;
+    return indexWhere(m_groups, &Group::id, id);
 }
 
 int SchoolData::roomById(const QString &id) const {
-    for (int i = 0; i < int(m_rooms.size()); ++i)
-        if (m_rooms[i].id == id)
-            return i;
-    return -1;
+    return indexWhere(m_rooms, &Room::id, id);
 }
 
 int SchoolData::courseById(const QString &id) const {
-    for (int i = 0; i < int(m_courses.size()); ++i)
-        if (m_courses[i].id == id)
-            return i;
-    return -1;
+    return indexWhere(m_courses, &Course::id, id);
 }
 
 std::vector<int> SchoolData::courseStudents(int course) const {

@@ -1,9 +1,11 @@
 #include "CurlClient.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <gtest/gtest.h>
 
 QList<QByteArray> CurlClient::Reply::headerLines() const {
     QList<QByteArray> lines;
@@ -107,4 +109,28 @@ CurlClient::Reply CurlClient::post(const QString &path, const QByteArray &body,
         args << QStringLiteral("-H") << header;
     return run(args + QStringList{QStringLiteral("--data-binary"), QString::fromUtf8(body),
                                   instituteUrl() + path});
+}
+
+bool CurlClient::isJson(const QByteArray &text) {
+    QJsonParseError error;
+    QJsonDocument::fromJson(text, &error);
+    return error.error == QJsonParseError::NoError;
+}
+
+QJsonDocument CurlClient::getJson(const QString &pathAndQuery) const {
+    const Reply reply = get(pathAndQuery);
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError)
+        << pathAndQuery.toStdString() << ": " << reply.body.left(300).toStdString();
+    return document;
+}
+
+QString CurlClient::firstValue(const QString &pathAndQuery) const {
+    return getJson(pathAndQuery)
+        .array()
+        .first()
+        .toObject()
+        .value(QStringLiteral("Value"))
+        .toString();
 }

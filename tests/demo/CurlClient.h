@@ -3,6 +3,7 @@
 #include "support/DemoService.h"
 
 #include <QByteArray>
+#include <QJsonDocument>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -32,6 +33,12 @@ public:
     Reply chooseRole() const;
     // Both steps; true when the service said "Ok".
     bool signInFully(const DemoService::Account &account) const;
+    // True when the text parses as JSON.
+    static bool isJson(const QByteArray &text);
+    // A GET with the session jar whose reply must be JSON (a test failure otherwise).
+    QJsonDocument getJson(const QString &pathAndQuery) const;
+    // The "Value" of the first item of a value list, empty when there is none.
+    QString firstValue(const QString &pathAndQuery) const;
     // Requests with the session jar.
     Reply get(const QString &pathAndQuery) const;
     Reply post(const QString &path, const QByteArray &body,

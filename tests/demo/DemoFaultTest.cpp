@@ -9,12 +9,6 @@
 
 namespace {
 
-bool parsesAsJson(const QByteArray &text) {
-    QJsonParseError error;
-    QJsonDocument::fromJson(text, &error);
-    return error.error == QJsonParseError::NoError;
-}
-
 class DemoFaultTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -32,7 +26,7 @@ protected:
 
 TEST_F(DemoFaultTest, BrokenReplyModesSpoilOneReplyEach) {
     const QByteArray healthy = layout().body;
-    ASSERT_TRUE(parsesAsJson(healthy));
+    ASSERT_TRUE(CurlClient::isJson(healthy));
 
     struct Case {
         const char *mode;
@@ -53,7 +47,7 @@ TEST_F(DemoFaultTest, BrokenReplyModesSpoilOneReplyEach) {
         const auto broken = layout();
         EXPECT_EQ(broken.status, c.status);
         EXPECT_EQ(broken.body.startsWith("<!DOCTYPE html>"), c.html);
-        EXPECT_EQ(parsesAsJson(broken.body), c.json);
+        EXPECT_EQ(CurlClient::isJson(broken.body), c.json);
         EXPECT_NE(broken.body, healthy);
         if (QByteArray(c.mode) == "truncated-json") {
             EXPECT_FALSE(broken.body.isEmpty());
@@ -67,17 +61,20 @@ TEST_F(DemoFaultTest, BrokenReplyModesSpoilOneReplyEach) {
 TEST_F(DemoFaultTest, PathFilterLimitsTheFault) {
     ASSERT_TRUE(
         service.setFault(QStringLiteral("html-error"), QStringLiteral("EUgyUzenetekRecheck")));
-    EXPECT_TRUE(parsesAsJson(layout().body));
-    EXPECT_FALSE(parsesAsJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
-    EXPECT_FALSE(parsesAsJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
+    EXPECT_TRUE(CurlClient::isJson(layout().body));
+    EXPECT_FALSE(
+        CurlClient::isJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
+    EXPECT_FALSE(
+        CurlClient::isJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
     ASSERT_TRUE(service.clearFault());
-    EXPECT_TRUE(parsesAsJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
+    EXPECT_TRUE(
+        CurlClient::isJson(curl.post(QStringLiteral("/Home/EUgyUzenetekRecheck"), {}).body));
 }
 
 TEST_F(DemoFaultTest, WrongPasswordModeRefusesTheRightPassword) {
     ASSERT_TRUE(service.setFault(QStringLiteral("wrong-password"), {}, 1));
     // Other requests do not use the fault up.
-    EXPECT_TRUE(parsesAsJson(layout().body));
+    EXPECT_TRUE(CurlClient::isJson(layout().body));
     CurlClient fresh(service);
     const auto refused =
         fresh.signIn(DemoService::teacher().login, DemoService::teacher().password);
@@ -101,7 +98,7 @@ TEST_F(DemoFaultTest, SlowModeDelaysTheReply) {
     timer.start();
     const auto reply = layout();
     EXPECT_GE(timer.elapsed(), 1400);
-    EXPECT_TRUE(parsesAsJson(reply.body));
+    EXPECT_TRUE(CurlClient::isJson(reply.body));
 }
 
 TEST_F(DemoFaultTest, HungReplyWaitsUntilTheFaultIsCleared) {
@@ -119,14 +116,15 @@ TEST_F(DemoFaultTest, HungReplyWaitsUntilTheFaultIsCleared) {
     ASSERT_TRUE(patient.waitForStarted());
     EXPECT_FALSE(patient.waitForFinished(1500));
     ASSERT_TRUE(service.clearFault());
-    ASSERT_TRUE(patient.waitForFinished(30000));
+    // The control request runs an event loop, in which curl may already have been seen to end.
+    ASSERT_TRUE(patient.state() == QProcess::NotRunning || patient.waitForFinished(30000));
     EXPECT_EQ(patient.exitCode(), 0);
     EXPECT_TRUE(patient.readAllStandardOutput().contains("LoginForm"));
 }
 
 TEST_F(DemoFaultTest, UnknownModeIsRefusedAndChangesNothing) {
     EXPECT_FALSE(service.setFault(QStringLiteral("no-such-mode")));
-    EXPECT_TRUE(parsesAsJson(layout().body));
+    EXPECT_TRUE(CurlClient::isJson(layout().body));
 }
 
 TEST_F(DemoFaultTest, RequestLogKeepsWhatTheClientSent) {

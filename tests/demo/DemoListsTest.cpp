@@ -1,4 +1,5 @@
 #include "CurlClient.h"
+#include "DemoSuite.h"
 #include "support/DemoService.h"
 
 #include <QJsonArray>
@@ -10,41 +11,25 @@
 namespace {
 
 // Lists and grids as the client asks for them, on a fixed day in the autumn term.
-class DemoListsTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        service = new DemoService({QStringLiteral("--today"), QStringLiteral("2024-11-20")});
-    }
-    static void TearDownTestSuite() {
-        delete service;
-        service = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(service->isRunning()) << service->errorOutput().toStdString();
+class DemoListsTest : public DemoSuite<DemoListsTest> {
+public:
+    static QStringList serviceArguments() {
+        return {QStringLiteral("--today"), QStringLiteral("2024-11-20")};
     }
 
-    static QJsonDocument getJson(const CurlClient &curl, const QString &pathAndQuery) {
-        const auto reply = curl.get(pathAndQuery);
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << reply.body.left(300).toStdString();
-        return document;
-    }
-    static CurlClient *signedIn(const DemoService::Account &account) {
-        auto *curl = new CurlClient(*service);
+protected:
+    static std::unique_ptr<CurlClient> signedIn(const DemoService::Account &account) {
+        auto curl = std::make_unique<CurlClient>(*service);
         EXPECT_TRUE(curl->signInFully(account));
         return curl;
     }
-
-    static DemoService *service;
 };
-DemoService *DemoListsTest::service = nullptr;
 
 const QString kCombo = QStringLiteral("/api/ComboBoxHelperApi/");
 
 TEST_F(DemoListsTest, ValueListsHaveValueAndTextInEveryItem) {
-    std::unique_ptr<CurlClient> teacher(signedIn(DemoService::classTeacher()));
-    std::unique_ptr<CurlClient> trainee(signedIn(DemoService::trainee()));
+    const auto teacher = signedIn(DemoService::classTeacher());
+    const auto trainee = signedIn(DemoService::trainee());
     struct Case {
         const char *name;
         CurlClient *curl;
@@ -72,7 +57,7 @@ TEST_F(DemoListsTest, ValueListsHaveValueAndTextInEveryItem) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QJsonArray list = getJson(*c.curl, c.path).array();
+        const QJsonArray list = c.curl->getJson(c.path).array();
         EXPECT_GE(list.size(), c.minimum);
         EXPECT_LE(list.size(), c.maximum);
         for (const QJsonValue &item : list) {
@@ -84,8 +69,8 @@ TEST_F(DemoListsTest, ValueListsHaveValueAndTextInEveryItem) {
 }
 
 TEST_F(DemoListsTest, TeacherListHasEveryShapeOfName) {
-    std::unique_ptr<CurlClient> curl(signedIn(DemoService::teacher()));
-    const QJsonArray list = getJson(*curl, kCombo + QStringLiteral("GetTanar?_=1")).array();
+    const auto curl = signedIn(DemoService::teacher());
+    const QJsonArray list = curl->getJson(kCombo + QStringLiteral("GetTanar?_=1")).array();
     bool shortForm = false, plain = false, leadingParenthesis = false, longParenthesis = false;
     for (const QJsonValue &item : list) {
         const QString text = item.toObject().value(QStringLiteral("Text")).toString();
@@ -104,9 +89,9 @@ TEST_F(DemoListsTest, TeacherListHasEveryShapeOfName) {
 }
 
 TEST_F(DemoListsTest, ClassTeacherSeesOwnClassFirstAndItsStudents) {
-    std::unique_ptr<CurlClient> curl(signedIn(DemoService::classTeacher()));
+    const auto curl = signedIn(DemoService::classTeacher());
     const QJsonObject own =
-        getJson(*curl, kCombo + QStringLiteral("GetTanitottOsztalyokList?isVegyes=True&_=1"))
+        curl->getJson(kCombo + QStringLiteral("GetTanitottOsztalyokList?isVegyes=True&_=1"))
             .array()
             .first()
             .toObject();
@@ -114,7 +99,7 @@ TEST_F(DemoListsTest, ClassTeacherSeesOwnClassFirstAndItsStudents) {
     const QString id = own.value(QStringLiteral("Value")).toString();
 
     const QJsonObject grid =
-        getJson(*curl,
+        curl->getJson(
                 QStringLiteral("/api/OsztalyTanuloiApi/"
                                "GetOsztalyTanuloiGrid?sort=TanuloNeveElotagNelkul-asc&page=1&"
                                "pageSize=100&group=&filter=&data={\"FeladatKategoriaId\":\"7553\","
@@ -132,12 +117,12 @@ TEST_F(DemoListsTest, ClassTeacherSeesOwnClassFirstAndItsStudents) {
                 << member;
 
     const QJsonArray combo =
-        getJson(*curl,
-                kCombo + QStringLiteral(
-                             "GetTanuloListByOsztalyCsoportIdForCascadeCombobBox?cascadeFilter=%1&"
-                             "filter[filters][0][field]=Value&filter[filters][0][operator]=eq&"
-                             "filter[filters][0][value]=%1&filter[logic]=and&_=1")
-                             .arg(id))
+        curl->getJson(kCombo +
+                      QStringLiteral(
+                          "GetTanuloListByOsztalyCsoportIdForCascadeCombobBox?cascadeFilter=%1&"
+                          "filter[filters][0][field]=Value&filter[filters][0][operator]=eq&"
+                          "filter[filters][0][value]=%1&filter[logic]=and&_=1")
+                          .arg(id))
             .array();
     ASSERT_EQ(combo.size(), rows.size());
     EXPECT_EQ(combo.first().toObject().value(QStringLiteral("Text")).toString(),
@@ -159,8 +144,8 @@ TEST_F(DemoListsTest, ClassTeacherSeesOwnClassFirstAndItsStudents) {
                           {"GetTanuloiEgyebAdatokGrid", "Allampolgarsag"}};
     for (const Card &card : cards) {
         SCOPED_TRACE(card.request);
-        const QJsonArray data = getJson(*curl, QStringLiteral("/api/OsztalyTanuloiAdatokApi/") +
-                                                   QLatin1String(card.request) + bare)
+        const QJsonArray data = curl->getJson(QStringLiteral("/api/OsztalyTanuloiAdatokApi/") +
+                                              QLatin1String(card.request) + bare)
                                     .object()
                                     .value(QStringLiteral("Data"))
                                     .toArray();
@@ -168,8 +153,8 @@ TEST_F(DemoListsTest, ClassTeacherSeesOwnClassFirstAndItsStudents) {
         EXPECT_TRUE(data.first().toObject().contains(QLatin1String(card.member)));
     }
     const QJsonObject basics =
-        getJson(*curl,
-                QStringLiteral("/api/OsztalyTanuloiAdatokApi/GetTanuloiAlapadatokGrid") + bare)
+        curl->getJson(QStringLiteral("/api/OsztalyTanuloiAdatokApi/GetTanuloiAlapadatokGrid") +
+                      bare)
             .object()
             .value(QStringLiteral("Data"))
             .toArray()
@@ -180,18 +165,18 @@ TEST_F(DemoListsTest, ClassTeacherSeesOwnClassFirstAndItsStudents) {
 }
 
 TEST_F(DemoListsTest, GroupStudentsMatchTheTaughtGroup) {
-    std::unique_ptr<CurlClient> curl(signedIn(DemoService::classTeacher()));
+    const auto curl = signedIn(DemoService::classTeacher());
     const QJsonArray groups =
-        getJson(*curl, kCombo + QStringLiteral("GetTanarTanitottTanulokFoglalkozasList?_=1"))
+        curl->getJson(kCombo + QStringLiteral("GetTanarTanitottTanulokFoglalkozasList?_=1"))
             .array();
     ASSERT_FALSE(groups.isEmpty());
     const QString group = groups.first().toObject().value(QStringLiteral("Value")).toString();
     const QJsonArray rows =
-        getJson(*curl, QStringLiteral("/api/TanarTanitottTanulokApi/"
-                                      "GetTanarTanitottTanulokGrid?sort=&page=1&pageSize=100&group="
-                                      "&filter=&data={\"FoglalkozasTipus\":\"-1\",\"Foglalkozas\":"
-                                      "\"%1\",\"CsakBukasraAllok\":\"False\"}&_=1")
-                           .arg(group))
+        curl->getJson(QStringLiteral("/api/TanarTanitottTanulokApi/"
+                                     "GetTanarTanitottTanulokGrid?sort=&page=1&pageSize=100&group="
+                                     "&filter=&data={\"FoglalkozasTipus\":\"-1\",\"Foglalkozas\":"
+                                     "\"%1\",\"CsakBukasraAllok\":\"False\"}&_=1")
+                          .arg(group))
             .object()
             .value(QStringLiteral("Data"))
             .toArray();
@@ -202,9 +187,9 @@ TEST_F(DemoListsTest, GroupStudentsMatchTheTaughtGroup) {
         EXPECT_FALSE(row.toObject().value(QStringLiteral("ID")).toString().isEmpty());
     }
     // An unknown group has no students rather than someone else's.
-    EXPECT_TRUE(getJson(*curl, QStringLiteral(
-                                   "/api/TanarTanitottTanulokApi/"
-                                   "GetTanarTanitottTanulokGrid?data={\"Foglalkozas\":\"999999\"}"))
+    EXPECT_TRUE(curl->getJson(QStringLiteral(
+                                  "/api/TanarTanitottTanulokApi/"
+                                  "GetTanarTanitottTanulokGrid?data={\"Foglalkozas\":\"999999\"}"))
                     .object()
                     .value(QStringLiteral("Data"))
                     .toArray()
@@ -212,9 +197,9 @@ TEST_F(DemoListsTest, GroupStudentsMatchTheTaughtGroup) {
 }
 
 TEST_F(DemoListsTest, GridsCarryTheMembersTheWindowsRead) {
-    std::unique_ptr<CurlClient> teacher(signedIn(DemoService::classTeacher()));
-    std::unique_ptr<CurlClient> student(signedIn(DemoService::student()));
-    std::unique_ptr<CurlClient> guardian(signedIn(DemoService::guardian()));
+    const auto teacher = signedIn(DemoService::classTeacher());
+    const auto student = signedIn(DemoService::student());
+    const auto guardian = signedIn(DemoService::guardian());
     struct Case {
         const char *name;
         CurlClient *curl;
@@ -263,7 +248,7 @@ TEST_F(DemoListsTest, GridsCarryTheMembersTheWindowsRead) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QJsonObject grid = getJson(*c.curl, c.path).object();
+        const QJsonObject grid = c.curl->getJson(c.path).object();
         const QJsonArray rows = grid.value(QStringLiteral("Data")).toArray();
         EXPECT_EQ(grid.value(QStringLiteral("Total")).toInt(), rows.size());
         EXPECT_GE(rows.size(), 2);
@@ -274,7 +259,7 @@ TEST_F(DemoListsTest, GridsCarryTheMembersTheWindowsRead) {
 
     // Absences come newest first, dates written with their time part.
     const QJsonArray rows =
-        getJson(*student, absences).object().value(QStringLiteral("Data")).toArray();
+        student->getJson(absences).object().value(QStringLiteral("Data")).toArray();
     for (qsizetype i = 1; i < rows.size(); ++i)
         EXPECT_GE(rows[i - 1].toObject().value(QStringLiteral("MulasztasDatum")).toString(),
                   rows[i].toObject().value(QStringLiteral("MulasztasDatum")).toString());
@@ -286,20 +271,21 @@ TEST_F(DemoListsTest, GridsCarryTheMembersTheWindowsRead) {
 }
 
 TEST_F(DemoListsTest, GradeGridsHoldSpanFragmentsWithLetterReferences) {
-    std::unique_ptr<CurlClient> student(signedIn(DemoService::student()));
-    std::unique_ptr<CurlClient> teacher(signedIn(DemoService::classTeacher()));
+    const auto student = signedIn(DemoService::student());
+    const auto teacher = signedIn(DemoService::classTeacher());
     const QString classId =
-        getJson(*teacher, kCombo + QStringLiteral("GetTanitottOsztalyokList?_=1"))
+        teacher->getJson(kCombo + QStringLiteral("GetTanitottOsztalyokList?_=1"))
             .array()
             .first()
             .toObject()
             .value(QStringLiteral("Value"))
             .toString();
     const QString someone =
-        getJson(*teacher,
-                kCombo + QStringLiteral(
-                             "GetTanuloListByOsztalyCsoportIdForCascadeCombobBox?cascadeFilter=%1")
-                             .arg(classId))
+        teacher
+            ->getJson(kCombo +
+                      QStringLiteral(
+                          "GetTanuloListByOsztalyCsoportIdForCascadeCombobBox?cascadeFilter=%1")
+                          .arg(classId))
             .array()
             .at(1)
             .toObject()

@@ -1,4 +1,5 @@
 #include "CurlClient.h"
+#include "DemoSuite.h"
 #include "support/DemoService.h"
 
 #include <QJsonArray>
@@ -8,26 +9,7 @@
 
 namespace {
 
-class DemoSignInTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { service = new DemoService(); }
-    static void TearDownTestSuite() {
-        delete service;
-        service = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(service->isRunning()) << service->errorOutput().toStdString();
-    }
-
-    static DemoService *service;
-};
-DemoService *DemoSignInTest::service = nullptr;
-
-bool parsesAsJson(const QByteArray &text) {
-    QJsonParseError error;
-    QJsonDocument::fromJson(text, &error);
-    return error.error == QJsonParseError::NoError;
-}
+class DemoSignInTest : public DemoSuite<DemoSignInTest> {};
 
 TEST_F(DemoSignInTest, DirectoryAnswersOnlyWithTheRightKey) {
     CurlClient curl(*service);
@@ -50,7 +32,7 @@ TEST_F(DemoSignInTest, DirectoryAnswersOnlyWithTheRightKey) {
         SCOPED_TRACE(c.name);
         const auto reply = curl.run(c.headers + QStringList{address});
         EXPECT_EQ(reply.status, c.status);
-        EXPECT_EQ(parsesAsJson(reply.body), c.status == 200);
+        EXPECT_EQ(CurlClient::isJson(reply.body), c.status == 200);
     }
 
     const auto reply = curl.run(
@@ -195,7 +177,7 @@ TEST_F(DemoSignInTest, RequestsWithoutALiveSessionGetTheSignInPage) {
         const auto reply = c.post ? c.client->post(c.path, "{}") : c.client->get(c.path);
         EXPECT_EQ(reply.status, 200);
         EXPECT_TRUE(reply.body.contains("LoginForm"));
-        EXPECT_FALSE(parsesAsJson(reply.body));
+        EXPECT_FALSE(CurlClient::isJson(reply.body));
     }
 
     // The cookie of demo-gimnazium sent by hand to demo-altalanos.

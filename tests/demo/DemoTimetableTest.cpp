@@ -1,4 +1,5 @@
 #include "CurlClient.h"
+#include "DemoSuite.h"
 #include "support/DemoService.h"
 
 #include <QDate>
@@ -12,24 +13,15 @@
 namespace {
 
 // School weeks and calendar weeks on a Wednesday in November.
-class DemoTimetableTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        service = new DemoService({QStringLiteral("--today"), QStringLiteral("2024-11-20")});
-    }
-    static void TearDownTestSuite() {
-        delete service;
-        service = nullptr;
-    }
-    void SetUp() override {
-        ASSERT_TRUE(service->isRunning()) << service->errorOutput().toStdString();
+class DemoTimetableTest : public DemoSuite<DemoTimetableTest> {
+public:
+    static QStringList serviceArguments() {
+        return {QStringLiteral("--today"), QStringLiteral("2024-11-20")};
     }
 
+protected:
     static QJsonArray getArray(const CurlClient &curl, const QString &path) {
-        const auto reply = curl.get(path);
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(reply.body, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << reply.body.left(300).toStdString();
+        const QJsonDocument document = curl.getJson(path);
         EXPECT_TRUE(document.isArray());
         return document.array();
     }
@@ -52,10 +44,8 @@ protected:
         return event.value(QStringLiteral("title")).toString().split(QLatin1Char('\n'));
     }
 
-    static DemoService *service;
     const QDate monday{2024, 11, 18};
 };
-DemoService *DemoTimetableTest::service = nullptr;
 
 TEST_F(DemoTimetableTest, SchoolWeeksCarryTheirDatesAndOneWeekWithoutValue) {
     CurlClient curl(*service);

@@ -1,4 +1,5 @@
 #include "CurlClient.h"
+#include "DemoSuite.h"
 #include "XlsxPeek.h"
 #include "support/DemoService.h"
 
@@ -12,28 +13,23 @@ namespace {
 
 // The document printer's workbooks, read back as the client would get them: after the
 // year-end close, so that half-year and year-end marks are in.
-class DemoWorkbookTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        service = new DemoService({QStringLiteral("--today"), QStringLiteral("2025-06-25")});
+class DemoWorkbookTest : public DemoSuite<DemoWorkbookTest> {
+public:
+    static QStringList serviceArguments() {
+        return {QStringLiteral("--today"), QStringLiteral("2025-06-25")};
     }
-    static void TearDownTestSuite() {
-        delete service;
-        service = nullptr;
+
+protected:
+    static QString internalIdOf(const CurlClient &curl) {
+        return curl.firstValue(QStringLiteral(
+            "/api/ComboBoxHelperApi/GetPedagogusokListForNyomtatvanyokCBByFelhasznaloId?_=1"));
     }
     void SetUp() override {
-        ASSERT_TRUE(service->isRunning()) << service->errorOutput().toStdString();
+        DemoSuite::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(curl.signInFully(DemoService::classTeacher()));
-        internalId =
-            QJsonDocument::fromJson(
-                curl.get(QStringLiteral("/api/ComboBoxHelperApi/"
-                                        "GetPedagogusokListForNyomtatvanyokCBByFelhasznaloId?_=1"))
-                    .body)
-                .array()
-                .first()
-                .toObject()
-                .value(QStringLiteral("Value"))
-                .toString();
+        internalId = internalIdOf(curl);
         ASSERT_FALSE(internalId.isEmpty());
     }
 
@@ -72,11 +68,9 @@ protected:
         return text.remove(QLatin1Char(' ')).remove(QLatin1Char('.'));
     }
 
-    static DemoService *service;
     CurlClient curl{*service};
     QString internalId;
 };
-DemoService *DemoWorkbookTest::service = nullptr;
 
 TEST_F(DemoWorkbookTest, TeacherGradeWorkbookHasOneSheetPerTaughtGroup) {
     const auto reply = document(QStringLiteral("PedagogusAltalAdottOsztalyzatok"),
@@ -216,17 +210,7 @@ TEST_F(DemoWorkbookTest, ProgressLogListsLoggedLessonsPerGroup) {
 TEST_F(DemoWorkbookTest, NothingToPrintGivesAShortReplyWithoutAFile) {
     CurlClient trainee(*service);
     ASSERT_TRUE(trainee.signInFully(DemoService::trainee()));
-    const QString traineeId =
-        QJsonDocument::fromJson(
-            trainee
-                .get(QStringLiteral("/api/ComboBoxHelperApi/"
-                                    "GetPedagogusokListForNyomtatvanyokCBByFelhasznaloId?_=1"))
-                .body)
-            .array()
-            .first()
-            .toObject()
-            .value(QStringLiteral("Value"))
-            .toString();
+    const QString traineeId = internalIdOf(trainee);
     ASSERT_FALSE(traineeId.isEmpty());
 
     struct Case {
