@@ -14,11 +14,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
@@ -245,8 +247,15 @@ void TimetableWindow::cbHetekChange() {
     updateButtons();
 }
 
+bool TimetableWindow::hasSelection() const {
+    return cbHetek->currentIndex() >= 0 && (!m_nameSelector || m_nameSelector->currentIndex() >= 0);
+}
+
 void TimetableWindow::updateButtons() {
     const int index = cbHetek->currentIndex();
+    // Without a week and a name there is no timetable of this window to show.
+    tableButton->setEnabled(hasSelection());
+    MenuItem1->setEnabled(hasSelection());
     Arrow1->setEnabled(PreviousWeekEnabled(index, cbHetek->count()));
     Arrow2->setEnabled(NextWeekEnabled(index, cbHetek->count()));
     BitBtn2->setEnabled(!m_exportNeedsLines || !Memo1->document()->isEmpty());
@@ -302,6 +311,8 @@ void TimetableWindow::ClaimLessonGrid() {
 }
 
 void TimetableWindow::ShowTableView() {
+    if (!hasSelection())
+        return;
     ClaimLessonGrid();
     TfrmOrarendView &view = m_windows.view();
     view.setWindowTitle(viewCaption());
@@ -358,6 +369,12 @@ void TimetableWindow::bulkExportClick() {
 
 void TimetableWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
+    // Later openings keep the place the user moved the window to.
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     setBackground(this, WinColor(ctx().settings.Color1));
     for (QFrame *panel : findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
         if (panel != Memo1)

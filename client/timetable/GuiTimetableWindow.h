@@ -56,6 +56,8 @@ public:
 
     // "Táblázatos megtekintés": the table view of this window's week, shown modally.
     void ShowTableView();
+    // A week is chosen, and a name in the windows that have a name selector.
+    bool hasSelection() const;
     // Makes sure the shared lesson grid holds this window's week (another window may have
     // built one since), reloading it when not.
     void ClaimLessonGrid();
@@ -124,4 +126,5 @@ private:
     int m_cutRuleIndex = 0;
     bool m_bulk = false;
     bool m_loading = false;
+    bool m_placed = false;
 };

@@ -16,7 +16,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,6 +61,7 @@ TfrmOrarendView::TfrmOrarendView(const TimetableData &data, DialogSeam &dialogs,
     sgOrarend->setObjectName(QStringLiteral("sgOrarend"));
     sgOrarend->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgOrarend->setSelectionMode(QAbstractItemView::NoSelection);
+    sgOrarend->setFocusPolicy(Qt::NoFocus);
     sgOrarend->setWordWrap(true);
     sgOrarend->setTextElideMode(Qt::ElideNone);
     sgOrarend->horizontalHeader()->hide();
@@ -89,10 +92,17 @@ QWidget *TfrmOrarendView::buildSettingsPanel() {
     pnlSettings->setFixedWidth(CollapsedPanelWidth);
     pnlSettings->setToolTip(QStringLiteral("Szerkesztés: jobb egérgomb"));
 
-    // The contents keep their full width; a collapsed panel simply clips them.
-    auto *contents = new QWidget(pnlSettings);
+    // A small arrow opens and closes the panel, as "Szerkesztés" does.
+    m_panelToggle = new QToolButton(pnlSettings);
+    m_panelToggle->setObjectName(QStringLiteral("btnEditor"));
+    m_panelToggle->setAutoRaise(true);
+    m_panelToggle->setToolTip(QStringLiteral("Szerkesztés"));
+    connect(m_panelToggle, &QToolButton::clicked, this, &TfrmOrarendView::mnEditorClick);
+
+    m_panelContents = new QWidget(pnlSettings);
+    QWidget *contents = m_panelContents;
     contents->setObjectName(QStringLiteral("pnlSettingsContents"));
-    contents->setGeometry(2, 2, OpenPanelWidth - 4, 520);
+    contents->setGeometry(2, 22, OpenPanelWidth - 4, 520);
     auto *column = new QVBoxLayout(contents);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(4);
@@ -108,39 +118,42 @@ QWidget *TfrmOrarendView::buildSettingsPanel() {
     cblTipus->setFixedHeight(cblTipus->sizeHintForRow(0) * int(typeItems.size()) + 6);
     column->addWidget(cblTipus);
 
-    column->addWidget(new QLabel(QStringLiteral("Információk vágása:"), contents));
-    auto *grid = new QGridLayout();
-    grid->setHorizontalSpacing(2);
-    grid->setVerticalSpacing(2);
-    for (int n = 0; n < CutRule::InfoCount; ++n) {
-        auto *header = new QLabel(QStringLiteral("%1.").arg(n + 1), contents);
-        header->setAlignment(Qt::AlignCenter);
-        grid->addWidget(header, 0, 1 + 2 * n, 1, 2);
-    }
-    grid->addWidget(new QLabel(QStringLiteral("Hossz:"), contents), 1, 0);
+    // One page per information line: its length and its five cutting characters.
+    auto *pages = new QTabWidget(contents);
+    pages->setObjectName(QStringLiteral("tabInformaciok"));
+    pages->setDocumentMode(true);
+    pages->setUsesScrollButtons(false);
+    pages->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 6px; }"));
     for (int n = 0; n < CutRule::InfoCount; ++n) {
         const auto i = static_cast<size_t>(n);
-        seMaxHossz[i] = spinEdit(contents, QStringLiteral("seMaxHossz%1").arg(n + 1));
-        seMaxHossz[i]->setToolTip(QStringLiteral("%1. információ legnagyobb hossza").arg(n + 1));
-        grid->addWidget(seMaxHossz[i], 1, 1 + 2 * n, 1, 2, Qt::AlignRight);
-    }
-    for (int c = 0; c < InfoLineRule::CutCount; ++c) {
-        const auto k = static_cast<size_t>(c);
-        grid->addWidget(new QLabel(cutLabels[c], contents), 2 + c, 0);
-        for (int n = 0; n < CutRule::InfoCount; ++n) {
-            const auto i = static_cast<size_t>(n);
+        auto *page = new QWidget(pages);
+        auto *grid = new QGridLayout(page);
+        grid->setContentsMargins(2, 6, 2, 2);
+        grid->setHorizontalSpacing(4);
+        grid->setVerticalSpacing(3);
+        grid->addWidget(new QLabel(QStringLiteral("Max. hossz:"), page), 0, 0);
+        seMaxHossz[i] = spinEdit(page, QStringLiteral("seMaxHossz%1").arg(n + 1));
+        grid->addWidget(seMaxHossz[i], 0, 1);
+        auto *header = new QLabel(QStringLiteral("Vágás / kezdet:"), page);
+        grid->addWidget(header, 1, 0, 1, 2);
+        for (int c = 0; c < InfoLineRule::CutCount; ++c) {
+            const auto k = static_cast<size_t>(c);
             const QString suffix = QStringLiteral("%1%2").arg(n + 1).arg(c + 1, 2, 10, QChar('0'));
-            cbAkt[i][k] = new QCheckBox(contents);
+            cbAkt[i][k] = new QCheckBox(cutLabels[c], page);
             cbAkt[i][k]->setObjectName(QStringLiteral("cbAkt") + suffix);
             cbAkt[i][k]->setToolTip(QStringLiteral("Vágás ennél a karakternél"));
-            seKezd[i][k] = spinEdit(contents, QStringLiteral("seKezd") + suffix);
+            seKezd[i][k] = spinEdit(page, QStringLiteral("seKezd") + suffix);
             seKezd[i][k]->setToolTip(QStringLiteral("A keresés kezdete (karakter)"));
-            grid->addWidget(cbAkt[i][k], 2 + c, 1 + 2 * n);
-            grid->addWidget(seKezd[i][k], 2 + c, 2 + 2 * n);
+            grid->addWidget(cbAkt[i][k], 2 + c, 0);
+            grid->addWidget(seKezd[i][k], 2 + c, 1);
         }
+        grid->setRowStretch(2 + InfoLineRule::CutCount, 1);
+        pages->addTab(page, QStringLiteral("%1. inf").arg(n + 1));
+        pages->setTabToolTip(n, typeItems[n + 1]);
     }
-    column->addLayout(grid);
+    column->addWidget(pages);
     column->addStretch(1);
+    placePanelControls();
 
     auto render = [this] {
         if (!m_applying)
@@ -244,8 +257,16 @@ void TfrmOrarendView::RenderTimetableView() {
     sgOrarend->setUpdatesEnabled(true);
 }
 
+void TfrmOrarendView::placePanelControls() {
+    const bool open = pnlSettings->width() >= 20;
+    m_panelContents->setVisible(open);
+    m_panelToggle->setArrowType(open ? Qt::LeftArrow : Qt::RightArrow);
+    m_panelToggle->setGeometry(pnlSettings->width() - 15, 2, 14, 18);
+}
+
 void TfrmOrarendView::mnEditorClick() {
     pnlSettings->setFixedWidth(pnlSettings->width() < 20 ? OpenPanelWidth : CollapsedPanelWidth);
+    placePanelControls();
     // The layout moves the grid at once, so the columns follow the new width.
     layout()->activate();
     resizeColumns();

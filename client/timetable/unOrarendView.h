@@ -12,6 +12,7 @@ class QListWidget;
 class QMenu;
 class QSpinBox;
 class QTableWidget;
+class QToolButton;
 struct TimetableData;
 
 // The lesson grid of the timetable built last, with the cutting rules that shorten its cell
@@ -70,9 +71,12 @@ private:
     void setGridFont(const QFont &font);
     void resizeColumns();
     void setCutRule(const CutRule &rule);
+    void placePanelControls();
 
     const TimetableData &m_data;
     DialogSeam &m_dialogs;
+    QToolButton *m_panelToggle = nullptr;
+    QWidget *m_panelContents = nullptr;
     int m_rowLines = 2;
     bool m_applying = false; // the controls are being set from a rule: render once at the end
 };

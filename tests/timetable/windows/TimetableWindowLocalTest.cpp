@@ -156,7 +156,19 @@ TEST(TimetableWindowLocal, NameSelectorsFillOnceWithNoSelection) {
     EXPECT_EQ(classes.cbOsztalyNevek->count(), 3);
     EXPECT_EQ(classes.cbOsztalyNevek->currentIndex(), -1);
 
-    teachers.cbTanarNevek->setCurrentIndex(1); // no week list: nothing loads
+    // Without a teacher there is no table to show, not even the grid another window built.
+    teachers.FillWeeks(ThreeWeeks());
+    EXPECT_FALSE(teachers.tableButton->isEnabled());
+    EXPECT_FALSE(teachers.MenuItem1->isEnabled());
+    teachers.ShowTableView();
+    EXPECT_TRUE(f.dialogs.modalTitles.isEmpty());
+
+    teachers.cbTanarNevek->setCurrentIndex(1);
+    EXPECT_EQ(teachers.selectedName(), QStringLiteral("Béres Béla"));
+    EXPECT_TRUE(teachers.tableButton->isEnabled());
+    teachers.tableButton->click();
+    EXPECT_EQ(f.dialogs.modalTitles, QStringList{QStringLiteral("Tanár órarend: Béres Béla")});
+
     f.ctx.tables.TeacherNames.append(QStringLiteral("Cseh Csaba"));
     teachers.FillNames();
     EXPECT_EQ(teachers.cbTanarNevek->count(), 2);
