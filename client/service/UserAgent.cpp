@@ -29,7 +29,7 @@ QString OptionFor(const QString &agent) {
 }
 
 QString DrawOption() {
-    QRandomGenerator generator(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator generator{quint32(QDateTime::currentMSecsSinceEpoch())};
     return OptionFor(AgentForDraw(int(generator.bounded(40))));
 }
 
