@@ -203,6 +203,15 @@ void TimetableWindow::addNameSelector(QComboBox *selector, const QString &name,
     updateButtons();
 }
 
+void TimetableWindow::FillNamesOnce(const QStringList &names) {
+    if (!m_nameSelector || m_nameSelector->count() > 0)
+        return;
+    const QSignalBlocker quiet(m_nameSelector);
+    m_nameSelector->addItems(names);
+    m_nameSelector->setCurrentIndex(-1);
+    updateButtons();
+}
+
 QString TimetableWindow::nameAt(int index) const {
     return m_nameSelector ? m_nameSelector->itemText(index) : QString();
 }

@@ -2,6 +2,7 @@
 
 #include "timetable/TimetableKind.h"
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -97,6 +98,13 @@ protected:
 
     // Adds the name selector with its label to the top panel.
     void addNameSelector(QComboBox *selector, const QString &name, const QString &label);
+    // Fills the name selector the first time it is opened, with no name selected.
+    void FillNamesOnce(const QStringList &names);
+    // A member of entry `index` of a reference table, empty when there is no such entry.
+    template <typename Entry>
+    static QString EntryText(const QList<Entry> &table, int index, QString Entry::*member) {
+        return index >= 0 && index < table.size() ? table[index].*member : QString();
+    }
     // The id the calendar request sends for the selected name, and the name it shows.
     virtual QString selectedId() const { return QString(); }
     virtual QString nameAt(int index) const;

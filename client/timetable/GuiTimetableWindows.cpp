@@ -33,34 +33,35 @@ TfrmOrarendView &TimetableWindows::view() {
     return *m_view;
 }
 
+namespace {
+
+template <typename Window>
+Window &CreatedOnFirstUse(std::unique_ptr<Window> &window, TimetableWindows &windows) {
+    if (!window)
+        window = std::make_unique<Window>(windows);
+    return *window;
+}
+
+} // namespace
+
 TfrmOrarend &TimetableWindows::own() {
-    if (!m_own)
-        m_own = std::make_unique<TfrmOrarend>(*this);
-    return *m_own;
+    return CreatedOnFirstUse(m_own, *this);
 }
 
 TfrmOrarendTanar &TimetableWindows::teacher() {
-    if (!m_teacher)
-        m_teacher = std::make_unique<TfrmOrarendTanar>(*this);
-    return *m_teacher;
+    return CreatedOnFirstUse(m_teacher, *this);
 }
 
 TfrmOrarendOsztaly &TimetableWindows::classes() {
-    if (!m_classes)
-        m_classes = std::make_unique<TfrmOrarendOsztaly>(*this);
-    return *m_classes;
+    return CreatedOnFirstUse(m_classes, *this);
 }
 
 TfrmOrarendTerem &TimetableWindows::room() {
-    if (!m_room)
-        m_room = std::make_unique<TfrmOrarendTerem>(*this);
-    return *m_room;
+    return CreatedOnFirstUse(m_room, *this);
 }
 
 TfrmAdminOrarend &TimetableWindows::bulk() {
-    if (!m_bulk)
-        m_bulk = std::make_unique<TfrmAdminOrarend>(*this);
-    return *m_bulk;
+    return CreatedOnFirstUse(m_bulk, *this);
 }
 
 TimetableWindow &TimetableWindows::window(TimetableKind kind) {
@@ -110,35 +111,34 @@ void TimetableWindows::OpenOwnTimetable() {
     present(window);
 }
 
+void TimetableWindows::openNamed(TimetableWindow &window, bool bulk,
+                                 const std::function<bool()> &loadNames) {
+    window.setBulkMode(bulk);
+    if (prepare(window, loadNames))
+        present(window);
+}
+
 void TimetableWindows::OpenTeacherTimetable(bool bulk) {
     TfrmOrarendTanar &window = teacher();
-    window.setBulkMode(bulk);
-    const bool ready = prepare(window, [this, &window] {
+    openNamed(window, bulk, [this, &window] {
         if (!ReferenceLoaders(m_ctx).LoadTeachers())
             return false;
         window.FillNames();
         return true;
     });
-    if (ready)
-        present(window);
 }
 
 void TimetableWindows::OpenClassTimetable(bool bulk) {
     TfrmOrarendOsztaly &window = classes();
-    window.setBulkMode(bulk);
-    const bool ready = prepare(window, [this, &window] {
+    openNamed(window, bulk, [this, &window] {
         if (!ReferenceLoaders(m_ctx).LoadClassesAndGroups())
             return false;
         window.FillNames();
         return true;
     });
-    if (ready)
-        present(window);
 }
 
 void TimetableWindows::OpenRoomTimetable(bool bulk) {
     TfrmOrarendTerem &window = room();
-    window.setBulkMode(bulk);
-    if (prepare(window, [&window] { return window.LoadRooms(); }))
-        present(window);
+    openNamed(window, bulk, [&window] { return window.LoadRooms(); });
 }

@@ -62,6 +62,8 @@ private:
     // window's text rule on the table view; then `loadNames` (false stops the command).
     bool prepare(TimetableWindow &window, const std::function<bool()> &loadNames);
     void present(TimetableWindow &window);
+    // The teacher, class and room commands: prepare, then show the window for a name to pick.
+    void openNamed(TimetableWindow &window, bool bulk, const std::function<bool()> &loadNames);
 
     AppContext &m_ctx;
     DialogSeam &m_dialogs;

@@ -13,22 +13,16 @@ TfrmOrarendOsztaly::TfrmOrarendOsztaly(TimetableWindows &windows)
 }
 
 void TfrmOrarendOsztaly::FillNames() {
-    if (cbOsztalyNevek->count() > 0)
-        return;
-    const QSignalBlocker quiet(cbOsztalyNevek);
-    cbOsztalyNevek->addItems(ctx().tables.ClassGroupNames);
-    cbOsztalyNevek->setCurrentIndex(-1);
+    FillNamesOnce(ctx().tables.ClassGroupNames);
 }
 
 QString TfrmOrarendOsztaly::selectedId() const {
-    const int index = cbOsztalyNevek->currentIndex();
-    const auto &table = ctx().tables.ClassGroupTable;
-    return index >= 0 && index < table.size() ? table[index].Id : QString();
+    return EntryText(ctx().tables.ClassGroupTable, cbOsztalyNevek->currentIndex(),
+                     &ClassGroupEntry::Id);
 }
 
 QString TfrmOrarendOsztaly::nameAt(int index) const {
-    const auto &table = ctx().tables.ClassGroupTable;
-    return index >= 0 && index < table.size() ? table[index].Name : QString();
+    return EntryText(ctx().tables.ClassGroupTable, index, &ClassGroupEntry::Name);
 }
 
 QString TfrmOrarendOsztaly::printName() const {

@@ -12,22 +12,15 @@ TfrmOrarendTanar::TfrmOrarendTanar(TimetableWindows &windows)
 }
 
 void TfrmOrarendTanar::FillNames() {
-    if (cbTanarNevek->count() > 0)
-        return;
-    const QSignalBlocker quiet(cbTanarNevek);
-    cbTanarNevek->addItems(ctx().tables.TeacherNames);
-    cbTanarNevek->setCurrentIndex(-1);
+    FillNamesOnce(ctx().tables.TeacherNames);
 }
 
 QString TfrmOrarendTanar::selectedId() const {
-    const int index = cbTanarNevek->currentIndex();
-    const auto &table = ctx().tables.TeacherTable;
-    return index >= 0 && index < table.size() ? table[index].Id : QString();
+    return EntryText(ctx().tables.TeacherTable, cbTanarNevek->currentIndex(), &TeacherEntry::Id);
 }
 
 QString TfrmOrarendTanar::nameAt(int index) const {
-    const auto &table = ctx().tables.TeacherTable;
-    return index >= 0 && index < table.size() ? table[index].Name : QString();
+    return EntryText(ctx().tables.TeacherTable, index, &TeacherEntry::Name);
 }
 
 QString TfrmOrarendTanar::printName() const {

@@ -231,13 +231,6 @@ TEST(TimetableView, SettingsPanelOpensAndClosesAndTheColumnsFollow) {
     f.view.hide();
 }
 
-QAction *Command(const QWidget &owner, const QString &text) {
-    for (QAction *action : owner.actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 TEST(TimetableView, RowHeightCommandsFollowTheGridFont) {
     ViewFixture f;
     struct Case {

@@ -42,13 +42,6 @@ SchoolWeeks ThreeWeeks() {
     return weeks;
 }
 
-QAction *Command(const QWidget &owner, const QString &text) {
-    for (QAction *action : owner.actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 TEST(TimetableWindowLocal, TextBoxFontCommandsAreClampedAndKeptInDisplay) {
     struct Case {
         const char *display;

@@ -4,6 +4,7 @@
 #include "timetable/GuiTimetableExporter.h"
 #include "timetable/GuiTimetableWindow.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -48,3 +49,11 @@ struct RecordingExporter : TimetableExporter {
     void exportTimetable(TimetableWindow &window) override { exported.append(of(window)); }
     int target() const override { return chosenTarget; }
 };
+
+// The action of a window with this text (its popup and shortcut commands).
+inline QAction *Command(const QWidget &owner, const QString &text) {
+    for (QAction *action : owner.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
