@@ -490,11 +490,15 @@ TEST_F(TimetableWindowsDemo, MainMenuCommandsOpenTheirWindows) {
         const char *command;
         const char *window;
     };
+    // The bulk commands open the same windows; their bulk export waits for the export.
     const Case cases[] = {
         {"mnTanarOrarend", "frmOrarend"},
         {"mnOrarendPedagogusok", "frmOrarendTanar"},
         {"mnOrarendOsztalyok", "frmOrarendOsztaly"},
         {"mnOrarendTermek", "frmOrarendTerem"},
+        {"MenuItem6", "frmOrarendTanar"},
+        {"MenuItem5", "frmOrarendOsztaly"},
+        {"MenuItem7", "frmOrarendTerem"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
@@ -504,6 +508,9 @@ TEST_F(TimetableWindowsDemo, MainMenuCommandsOpenTheirWindows) {
             if (top->objectName() == QLatin1String(c.window) && top->isVisible())
                 shown = top;
         ASSERT_NE(shown, nullptr);
+        if (auto *bulkButton = shown->findChild<QPushButton *>(QStringLiteral("btnAdmin"))) {
+            EXPECT_TRUE(bulkButton->isHidden());
+        }
         EXPECT_FALSE(roleMenuEnabled(main->mnTanar1));
         shown->close();
         EXPECT_TRUE(roleMenuEnabled(main->mnTanar1));
