@@ -79,6 +79,11 @@ DemoServer::DemoServer(const DemoOptions &options)
     addListRoutes();
     addCalendarRoutes();
     addDocumentRoutes();
+    if (const auto mode = Faults::modeFromName(options.fault)) {
+        FaultSetting setting;
+        setting.mode = *mode;
+        m_faults.set(setting);
+    }
 }
 
 DemoServer::~DemoServer() {

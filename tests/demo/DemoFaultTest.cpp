@@ -144,3 +144,39 @@ TEST_F(DemoFaultTest, RequestLogKeepsWhatTheClientSent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(DemoCommandLineTest, FaultGivenAtStartIsOnFromTheFirstRequest) {
+    DemoService service({QStringLiteral("--fault"), QStringLiteral("html-error")});
+    ASSERT_TRUE(service.isRunning()) << service.errorOutput().toStdString();
+    CurlClient curl(service);
+    const auto reply = curl.signIn(DemoService::student().login, DemoService::student().password);
+    EXPECT_TRUE(reply.body.startsWith("<!DOCTYPE html>"));
+    ASSERT_TRUE(service.clearFault());
+    EXPECT_TRUE(CurlClient::isJson(
+        curl.signIn(DemoService::student().login, DemoService::student().password).body));
+}
+
+TEST(DemoCommandLineTest, BadArgumentsStopTheServiceWithAMessage) {
+    const QStringList cases[] = {
+        {QStringLiteral("--port"), QStringLiteral("http")},
+        {QStringLiteral("--port"), QStringLiteral("70000")},
+        {QStringLiteral("--port")},
+        {QStringLiteral("--today"), QStringLiteral("2024-13-01")},
+        {QStringLiteral("--fault"), QStringLiteral("sometimes")},
+        {QStringLiteral("--directory-key"), QString()},
+        {QStringLiteral("--no-such-option")},
+    };
+    for (const QStringList &arguments : cases) {
+        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
+        QProcess process;
+        process.start(QStringLiteral(ZENOBIT_DEMO_EXE), arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(process.readAllStandardError().contains("zenobit-demo-service: "));
+    }
+}
+
+} // namespace
