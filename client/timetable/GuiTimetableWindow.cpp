@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -229,6 +230,18 @@ void TimetableWindow::FillWeeks(const SchoolWeeks &weeks) {
 void TimetableWindow::cbHetekChange() {
     if (m_loading)
         return;
+    // A request of its own (the keep-alive) may be running: the runner would refuse this one
+    // and the window would show an empty week. Load once it is done.
+    if (ctx().runner.busyFlag()) {
+        if (!m_retryPending) {
+            m_retryPending = true;
+            QTimer::singleShot(RetryInterval, this, [this] {
+                m_retryPending = false;
+                cbHetekChange();
+            });
+        }
+        return;
+    }
     const int week = cbHetek->currentIndex();
     if (week < 0)
         return;

@@ -32,7 +32,8 @@ public:
     // Fills the week selector the first time (no selection yet) and selects the current week;
     // later openings keep the user's week.
     void FillWeeks(const SchoolWeeks &weeks);
-    // Loads and shows the selected week of the selected name (nothing without either).
+    // Loads and shows the selected week of the selected name (nothing without either); while
+    // another request runs, as soon as it has ended.
     void cbHetekChange();
     // One week back (Arrow1) or forward (Arrow2); neither wraps around.
     void Arrow1Click();
@@ -77,6 +78,8 @@ public:
 
     static constexpr int MinFontSize = 7;
     static constexpr int MaxFontSize = 20;
+    // How soon a change made while another request runs is tried again (ms).
+    static constexpr int RetryInterval = 50;
 
     QComboBox *cbHetek = nullptr;
     QToolButton *Arrow1 = nullptr; // previous week
@@ -135,4 +138,5 @@ private:
     bool m_bulk = false;
     bool m_loading = false;
     bool m_placed = false;
+    bool m_retryPending = false;
 };

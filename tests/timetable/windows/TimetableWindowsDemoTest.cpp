@@ -34,6 +34,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -256,6 +257,28 @@ TEST_F(TimetableWindowsDemo, WeekArrowsStopAtBothEndsWithoutWrapping) {
     EXPECT_EQ(w.StepWeek(1), last);
     EXPECT_EQ(w.cbHetek->currentIndex(), last);
     EXPECT_TRUE(requestTargets().isEmpty());
+}
+
+TEST_F(TimetableWindowsDemo, AWeekChosenDuringAnotherRequestLoadsWhenThatEnds) {
+    signIn(DemoService::teacher());
+    windows->OpenOwnTimetable();
+    TfrmOrarend &w = windows->own();
+    const QStringList before = w.dayListLines();
+    const int chosen = w.cbHetek->currentIndex() + 1;
+    demo->clearRequests();
+    {
+        // As while the keep-alive request runs.
+        const Runner::BusyHold busy(ctx.runner);
+        w.cbHetek->setCurrentIndex(chosen);
+        QTest::qWait(3 * TimetableWindow::RetryInterval);
+        EXPECT_EQ(w.dayListLines(), before);
+        EXPECT_TRUE(requestTargets().isEmpty());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.dayListLines() != before; }, 5000));
+    ExpectDayListOfWeek(w.dayListLines(), week(chosen), 2);
+    ASSERT_EQ(requestTargets().size(), 1);
+    EXPECT_TRUE(requestTargets()[0].contains(week(chosen).StartDate));
+    EXPECT_TRUE(rec.boxes.isEmpty());
 }
 
 TEST_F(TimetableWindowsDemo, SecondOpeningKeepsTheChosenWeek) {
