@@ -191,7 +191,6 @@ bool TMibReadXlsx::readRelationships(const QByteArray &xml) {
 bool TMibReadXlsx::readSharedStrings(const QByteArray &xml) {
     int itemDepth = 0;     // inside <si>
     int phoneticDepth = 0; // inside <rPh>, whose text is a reading aid, not the string
-    bool inText = false;
     qsizetype itemStart = 0;
     XmlPartScanner scanner(xml);
     for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
@@ -205,17 +204,12 @@ bool TMibReadXlsx::readSharedStrings(const QByteArray &xml) {
             } else if (itemDepth > 0 && Is(scanner.name(), "rPh")) {
                 ++phoneticDepth;
             } else if (itemDepth > 0 && phoneticDepth == 0 && Is(scanner.name(), "t")) {
-                inText = true;
+                if (!scanner.readElementText(m_textPool))
+                    return false;
             }
             break;
-        case Token::Text:
-            if (inText)
-                m_textPool.append(scanner.text().data(), size_t(scanner.text().size()));
-            break;
         case Token::EndElement:
-            if (Is(scanner.name(), "t")) {
-                inText = false;
-            } else if (Is(scanner.name(), "rPh") && phoneticDepth > 0) {
+            if (Is(scanner.name(), "rPh") && phoneticDepth > 0) {
                 --phoneticDepth;
             } else if (Is(scanner.name(), "si") && itemDepth > 0 && --itemDepth == 0) {
                 // An empty item still takes its index and reads as one space.
@@ -225,6 +219,7 @@ bool TMibReadXlsx::readSharedStrings(const QByteArray &xml) {
                     {qint32(itemStart), qint32(qsizetype(m_textPool.size()) - itemStart)});
             }
             break;
+        case Token::Text:
         case Token::EndOfDocument:
             break;
         }
@@ -261,7 +256,6 @@ bool TMibReadXlsx::indexSheet(const QByteArray &xml) {
     int cellColumn = 0;
     int cellRow = 0;
     CellKind kind = CellKind::Value;
-    bool capturing = false;
     int phoneticDepth = 0;
     qsizetype valueStart = 0; // the cell's text is collected at the end of the pool
 
@@ -270,8 +264,7 @@ bool TMibReadXlsx::indexSheet(const QByteArray &xml) {
         TextSpan text{qint32(valueStart), qint32(length)};
         if (kind == CellKind::SharedString) {
             qint64 index = -1;
-            const QByteArrayView digits =
-                QByteArrayView(m_textPool.data() + valueStart, length).trimmed();
+            const QByteArrayView digits(m_textPool.data() + valueStart, length);
             const bool isIndex = ParseDigits(digits, 10, index);
             m_textPool.resize(size_t(valueStart));
             if (!isIndex || index >= qint64(m_sharedStrings.size()))
@@ -297,12 +290,16 @@ bool TMibReadXlsx::indexSheet(const QByteArray &xml) {
             if (!inSheetData) {
                 inSheetData = Is(name, "sheetData");
             } else if (inCell) {
+                // The cell's text is read straight into the pool.
                 if (Is(name, "v")) {
-                    capturing = kind != CellKind::InlineString;
+                    if (kind != CellKind::InlineString && !scanner.readElementText(m_textPool))
+                        return false;
                 } else if (Is(name, "rPh")) {
                     ++phoneticDepth;
                 } else if (Is(name, "t")) {
-                    capturing = kind == CellKind::InlineString && phoneticDepth == 0;
+                    if (kind == CellKind::InlineString && phoneticDepth == 0 &&
+                        !scanner.readElementText(m_textPool))
+                        return false;
                 }
             } else if (Is(name, "row")) {
                 QByteArrayView reference;
@@ -316,14 +313,26 @@ bool TMibReadXlsx::indexSheet(const QByteArray &xml) {
                 inCell = true;
                 phoneticDepth = 0;
                 valueStart = qsizetype(m_textPool.size());
-                QByteArrayView type;
-                scanner.attribute("t", type);
-                kind = Is(type, "s")           ? CellKind::SharedString
-                       : Is(type, "inlineStr") ? CellKind::InlineString
-                                               : CellKind::Value;
+                // One pass over the attributes: this runs for every cell of the sheet.
                 QByteArrayView reference;
-                if (scanner.attribute("r", reference)) {
-                    cellPlaced = ParseCellReference(reference, cellColumn, cellRow);
+                bool hasReference = false;
+                bool referenceRead = false;
+                kind = CellKind::Value;
+                for (qsizetype i = 0; i < scanner.attributeCount(); ++i) {
+                    const QByteArrayView attributeName = scanner.attributeName(i);
+                    QByteArrayView value;
+                    if (Is(attributeName, "r")) {
+                        hasReference = true;
+                        referenceRead = scanner.attributeValue(i, reference);
+                    } else if (Is(attributeName, "t") && scanner.attributeValue(i, value)) {
+                        kind = Is(value, "s")           ? CellKind::SharedString
+                               : Is(value, "inlineStr") ? CellKind::InlineString
+                                                        : CellKind::Value;
+                    }
+                }
+                if (hasReference) {
+                    cellPlaced =
+                        referenceRead && ParseCellReference(reference, cellColumn, cellRow);
                 } else {
                     // Some producers leave the reference out: the cell is then the next one.
                     cellColumn = lastColumn + 1;
@@ -335,29 +344,23 @@ bool TMibReadXlsx::indexSheet(const QByteArray &xml) {
             }
             break;
         }
-        case Token::Text:
-            if (capturing)
-                m_textPool.append(scanner.text().data(), size_t(scanner.text().size()));
-            break;
         case Token::EndElement: {
             if (!inSheetData)
                 break;
             const QByteArrayView name = scanner.name();
             if (inCell) {
-                if (Is(name, "v") || Is(name, "t")) {
-                    capturing = false;
-                } else if (Is(name, "rPh") && phoneticDepth > 0) {
+                if (Is(name, "rPh") && phoneticDepth > 0) {
                     --phoneticDepth;
                 } else if (Is(name, "c")) {
                     finishCell();
                     inCell = false;
-                    capturing = false;
                 }
             } else if (Is(name, "sheetData")) {
                 inSheetData = false;
             }
             break;
         }
+        case Token::Text:
         case Token::EndOfDocument:
             break;
         }

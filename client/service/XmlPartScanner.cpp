@@ -17,11 +17,12 @@ constexpr std::array<unsigned char, 256> MakeClasses() {
     std::array<unsigned char, 256> classes{};
     for (unsigned char c : {' ', '\t', '\n', '\r'})
         classes[c] = SpaceClass | NameEndClass;
-    for (unsigned char c : {'>', '/', '=', '<'})
+    // The terminating NUL of the part ends every loop without a bounds test of its own.
+    for (unsigned char c : {'>', '/', '=', '<', '\0'})
         classes[c] |= NameEndClass;
-    for (unsigned char c : {'<', '&', '\r'})
+    for (unsigned char c : {'<', '&', '\r', '\0'})
         classes[c] |= TextSpecialClass;
-    for (unsigned char c : {'<', '&', '\r', '\n', '\t', '"', '\''})
+    for (unsigned char c : {'<', '&', '\r', '\n', '\t', '"', '\'', '\0'})
         classes[c] |= AttributeSpecialClass;
     return classes;
 }
@@ -107,8 +108,8 @@ bool DecodeReference(QByteArrayView reference, QByteArray &out) {
 
 } // namespace
 
-XmlPartScanner::XmlPartScanner(QByteArrayView xml)
-    : m_pos(xml.data()), m_end(xml.data() + xml.size()) {
+XmlPartScanner::XmlPartScanner(const QByteArray &xml)
+    : m_pos(xml.constData()), m_end(xml.constData() + xml.size()) {
     if (xml.startsWith("\xEF\xBB\xBF"))
         m_pos += 3;
 }
@@ -136,10 +137,12 @@ XmlPartScanner::Token XmlPartScanner::next() {
         if (*m_pos != '<') {
             const char *textEnd = m_pos;
             bool plain = true;
-            for (; textEnd < m_end; ++textEnd) {
+            for (;; ++textEnd) {
                 if (HasClass(*textEnd, TextSpecialClass)) {
-                    if (*textEnd == '<')
+                    if (*textEnd == '<' || textEnd == m_end)
                         break;
+                    if (*textEnd == '\0')
+                        return fail();
                     plain = false;
                 }
             }
@@ -202,25 +205,23 @@ XmlPartScanner::Token XmlPartScanner::readStartTag() {
     const char *p = m_pos + 1;
     const char *nameStart = p;
     const char *localStart = p;
-    for (; p < m_end && !IsNameEnd(*p); ++p)
+    for (; !IsNameEnd(*p); ++p)
         if (*p == ':')
             localStart = p + 1;
-    if (p == nameStart || p == m_end)
+    if (p == nameStart || *p == '\0')
         return fail();
     const QByteArrayView qualifiedName(nameStart, p - nameStart);
     m_localName = QByteArrayView(localStart, p - localStart);
     for (;;) {
         const char *beforeSpace = p;
-        while (p < m_end && IsSpace(*p))
+        while (IsSpace(*p))
             ++p;
-        if (p == m_end)
-            return fail();
         if (*p == '>') {
             ++p;
             break;
         }
         if (*p == '/') {
-            if (p + 1 == m_end || p[1] != '>')
+            if (p[1] != '>')
                 return fail();
             p += 2;
             m_pendingEnd = true;
@@ -230,31 +231,31 @@ XmlPartScanner::Token XmlPartScanner::readStartTag() {
             return fail(); // attributes must be separated by white space
         const char *attributeStart = p;
         const char *attributeLocalStart = p;
-        for (; p < m_end && !IsNameEnd(*p); ++p)
+        for (; !IsNameEnd(*p); ++p)
             if (*p == ':')
                 attributeLocalStart = p + 1;
         const QByteArrayView localName(attributeLocalStart, p - attributeLocalStart);
         const bool named = p != attributeStart;
-        while (p < m_end && IsSpace(*p))
+        while (IsSpace(*p))
             ++p;
-        if (!named || p == m_end || *p != '=')
+        if (!named || *p != '=')
             return fail();
         ++p;
-        while (p < m_end && IsSpace(*p))
+        while (IsSpace(*p))
             ++p;
-        if (p == m_end || (*p != '"' && *p != '\''))
+        if (*p != '"' && *p != '\'')
             return fail();
         const char quote = *p++;
         const char *valueStart = p;
         bool plain = true;
-        for (; p < m_end; ++p) {
+        for (;; ++p) {
             if (HasClass(*p, AttributeSpecialClass)) {
-                if (*p == quote || *p == '<')
+                if (*p == quote || *p == '<' || *p == '\0')
                     break;
                 plain = plain && (*p == '"' || *p == '\'');
             }
         }
-        if (p == m_end || *p != quote)
+        if (*p != quote)
             return fail();
         m_attributes.push_back({localName, QByteArrayView(valueStart, p - valueStart), plain});
         ++p;
@@ -269,14 +270,13 @@ XmlPartScanner::Token XmlPartScanner::readEndTag() {
     const char *p = m_pos + 2;
     const char *nameStart = p;
     const char *localStart = p;
-    for (; p < m_end && !IsNameEnd(*p); ++p)
+    for (; !IsNameEnd(*p); ++p)
         if (*p == ':')
             localStart = p + 1;
     const QByteArrayView qualifiedName(nameStart, p - nameStart);
-    while (p < m_end && IsSpace(*p))
+    while (IsSpace(*p))
         ++p;
-    if (p == m_end || *p != '>' || m_openElements.empty() ||
-        !SameBytes(m_openElements.back(), qualifiedName))
+    if (*p != '>' || m_openElements.empty() || !SameBytes(m_openElements.back(), qualifiedName))
         return fail();
     m_pos = p + 1;
     m_openElements.pop_back();
@@ -284,21 +284,75 @@ XmlPartScanner::Token XmlPartScanner::readEndTag() {
     return Token::EndElement;
 }
 
-bool XmlPartScanner::attribute(QByteArrayView localName, QByteArrayView &value) {
-    for (const Attribute &attribute : m_attributes) {
-        if (SameBytes(attribute.localName, localName)) {
-            if (attribute.plain) {
-                value = attribute.rawValue;
-                return true;
-            }
-            if (!decode(attribute.rawValue, true, m_attributeBuffer, value)) {
-                value = {};
+bool XmlPartScanner::readElementText(std::string &out) {
+    if (m_failed || m_openElements.empty())
+        return false;
+    m_attributes.clear();
+    if (m_pendingEnd) {
+        m_pendingEnd = false;
+        m_openElements.pop_back();
+        return true;
+    }
+    // Most values are plain text followed at once by the element's own end tag.
+    const QByteArrayView element = m_openElements.back();
+    const char *p = m_pos;
+    bool plain = true;
+    for (;; ++p) {
+        if (HasClass(*p, TextSpecialClass)) {
+            if (*p == '<' || p == m_end)
+                break;
+            if (*p == '\0') {
+                fail();
                 return false;
             }
-            return true;
+            plain = false;
         }
     }
+    if (plain && m_end - p >= element.size() + 3 && p[1] == '/' &&
+        memcmp(p + 2, element.data(), size_t(element.size())) == 0 &&
+        p[2 + element.size()] == '>') {
+        out.append(m_pos, size_t(p - m_pos));
+        m_pos = p + 3 + element.size();
+        m_openElements.pop_back();
+        return true;
+    }
+    const size_t depth = m_openElements.size();
+    for (;;) {
+        switch (next()) {
+        case Token::Text:
+            out.append(m_text.data(), size_t(m_text.size()));
+            break;
+        case Token::EndElement:
+            if (m_openElements.size() < depth)
+                return true;
+            break;
+        case Token::StartElement:
+            break;
+        case Token::EndOfDocument:
+        case Token::Invalid:
+            return false;
+        }
+    }
+}
+
+bool XmlPartScanner::attribute(QByteArrayView localName, QByteArrayView &value) {
+    for (qsizetype i = 0; i < attributeCount(); ++i)
+        if (SameBytes(m_attributes[size_t(i)].localName, localName))
+            return attributeValue(i, value);
     return false;
+}
+
+bool XmlPartScanner::attributeValue(qsizetype index, QByteArrayView &value) {
+    const Attribute &attribute = m_attributes[size_t(index)];
+    if (attribute.plain) {
+        value = attribute.rawValue;
+        return true;
+    }
+    if (!decode(attribute.rawValue, true, m_attributeBuffer, value)) {
+        value = {};
+        return false;
+    }
+    return true;
 }
 
 bool XmlPartScanner::decode(QByteArrayView raw, bool attributeValue, QByteArray &buffer,

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <cstring>
+#include <string>
 #include <vector>
 
 // A pull scanner over the UTF-8 XML of one workbook part: elements, attributes and text, with
@@ -23,8 +24,9 @@ public:
 
     enum class Token { StartElement, EndElement, Text, EndOfDocument, Invalid };
 
-    // `xml` must outlive the scanner.
-    explicit XmlPartScanner(QByteArrayView xml);
+    // `xml` must outlive the scanner; its terminating NUL serves as the scanner's sentinel.
+    explicit XmlPartScanner(const QByteArray &xml);
+    XmlPartScanner(QByteArray &&) = delete;
 
     // The next token; after EndOfDocument or Invalid it stays there.
     Token next();
@@ -36,6 +38,17 @@ public:
     // The decoded value of the current start element's attribute of that local name. False
     // when the element has no such attribute; the value lives until the next call.
     bool attribute(QByteArrayView localName, QByteArrayView &value);
+    // Right after a StartElement: appends the decoded text of that element (and of any
+    // elements inside it) to `out` and consumes everything up to its end tag, which is not
+    // reported as a token. False when the document turns out malformed.
+    bool readElementText(std::string &out);
+    // The current start element's attributes one by one, for readers that want several.
+    qsizetype attributeCount() const { return qsizetype(m_attributes.size()); }
+    QByteArrayView attributeName(qsizetype index) const {
+        return m_attributes[size_t(index)].localName;
+    }
+    // False when the value holds a bad reference.
+    bool attributeValue(qsizetype index, QByteArrayView &value);
 
 private:
     struct Attribute {

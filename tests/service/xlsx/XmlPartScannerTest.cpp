@@ -93,9 +93,50 @@ TEST(XmlPartScanner, MalformedDocumentsStopAsInvalid) {
         EXPECT_EQ(Tokens(xml), expected) << xml;
 }
 
+TEST(XmlPartScanner, NulCharactersAreNotXml) {
+    for (const QByteArray &xml : {QByteArray("<a>x\0y</a>", 10), QByteArray("<a\0/>", 5),
+                                  QByteArray("<a b=\"\0\"/>", 10), QByteArray("<a/>\0", 5)})
+        EXPECT_NE(Tokens(xml).find("INVALID"), std::string::npos) << xml.toHex().toStdString();
+}
+
+// readElementText on <v>, then what follows it: the text read and the next token's name.
+TEST(XmlPartScanner, ElementTextUpToItsOwnEndTag) {
+    const struct {
+        const char *xml;
+        bool read;
+        const char *text;
+    } cases[] = {
+        {"<c><v>12</v><n/></c>", true, "12"},
+        {"<c><v>a&amp;b</v><n/></c>", true, "a&b"},
+        {"<c><v/><n/></c>", true, ""},
+        {"<c><v></v><n/></c>", true, ""},
+        {"<c><v>a<!-- x -->b<![CDATA[<c>]]></v ><n/></c>", true, "ab<c>"},
+        {"<c><v>a<i>b<j/>c</i>d</v><n/></c>", true, "abcd"},
+        {"<c><x:v xmlns:x=\"u\">7</x:v><n/></c>", true, "7"},
+        {"<c><v>1</vv><n/></c>", false, "1"},
+        {"<c><v>1</c>", false, "1"},
+        {"<c><v>1", false, "1"},
+        {"<c><v>&bad;</v></c>", false, ""},
+    };
+    for (const auto &c : cases) {
+        const QByteArray xml(c.xml);
+        XmlPartScanner scanner(xml);
+        ASSERT_EQ(scanner.next(), Token::StartElement) << c.xml;
+        ASSERT_EQ(scanner.next(), Token::StartElement) << c.xml;
+        std::string text;
+        EXPECT_EQ(scanner.readElementText(text), c.read) << c.xml;
+        EXPECT_EQ(text, c.text) << c.xml;
+        if (c.read) {
+            EXPECT_EQ(scanner.next(), Token::StartElement) << c.xml;
+            EXPECT_EQ(scanner.name(), "n") << c.xml;
+        }
+    }
+}
+
 TEST(XmlPartScanner, AttributesByLocalNameDecoded) {
-    XmlPartScanner scanner(QByteArrayView("<sheet name='Fizika &amp; K&#233;mia' sheetId=\"2\" "
-                                          "r:id=\"rId2\" t=\"a\tb\nc\" e=\"\"/>"));
+    const QByteArray xml("<sheet name='Fizika &amp; K&#233;mia' sheetId=\"2\" "
+                         "r:id=\"rId2\" t=\"a\tb\nc\" e=\"\"/>");
+    XmlPartScanner scanner(xml);
     ASSERT_EQ(scanner.next(), Token::StartElement);
     QByteArrayView value;
     ASSERT_TRUE(scanner.attribute("name", value));
@@ -116,7 +157,8 @@ TEST(XmlPartScanner, AttributesByLocalNameDecoded) {
 }
 
 TEST(XmlPartScanner, AttributeWithBadReferenceIsNotFound) {
-    XmlPartScanner scanner(QByteArrayView("<a b=\"x &bogus; y\"/>"));
+    const QByteArray xml("<a b=\"x &bogus; y\"/>");
+    XmlPartScanner scanner(xml);
     ASSERT_EQ(scanner.next(), Token::StartElement);
     QByteArrayView value;
     EXPECT_FALSE(scanner.attribute("b", value));
