@@ -109,6 +109,20 @@ QString AttributeText(XmlPartScanner &xml, QByteArrayView localName) {
     return xml.attribute(localName, value) ? QString::fromUtf8(value) : QString();
 }
 
+// Hands every start element of that local name to `visit`; false when the part is malformed
+// or `visit` refuses.
+template <qsizetype N, typename Visit>
+bool ForEachElement(const QByteArray &xml, const char (&name)[N], Visit &&visit) {
+    XmlPartScanner scanner(xml);
+    for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
+        if (token == Token::Invalid)
+            return false;
+        if (token == Token::StartElement && Is(scanner.name(), name) && !visit(scanner))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TMibReadXlsx::TMibReadXlsx(const QString &fileName) {
@@ -154,35 +168,27 @@ TMibReadXlsx::~TMibReadXlsx() {
 }
 
 bool TMibReadXlsx::readWorkbook(const QByteArray &xml) {
-    XmlPartScanner scanner(xml);
-    for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
-        if (token == Token::Invalid)
-            return false;
-        if (token != Token::StartElement || !Is(scanner.name(), "sheet"))
-            continue;
+    return ForEachElement(xml, "sheet", [&](XmlPartScanner &scanner) {
         if (m_sheets.size() == size_t(MaxSheets))
             return false;
         // The relationship id is "r:id" (any prefix); sheetId is a different thing.
         m_sheets.push_back(
             {AttributeText(scanner, "id"), QString(), AttributeText(scanner, "name")});
-    }
-    return true;
+        return true;
+    });
 }
 
 bool TMibReadXlsx::readRelationships(const QByteArray &xml) {
     QHash<QString, QString> targets;
-    XmlPartScanner scanner(xml);
-    for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
-        if (token == Token::Invalid)
-            return false;
-        if (token != Token::StartElement || !Is(scanner.name(), "Relationship"))
-            continue;
+    const bool read = ForEachElement(xml, "Relationship", [&](XmlPartScanner &scanner) {
         QByteArrayView mode;
-        if (scanner.attribute("TargetMode", mode) && Is(mode, "External"))
-            continue;
-        targets.insert(AttributeText(scanner, "Id"),
-                       ResolveWorkbookTarget(AttributeText(scanner, "Target")));
-    }
+        if (!scanner.attribute("TargetMode", mode) || !Is(mode, "External"))
+            targets.insert(AttributeText(scanner, "Id"),
+                           ResolveWorkbookTarget(AttributeText(scanner, "Target")));
+        return true;
+    });
+    if (!read)
+        return false;
     for (SheetInfo &sheet : m_sheets)
         sheet.PartPath = targets.value(sheet.RelId);
     return true;

@@ -135,17 +135,10 @@ XmlPartScanner::Token XmlPartScanner::next() {
             return Token::EndOfDocument;
         }
         if (*m_pos != '<') {
-            const char *textEnd = m_pos;
-            bool plain = true;
-            for (;; ++textEnd) {
-                if (HasClass(*textEnd, TextSpecialClass)) {
-                    if (*textEnd == '<' || textEnd == m_end)
-                        break;
-                    if (*textEnd == '\0')
-                        return fail();
-                    plain = false;
-                }
-            }
+            const char *textEnd;
+            bool plain;
+            if (!findTextEnd(textEnd, plain))
+                return fail();
             const QByteArrayView raw(m_pos, textEnd - m_pos);
             m_pos = textEnd;
             if (m_openElements.empty()) {
@@ -188,6 +181,19 @@ XmlPartScanner::Token XmlPartScanner::next() {
             return Token::Text;
         }
         return fail(); // a document type or another declaration
+    }
+}
+
+bool XmlPartScanner::findTextEnd(const char *&textEnd, bool &plain) const {
+    plain = true;
+    for (textEnd = m_pos;; ++textEnd) {
+        if (HasClass(*textEnd, TextSpecialClass)) {
+            if (*textEnd == '<' || textEnd == m_end)
+                return true;
+            if (*textEnd == '\0')
+                return false;
+            plain = false;
+        }
     }
 }
 
@@ -295,18 +301,11 @@ bool XmlPartScanner::readElementText(std::string &out) {
     }
     // Most values are plain text followed at once by the element's own end tag.
     const QByteArrayView element = m_openElements.back();
-    const char *p = m_pos;
-    bool plain = true;
-    for (;; ++p) {
-        if (HasClass(*p, TextSpecialClass)) {
-            if (*p == '<' || p == m_end)
-                break;
-            if (*p == '\0') {
-                fail();
-                return false;
-            }
-            plain = false;
-        }
+    const char *p;
+    bool plain;
+    if (!findTextEnd(p, plain)) {
+        fail();
+        return false;
     }
     if (plain && m_end - p >= element.size() + 3 && p[1] == '/' &&
         memcmp(p + 2, element.data(), size_t(element.size())) == 0 &&

@@ -61,6 +61,9 @@ private:
     Token readStartTag();
     Token readEndTag();
     bool skipPast(QByteArrayView terminator);
+    // The end of the text run from the current position (the next '<' or the end of the
+    // part); `plain` when it holds nothing to decode. False for a NUL inside the part.
+    bool findTextEnd(const char *&textEnd, bool &plain) const;
     // Decodes entity and character references, line ends and, in attribute values, white space.
     bool decode(QByteArrayView raw, bool attributeValue, QByteArray &buffer,
                 QByteArrayView &decoded);
