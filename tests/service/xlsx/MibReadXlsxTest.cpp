@@ -289,6 +289,22 @@ TEST_F(XlsxReaderTest, PartsFarLargerThanOneReadChunkAreReadToTheEnd) {
     EXPECT_EQ(reader.CellText(1, Rows + 1), "");
 }
 
+TEST_F(XlsxReaderTest, PartsWrittenInUtf16) {
+    HandMadeWorkbook workbook({QStringLiteral("Első lap")});
+    workbook.setSheet(
+        1, QStringLiteral("<row r=\"1\"><c r=\"A1\" t=\"str\"><v>Ő&amp;ű</v></c></row>"));
+    for (const char *part : {"xl/workbook.xml", "xl/worksheets/sheet1.xml"}) {
+        QByteArray &xml = workbook.parts[part];
+        const QString text =
+            QString::fromUtf8(xml).replace(QStringLiteral("UTF-8"), QStringLiteral("UTF-16"));
+        xml = QByteArray("\xFF\xFE") +
+              QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+    }
+    TMibReadXlsx reader(write(workbook));
+    EXPECT_EQ(reader.SheetName(1), QStringLiteral("Első lap"));
+    EXPECT_EQ(reader.CellText(1, 1), QStringLiteral("Ő&ű"));
+}
+
 TEST_F(XlsxReaderTest, MoreThanSixtyFourSheetsAndWideSheets) {
     QStringList titles;
     for (int i = 1; i <= 70; ++i)
