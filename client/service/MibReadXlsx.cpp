@@ -391,6 +391,9 @@ QString TMibReadXlsx::CellText(int column, int row) const {
         return {};
     const quint64 key = cellKey(column, row);
     size_t found = m_lookupHint;
+    if (found < m_cells.size() && m_cells[found].key < key &&
+        (found + 1 == m_cells.size() || m_cells[found + 1].key > key))
+        return {}; // falls between the last cell found and the next one
     if (!(found < m_cells.size() && m_cells[found].key == key) &&
         !(++found < m_cells.size() && m_cells[found].key == key)) {
         found = size_t(std::lower_bound(m_cells.begin(), m_cells.end(), key,
