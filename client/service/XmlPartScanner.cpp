@@ -38,6 +38,14 @@ inline bool HasClass(char c, unsigned char characterClass) {
     return Classes[static_cast<unsigned char>(c)] & characterClass;
 }
 
+// Scans a name from `p`; returns where it ends and sets `localStart` after its last ':'.
+inline const char *ScanName(const char *p, const char *&localStart) {
+    for (localStart = p; !IsNameEnd(*p); ++p)
+        if (*p == ':')
+            localStart = p + 1;
+    return p;
+}
+
 inline bool SameBytes(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size())
         return false;
@@ -208,12 +216,9 @@ bool XmlPartScanner::skipPast(QByteArrayView terminator) {
 XmlPartScanner::Token XmlPartScanner::readStartTag() {
     if (m_rootSeen && m_openElements.empty())
         return fail(); // a second root element
-    const char *p = m_pos + 1;
-    const char *nameStart = p;
-    const char *localStart = p;
-    for (; !IsNameEnd(*p); ++p)
-        if (*p == ':')
-            localStart = p + 1;
+    const char *nameStart = m_pos + 1;
+    const char *localStart;
+    const char *p = ScanName(nameStart, localStart);
     if (p == nameStart || *p == '\0')
         return fail();
     const QByteArrayView qualifiedName(nameStart, p - nameStart);
@@ -236,10 +241,8 @@ XmlPartScanner::Token XmlPartScanner::readStartTag() {
         if (p == beforeSpace)
             return fail(); // attributes must be separated by white space
         const char *attributeStart = p;
-        const char *attributeLocalStart = p;
-        for (; !IsNameEnd(*p); ++p)
-            if (*p == ':')
-                attributeLocalStart = p + 1;
+        const char *attributeLocalStart;
+        p = ScanName(attributeStart, attributeLocalStart);
         const QByteArrayView localName(attributeLocalStart, p - attributeLocalStart);
         const bool named = p != attributeStart;
         while (IsSpace(*p))
@@ -273,12 +276,9 @@ XmlPartScanner::Token XmlPartScanner::readStartTag() {
 }
 
 XmlPartScanner::Token XmlPartScanner::readEndTag() {
-    const char *p = m_pos + 2;
-    const char *nameStart = p;
-    const char *localStart = p;
-    for (; !IsNameEnd(*p); ++p)
-        if (*p == ':')
-            localStart = p + 1;
+    const char *nameStart = m_pos + 2;
+    const char *localStart;
+    const char *p = ScanName(nameStart, localStart);
     const QByteArrayView qualifiedName(nameStart, p - nameStart);
     while (IsSpace(*p))
         ++p;
