@@ -194,11 +194,11 @@ SchoolData::SchoolData(QDate today) : m_calendar(today) {
 }
 
 void SchoolData::buildPeople() {
-    struct TeacherSpec {
+    struct TeacherSeed {
         const char16_t *name;
         const char16_t *listText;
     };
-    const TeacherSpec teachers[] = {
+    const TeacherSeed teachers[] = {
         {u"Vincze Gábor", u"(Óraadó) Vincze Gábor"},
         {u"Balogh Andrea", u"Balogh Andrea (BA)"},
         {u"Farkas László", u"Farkas László"},
@@ -221,10 +221,10 @@ void SchoolData::buildPeople() {
         {u"Varga Judit", u"Varga Judit (VJ)"},
     };
     int number = 0;
-    for (const TeacherSpec &spec : teachers) {
+    for (const TeacherSeed &seed : teachers) {
         const QString id = QString::number(2401 + number++);
-        m_teachers.push_back({id, QStringLiteral("91") + id, QString::fromUtf16(spec.name),
-                              QString::fromUtf16(spec.listText)});
+        m_teachers.push_back({id, QStringLiteral("91") + id, QString::fromUtf16(seed.name),
+                              QString::fromUtf16(seed.listText)});
     }
 
     const char16_t *roomNames[] = {
@@ -237,12 +237,12 @@ void SchoolData::buildPeople() {
     for (const char16_t *name : roomNames)
         m_rooms.push_back({QString::number(4101 + number++), QString::fromUtf16(name)});
 
-    struct ClassSpec {
+    struct ClassSeed {
         const char16_t *name;
         int grade;
         const char16_t *classTeacher;
     };
-    const ClassSpec classes[] = {
+    const ClassSeed classes[] = {
         {u"9.a", 9, u"Kovács Katalin"}, {u"9.b", 9, u"Szabó Ildikó"},
         {u"10.a", 10, u"Tóth Gábor"},   {u"10.b", 10, u"Balogh Andrea"},
         {u"11.a", 11, u"Varga Judit"},  {u"11.b", 11, u"Mészáros Anna"},
@@ -252,12 +252,12 @@ void SchoolData::buildPeople() {
     std::set<QString> usedNames;
     DemoRandom random(20240901);
     for (int c = 0; c < int(std::size(classes)); ++c) {
-        const ClassSpec &spec = classes[c];
+        const ClassSeed &seed = classes[c];
         SchoolClass schoolClass;
         schoolClass.id = QString::number(3101 + c);
-        schoolClass.name = QString::fromUtf16(spec.name);
-        schoolClass.grade = spec.grade;
-        schoolClass.classTeacher = teacherByName(QString::fromUtf16(spec.classTeacher));
+        schoolClass.name = QString::fromUtf16(seed.name);
+        schoolClass.grade = seed.grade;
+        schoolClass.classTeacher = teacherByName(QString::fromUtf16(seed.classTeacher));
         schoolClass.homeRoom = c;
 
         QStringList names;
@@ -293,7 +293,7 @@ void SchoolData::buildPeople() {
                                  QLatin1Char(' ') +
                                  kMotherNames.at(random.between(0, int(kMotherNames.size()) - 1));
             student.birthPlace = kBirthPlaces.at(random.between(0, int(kBirthPlaces.size()) - 1));
-            const QDate earliest(m_calendar.startYear() - spec.grade - 6, 9, 1);
+            const QDate earliest(m_calendar.startYear() - seed.grade - 6, 9, 1);
             student.birthDate = earliest.addDays(random.between(0, 364));
             student.address =
                 kTowns.at(random.between(0, int(kTowns.size()) - 1)) + QStringLiteral("<br>") +
