@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/SheetCellIndex.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -19,8 +21,8 @@ public:
     // No part of a workbook is read beyond this uncompressed size.
     static constexpr qint64 MaxPartSize = qint64(256) * 1024 * 1024;
     // The largest sheet a spreadsheet program writes: column "XFD", row 1048576.
-    static constexpr int MaxColumn = 16384;
-    static constexpr int MaxRow = 1048576;
+    static constexpr int MaxColumn = SheetCellIndex::MaxColumn;
+    static constexpr int MaxRow = SheetCellIndex::MaxRow;
     // Far more sheets than any spreadsheet program makes; a workbook part listing more is
     // refused rather than spending gigabytes on sheet entries.
     static constexpr int MaxSheets = 65536;
@@ -51,40 +53,27 @@ private:
         QString PartPath;
         QString SheetTitle;
     };
-    // A stretch of m_textPool.
+    // A stretch of m_sharedText.
     struct TextSpan {
         qint32 offset = 0;
         qint32 length = 0;
     };
-    struct CellEntry {
-        quint64 key; // row and column, ordered row by row
-        // The cell's own text in the pool, or with length -1, the index of its shared string.
-        TextSpan text;
-    };
     bool readWorkbook(const QByteArray &xml);
     bool readRelationships(const QByteArray &xml);
     bool readSharedStrings(const QByteArray &xml);
-    // Builds the cell index of a sheet part; false when the part is malformed.
-    bool indexSheet(const QByteArray &xml);
-    void clearSheetIndex();
-
-    static quint64 cellKey(int column, int row) { return (quint64(row) << 16) | quint64(column); }
 
     QString m_fileName;
     int m_currentSheet = 0;
     QString m_currentSheetName;
     std::vector<SheetInfo> m_sheets;
-    // UTF-8 texts: the shared strings first, the selected sheet's own values after them.
-    std::string m_textPool;
-    qsizetype m_sharedPoolEnd = 0;
+    // The shared strings' UTF-8 texts one after the other.
+    std::string m_sharedText;
     std::vector<TextSpan> m_sharedStrings;
     // Shared strings already handed out once: most cells of a sheet repeat a few of them.
     // Kept only for tables up to MaxCachedSharedStrings entries, so a huge table costs no more.
     static constexpr size_t MaxCachedSharedStrings = 1 << 20;
     mutable std::vector<QString> m_sharedTextCache;
-    std::vector<CellEntry> m_cells; // sorted by key
-    // Where the last lookup ended: callers read row by row, so the next cell is usually there.
-    mutable size_t m_lookupHint = 0;
+    SheetCellIndex m_sheet;
     zip *m_archive = nullptr;
 };
 

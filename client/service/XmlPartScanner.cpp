@@ -1,50 +1,10 @@
 #include "service/XmlPartScanner.h"
 
-#include <array>
 #include <cstring>
 
 namespace {
 
-// Character classes by table: the scanner's inner loops test every byte of a part.
-enum : unsigned char {
-    SpaceClass = 1,
-    NameEndClass = 2,
-    TextSpecialClass = 4,      // ends text or needs decoding in it
-    AttributeSpecialClass = 8, // ends an attribute value or needs decoding in it
-};
-
-constexpr std::array<unsigned char, 256> MakeClasses() {
-    std::array<unsigned char, 256> classes{};
-    for (unsigned char c : {' ', '\t', '\n', '\r'})
-        classes[c] = SpaceClass | NameEndClass;
-    // The terminating NUL of the part ends every loop without a bounds test of its own.
-    for (unsigned char c : {'>', '/', '=', '<', '\0'})
-        classes[c] |= NameEndClass;
-    for (unsigned char c : {'<', '&', '\r', '\0'})
-        classes[c] |= TextSpecialClass;
-    for (unsigned char c : {'<', '&', '\r', '\n', '\t', '"', '\'', '\0'})
-        classes[c] |= AttributeSpecialClass;
-    return classes;
-}
-constexpr std::array<unsigned char, 256> Classes = MakeClasses();
-
-inline bool IsSpace(char c) {
-    return Classes[static_cast<unsigned char>(c)] & SpaceClass;
-}
-inline bool IsNameEnd(char c) {
-    return Classes[static_cast<unsigned char>(c)] & NameEndClass;
-}
-inline bool HasClass(char c, unsigned char characterClass) {
-    return Classes[static_cast<unsigned char>(c)] & characterClass;
-}
-
-// Scans a name from `p`; returns where it ends and sets `localStart` after its last ':'.
-inline const char *ScanName(const char *p, const char *&localStart) {
-    for (localStart = p; !IsNameEnd(*p); ++p)
-        if (*p == ':')
-            localStart = p + 1;
-    return p;
-}
+using namespace XmlPartCharacters;
 
 inline bool SameBytes(QByteArrayView a, QByteArrayView b) {
     if (a.size() != b.size())
@@ -55,26 +15,26 @@ inline bool SameBytes(QByteArrayView a, QByteArrayView b) {
     return true;
 }
 
-void AppendUtf8(QByteArray &out, char32_t c) {
+void AppendUtf8(std::string &out, char32_t c) {
     if (c < 0x80) {
-        out.append(char(c));
+        out.push_back(char(c));
     } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
+        out.push_back(char(0xC0 | (c >> 6)));
+        out.push_back(char(0x80 | (c & 0x3F)));
     } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
+        out.push_back(char(0xE0 | (c >> 12)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
     } else {
-        out.append(char(0xF0 | (c >> 18)));
-        out.append(char(0x80 | ((c >> 12) & 0x3F)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
+        out.push_back(char(0xF0 | (c >> 18)));
+        out.push_back(char(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(char(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (c & 0x3F)));
     }
 }
 
 // "&#233;", "&#xE9;", "&amp;" ... without the '&' and ';'; false for anything else.
-bool DecodeReference(QByteArrayView reference, QByteArray &out) {
+bool DecodeReference(QByteArrayView reference, std::string &out) {
     if (reference.startsWith('#')) {
         const bool hex = reference.size() > 1 && reference[1] == 'x';
         const QByteArrayView digits = reference.sliced(hex ? 2 : 1);
@@ -107,7 +67,7 @@ bool DecodeReference(QByteArrayView reference, QByteArray &out) {
     } predefined[] = {{"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}};
     for (const auto &entity : predefined) {
         if (reference == QByteArrayView(entity.name)) {
-            out.append(entity.character);
+            out.push_back(entity.character);
             return true;
         }
     }
@@ -155,10 +115,14 @@ XmlPartScanner::Token XmlPartScanner::next() {
                         return fail();
                 continue;
             }
-            if (plain)
+            if (plain) {
                 m_text = raw;
-            else if (!decode(raw, false, m_textBuffer, m_text))
-                return fail();
+            } else {
+                m_textBuffer.clear();
+                if (!decode(raw, false, m_textBuffer))
+                    return fail();
+                m_text = m_textBuffer;
+            }
             return Token::Text;
         }
         const QByteArrayView rest(m_pos, m_end - m_pos);
@@ -193,16 +157,8 @@ XmlPartScanner::Token XmlPartScanner::next() {
 }
 
 bool XmlPartScanner::findTextEnd(const char *&textEnd, bool &plain) const {
-    plain = true;
-    for (textEnd = m_pos;; ++textEnd) {
-        if (HasClass(*textEnd, TextSpecialClass)) {
-            if (*textEnd == '<' || textEnd == m_end)
-                return true;
-            if (*textEnd == '\0')
-                return false;
-            plain = false;
-        }
-    }
+    textEnd = scanText(m_pos, plain);
+    return *textEnd == '<' || textEnd == m_end;
 }
 
 bool XmlPartScanner::skipPast(QByteArrayView terminator) {
@@ -223,52 +179,12 @@ XmlPartScanner::Token XmlPartScanner::readStartTag() {
         return fail();
     const QByteArrayView qualifiedName(nameStart, p - nameStart);
     m_localName = QByteArrayView(localStart, p - localStart);
-    for (;;) {
-        const char *beforeSpace = p;
-        while (IsSpace(*p))
-            ++p;
-        if (*p == '>') {
-            ++p;
-            break;
-        }
-        if (*p == '/') {
-            if (p[1] != '>')
-                return fail();
-            p += 2;
-            m_pendingEnd = true;
-            break;
-        }
-        if (p == beforeSpace)
-            return fail(); // attributes must be separated by white space
-        const char *attributeStart = p;
-        const char *attributeLocalStart;
-        p = ScanName(attributeStart, attributeLocalStart);
-        const QByteArrayView localName(attributeLocalStart, p - attributeLocalStart);
-        const bool named = p != attributeStart;
-        while (IsSpace(*p))
-            ++p;
-        if (!named || *p != '=')
-            return fail();
-        ++p;
-        while (IsSpace(*p))
-            ++p;
-        if (*p != '"' && *p != '\'')
-            return fail();
-        const char quote = *p++;
-        const char *valueStart = p;
-        bool plain = true;
-        for (;; ++p) {
-            if (HasClass(*p, AttributeSpecialClass)) {
-                if (*p == quote || *p == '<' || *p == '\0')
-                    break;
-                plain = plain && (*p == '"' || *p == '\'');
-            }
-        }
-        if (*p != quote)
-            return fail();
-        m_attributes.push_back({localName, QByteArrayView(valueStart, p - valueStart), plain});
-        ++p;
-    }
+    m_attributes.clear();
+    p = readAttributes(p, m_pendingEnd, [this](const RawAttribute &attribute) {
+        m_attributes.push_back(attribute);
+    });
+    if (p == nullptr)
+        return fail();
     m_pos = p;
     m_rootSeen = true;
     m_openElements.push_back(qualifiedName);
@@ -342,39 +258,42 @@ bool XmlPartScanner::attribute(QByteArrayView localName, QByteArrayView &value) 
 }
 
 bool XmlPartScanner::attributeValue(qsizetype index, QByteArrayView &value) {
-    const Attribute &attribute = m_attributes[size_t(index)];
+    const RawAttribute &attribute = m_attributes[size_t(index)];
     if (attribute.plain) {
         value = attribute.rawValue;
         return true;
     }
-    if (!decode(attribute.rawValue, true, m_attributeBuffer, value)) {
+    m_attributeBuffer.clear();
+    if (!decode(attribute.rawValue, true, m_attributeBuffer)) {
         value = {};
         return false;
     }
+    value = m_attributeBuffer;
     return true;
 }
 
-bool XmlPartScanner::decode(QByteArrayView raw, bool attributeValue, QByteArray &buffer,
-                            QByteArrayView &decoded) {
-    buffer.resize(0);
+bool XmlPartScanner::appendDecodedText(QByteArrayView raw, std::string &out) {
+    return decode(raw, false, out);
+}
+
+bool XmlPartScanner::decode(QByteArrayView raw, bool attributeValue, std::string &out) {
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const char c = raw[i];
         if (c == '&') {
             const qsizetype semicolon = raw.indexOf(';', i + 1);
-            if (semicolon < 0 || !DecodeReference(raw.sliced(i + 1, semicolon - i - 1), buffer))
+            if (semicolon < 0 || !DecodeReference(raw.sliced(i + 1, semicolon - i - 1), out))
                 return false;
             i = semicolon;
         } else if (c == '\r') {
             // Line ends read as one line feed, as every XML reader gives them.
             if (i + 1 < raw.size() && raw[i + 1] == '\n')
                 ++i;
-            buffer.append(attributeValue ? ' ' : '\n');
+            out.push_back(attributeValue ? ' ' : '\n');
         } else if (attributeValue && (c == '\t' || c == '\n')) {
-            buffer.append(' ');
+            out.push_back(' ');
         } else {
-            buffer.append(c);
+            out.push_back(c);
         }
     }
-    decoded = buffer;
     return true;
 }

@@ -2,9 +2,55 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
+
+// Character classes by table: the scanner's inner loops test every byte of a part.
+namespace XmlPartCharacters {
+
+enum : unsigned char {
+    SpaceClass = 1,
+    NameEndClass = 2,
+    TextSpecialClass = 4,      // ends text or needs decoding in it
+    AttributeSpecialClass = 8, // ends an attribute value or needs decoding in it
+};
+
+constexpr std::array<unsigned char, 256> MakeClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : {' ', '\t', '\n', '\r'})
+        classes[c] = SpaceClass | NameEndClass;
+    // The terminating NUL of the part ends every loop without a bounds test of its own.
+    for (unsigned char c : {'>', '/', '=', '<', '\0'})
+        classes[c] |= NameEndClass;
+    for (unsigned char c : {'<', '&', '\r', '\0'})
+        classes[c] |= TextSpecialClass;
+    for (unsigned char c : {'<', '&', '\r', '\n', '\t', '"', '\'', '\0'})
+        classes[c] |= AttributeSpecialClass;
+    return classes;
+}
+inline constexpr std::array<unsigned char, 256> Classes = MakeClasses();
+
+inline bool HasClass(char c, unsigned char characterClass) {
+    return Classes[static_cast<unsigned char>(c)] & characterClass;
+}
+inline bool IsSpace(char c) {
+    return HasClass(c, SpaceClass);
+}
+inline bool IsNameEnd(char c) {
+    return HasClass(c, NameEndClass);
+}
+
+// Scans a name from `p`; returns where it ends and sets `localStart` after its last ':'.
+inline const char *ScanName(const char *p, const char *&localStart) {
+    for (localStart = p; !IsNameEnd(*p); ++p)
+        if (*p == ':')
+            localStart = p + 1;
+    return p;
+}
+
+} // namespace XmlPartCharacters
 
 // A pull scanner over the UTF-8 XML of one workbook part: elements, attributes and text, with
 // the predefined entities and character references decoded and CDATA read as text. It checks
@@ -23,6 +69,39 @@ public:
     }
 
     enum class Token { StartElement, EndElement, Text, EndOfDocument, Invalid };
+
+    // One attribute of a start tag as it stands in the part.
+    struct RawAttribute {
+        QByteArrayView localName;
+        QByteArrayView rawValue;
+        bool plain; // nothing to decode
+    };
+
+    // The building blocks of the scanner, for a reader that scans a stretch of a part itself
+    // (see unreadPart()). They rely on the NUL that ends every QByteArray.
+    static bool isSpace(char c) { return XmlPartCharacters::IsSpace(c); }
+    static bool isNameEnd(char c) { return XmlPartCharacters::IsNameEnd(c); }
+    // Reads the attributes of a start tag from just after its name up to and including '>'
+    // or "/>", handing each to `visit`. Returns where the tag ends, or nullptr when it is
+    // malformed.
+    template <typename Visit>
+    static const char *readAttributes(const char *p, bool &selfClosing, Visit &&visit);
+    // The end of the text run starting at `p`: the next '<' or NUL; `plain` when nothing in
+    // it needs decoding.
+    static const char *scanText(const char *p, bool &plain) {
+        using namespace XmlPartCharacters;
+        plain = true;
+        for (;; ++p) {
+            if (HasClass(*p, TextSpecialClass)) {
+                if (*p == '<' || *p == '\0')
+                    return p;
+                plain = false;
+            }
+        }
+    }
+    // Appends text content with its references and line ends decoded; false for a bad
+    // reference.
+    static bool appendDecodedText(QByteArrayView raw, std::string &out);
 
     // `xml` must outlive the scanner; its terminating NUL serves as the scanner's sentinel.
     explicit XmlPartScanner(const QByteArray &xml);
@@ -50,13 +129,18 @@ public:
     // False when the value holds a bad reference.
     bool attributeValue(qsizetype index, QByteArrayView &value);
 
-private:
-    struct Attribute {
-        QByteArrayView localName;
-        QByteArrayView rawValue;
-        bool plain; // nothing to decode
-    };
+    // The bytes not read yet, for a reader that scans some of the current element's content
+    // itself; empty while an end tag is pending (the element closed itself) or after a fault.
+    QByteArrayView unreadPart() const {
+        return m_pendingEnd || m_failed ? QByteArrayView() : QByteArrayView(m_pos, m_end - m_pos);
+    }
+    // Goes on after `size` bytes of unreadPart() that the caller has read itself. They must
+    // hold only whole, well-formed elements and white space, so the open elements stay open.
+    void skipRead(qsizetype size) { m_pos += size; }
+    // Elements open, the current start element included.
+    qsizetype depth() const { return qsizetype(m_openElements.size()); }
 
+private:
     Token fail();
     Token readStartTag();
     Token readEndTag();
@@ -65,8 +149,7 @@ private:
     // part); `plain` when it holds nothing to decode. False for a NUL inside the part.
     bool findTextEnd(const char *&textEnd, bool &plain) const;
     // Decodes entity and character references, line ends and, in attribute values, white space.
-    bool decode(QByteArrayView raw, bool attributeValue, QByteArray &buffer,
-                QByteArrayView &decoded);
+    static bool decode(QByteArrayView raw, bool attributeValue, std::string &buffer);
 
     const char *m_pos;
     const char *m_end;
@@ -76,7 +159,57 @@ private:
     bool m_failed = false;
     QByteArrayView m_localName;
     QByteArrayView m_text;
-    QByteArray m_textBuffer;
-    std::vector<Attribute> m_attributes;
-    QByteArray m_attributeBuffer;
+    std::string m_textBuffer;
+    std::vector<RawAttribute> m_attributes;
+    std::string m_attributeBuffer;
 };
+
+template <typename Visit>
+const char *XmlPartScanner::readAttributes(const char *p, bool &selfClosing, Visit &&visit) {
+    using namespace XmlPartCharacters;
+    for (;;) {
+        const char *beforeSpace = p;
+        while (IsSpace(*p))
+            ++p;
+        if (*p == '>') {
+            selfClosing = false;
+            return p + 1;
+        }
+        if (*p == '/') {
+            if (p[1] != '>')
+                return nullptr;
+            selfClosing = true;
+            return p + 2;
+        }
+        if (p == beforeSpace)
+            return nullptr; // attributes must be separated by white space
+        const char *attributeStart = p;
+        const char *attributeLocalStart;
+        p = ScanName(attributeStart, attributeLocalStart);
+        const QByteArrayView localName(attributeLocalStart, p - attributeLocalStart);
+        const bool named = p != attributeStart;
+        while (IsSpace(*p))
+            ++p;
+        if (!named || *p != '=')
+            return nullptr;
+        ++p;
+        while (IsSpace(*p))
+            ++p;
+        if (*p != '"' && *p != '\'')
+            return nullptr;
+        const char quote = *p++;
+        const char *valueStart = p;
+        bool plain = true;
+        for (;; ++p) {
+            if (HasClass(*p, AttributeSpecialClass)) {
+                if (*p == quote || *p == '<' || *p == '\0')
+                    break;
+                plain = plain && (*p == '"' || *p == '\'');
+            }
+        }
+        if (*p != quote)
+            return nullptr;
+        visit(RawAttribute{localName, QByteArrayView(valueStart, p - valueStart), plain});
+        ++p;
+    }
+}

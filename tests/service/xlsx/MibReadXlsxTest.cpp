@@ -179,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  2,
                  "2"},
+        CellCase{"EncodedReferenceAndType",
+                 "<row r=\"1\"><c r=\"&#66;1\" t=\"&#115;\"><v>1</v></c></row>", Names, 2, 1,
+                 QStringLiteral("Nagy Éva")},
         CellCase{"PrefixedElementsRead",
                  "<x:row xmlns:x=\"urn:x\" r=\"1\"><x:c r=\"A1\"><x:v>p</x:v></x:c></x:row>",
                  {},
@@ -203,6 +206,68 @@ TEST_F(XlsxReaderTest, AbsurdCellReferencesAreSkippedAndTheRestRead) {
     EXPECT_EQ(reader.CellText(1, 2), "after bad row");
     for (auto [column, row] : {std::pair{0, 1}, {1, 0}, {-1, -1}, {16385, 1}, {1, 1048577}})
         EXPECT_EQ(reader.CellText(column, row), "") << column << "," << row;
+}
+
+// Rows written the usual way and rows with anything else (inline strings, comments, prefixes,
+// blanks inside tags) side by side, rows without a number among them: each row is read once,
+// in its place, whichever way it is read.
+TEST_F(XlsxReaderTest, UsualAndUnusualRowsSideBySide) {
+    HandMadeWorkbook workbook;
+    workbook.setSharedStrings({QStringLiteral("<t>közös</t>")});
+    workbook.setSheet(
+        1, QStringLiteral(
+               "<row r=\"1\"><c r=\"A1\"><v>a</v></c><c r=\"B1\" t=\"s\"><v>0</v></c></row>\r\n"
+               // starts like the first, then an inline string: row 2
+               "<row><c><v>x&amp;y</v></c><c t=\"inlineStr\"><is><t>inl</t></is></c></row>\n"
+               // a formula with references, line ends and blanks: row 3
+               "<row>\n  <c r=\"C3\">\n<f>A1&amp;\"&lt;\"</f><v>a&lt;</v></c>\n</row>"
+               "<row r=\"5\"><c r=\"A5\" s=\"2\"><v>el</v><v>ső</v></c><c/><c><v>3</v></c>"
+               "<c r=\"F5\" t=\"str\"><v>két\r\nsor</v></c></row>"
+               "<row r=\"6\" spans=\"1:2\"/>"
+               "<row><c><v>hét</v><!-- megjegyzés --></c><c t=\"s\"><v>0</v></c></row>"
+               "<row r=\"9\"><c r=\"B9\" ><v >kilenc</v ></c ></row >"
+               "<row r=\"10\"><c r=\"A10\"><f/><v/></c><c r=\"B10\"><v>tíz</v></c></row>"));
+    TMibReadXlsx reader(write(workbook));
+    const struct {
+        int column;
+        int row;
+        QString text;
+    } cells[] = {
+        {1, 1, "a"},
+        {2, 1, QStringLiteral("közös")},
+        {1, 2, "x&y"},
+        {2, 2, "inl"},
+        {3, 3, "a<"},
+        {1, 4, ""},
+        {1, 5, QStringLiteral("első")},
+        {2, 5, ""},
+        {3, 5, "3"},
+        {6, 5, QStringLiteral("két\nsor")},
+        {1, 6, ""},
+        {1, 7, QStringLiteral("hét")},
+        {2, 7, QStringLiteral("közös")},
+        {2, 9, "kilenc"},
+        {1, 10, ""},
+        {2, 10, QStringLiteral("tíz")},
+        {1, 11, ""},
+    };
+    for (const auto &cell : cells)
+        EXPECT_EQ(reader.CellText(cell.column, cell.row), cell.text)
+            << cell.column << "," << cell.row;
+}
+
+// A reference that goes wrong in a row read the usual way leaves the whole sheet unreadable,
+// as it does anywhere else.
+TEST_F(XlsxReaderTest, BadReferenceInAUsualRowMakesTheSheetUnreadable) {
+    for (const char *value : {"&bogus;", "&#0;", "a&b"}) {
+        HandMadeWorkbook workbook;
+        workbook.setSheet(1, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>jó</v></c></row>"
+                                            "<row r=\"2\"><c r=\"A2\"><v>%1</v></c></row>")
+                                 .arg(QLatin1String(value)));
+        TMibReadXlsx reader(write(workbook));
+        EXPECT_EQ(reader.CellText(1, 1), "") << value;
+        EXPECT_EQ(reader.CellText(1, 2), "") << value;
+    }
 }
 
 TEST_F(XlsxReaderTest, SheetViewSelectionIsNotACell) {
