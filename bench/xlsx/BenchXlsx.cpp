@@ -97,18 +97,33 @@ void ExtractParts(benchmark::State &state) {
 BENCHMARK(ReadAllCells)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExtractParts)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
-// Prints the runs as usual and keeps their times for the goals below.
+// Prints the runs as usual and keeps their times for the goals below: the median of the
+// repetitions when the runs are repeated (--benchmark_repetitions), else the single run.
 class GoalReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                cpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Iteration)
+                singleTimes[run.run_name.str()] = run.GetAdjustedCPUTime();
+            else if (run.aggregate_name == "median")
+                medianTimes[run.run_name.str()] = run.GetAdjustedCPUTime();
+        }
     }
     // CPU time: the machines we measure on are shared, and wall time there mostly
-    // measures the neighbours.
-    std::map<std::string, double> cpuTimes;
+    // measures the neighbours. Negative when the benchmark did not run.
+    double cpuTime(const std::string &name) const {
+        if (auto median = medianTimes.find(name); median != medianTimes.end())
+            return median->second;
+        auto single = singleTimes.find(name);
+        return single != singleTimes.end() ? single->second : -1.0;
+    }
+
+private:
+    std::map<std::string, double> singleTimes;
+    std::map<std::string, double> medianTimes;
 };
 
 } // namespace
@@ -117,9 +132,10 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto &t = reporter.cpuTimes;
     auto ratio = [&](const char *a, const char *b) {
-        return t.count(a) && t.count(b) ? t.at(a) / t.at(b) : -1.0;
+        const double first = reporter.cpuTime(a);
+        const double second = reporter.cpuTime(b);
+        return first > 0 && second > 0 ? first / second : -1.0;
     };
     std::printf("\nCPU time, reading 2000 rows / extracting their parts: %.2fx (goal <= 3)\n",
                 ratio("ReadAllCells/2000", "ExtractParts/2000"));

@@ -166,11 +166,17 @@ bool TMibReadXlsx::readSharedStrings(const QByteArray &xml) {
     int itemDepth = 0;     // inside <si>
     int phoneticDepth = 0; // inside <rPh>, whose text is a reading aid, not the string
     qsizetype itemStart = 0;
+    m_sharedStrings.reserve(size_t(xml.size() / 32));
     XmlPartScanner scanner(xml);
-    for (Token token; (token = scanner.next()) != Token::EndOfDocument;) {
-        switch (token) {
+    for (;;) {
+        // Between the items of the table (the root's children).
+        if (itemDepth == 0 && scanner.depth() == 1)
+            scanner.skipRead(readPlainSharedStrings(scanner.unreadPart()));
+        switch (scanner.next()) {
         case Token::Invalid:
             return false;
+        case Token::EndOfDocument:
+            return true;
         case Token::StartElement:
             if (Is(scanner.name(), "si")) {
                 if (itemDepth++ == 0)
@@ -186,19 +192,75 @@ bool TMibReadXlsx::readSharedStrings(const QByteArray &xml) {
             if (Is(scanner.name(), "rPh") && phoneticDepth > 0) {
                 --phoneticDepth;
             } else if (Is(scanner.name(), "si") && itemDepth > 0 && --itemDepth == 0) {
-                // An empty item still takes its index and reads as one space.
-                if (qsizetype(m_sharedText.size()) == itemStart)
-                    m_sharedText.push_back(' ');
-                m_sharedStrings.push_back(
-                    {qint32(itemStart), qint32(qsizetype(m_sharedText.size()) - itemStart)});
+                addSharedString(itemStart);
             }
             break;
         case Token::Text:
-        case Token::EndOfDocument:
             break;
         }
     }
-    return true;
+}
+
+void TMibReadXlsx::addSharedString(qsizetype start) {
+    // An empty item still takes its index and reads as one space.
+    if (qsizetype(m_sharedText.size()) == start)
+        m_sharedText.push_back(' ');
+    m_sharedStrings.push_back({qint32(start), qint32(qsizetype(m_sharedText.size()) - start)});
+}
+
+qsizetype TMibReadXlsx::readPlainSharedStrings(QByteArrayView unread) {
+    if (unread.isEmpty())
+        return 0;
+    const char *p = unread.data();
+    const char *done = p;
+    const auto skipSpace = [&p] {
+        while (XmlPartScanner::isSpace(*p))
+            ++p;
+    };
+    const auto noAttributes = [](const XmlPartScanner::RawAttribute &) {};
+    for (;;) {
+        skipSpace();
+        done = p;
+        if (!XmlPartScanner::atStartTag(p, "si"))
+            break;
+        const qsizetype start = qsizetype(m_sharedText.size());
+        bool selfClosing = false;
+        p = XmlPartScanner::readAttributes(p + 3, selfClosing, noAttributes);
+        if (p != nullptr && !selfClosing) {
+            skipSpace();
+            if (XmlPartScanner::atStartTag(p, "t"))
+                p = XmlPartScanner::readAttributes(p + 2, selfClosing, noAttributes);
+            else
+                p = nullptr;
+        }
+        if (p != nullptr && !selfClosing) {
+            bool plain = false;
+            const char *end = XmlPartScanner::scanText(p, plain);
+            const QByteArrayView text(p, end - p);
+            if (!XmlPartScanner::atEndTag(end, "t"))
+                p = nullptr;
+            else if (plain)
+                m_sharedText.append(text.data(), size_t(text.size()));
+            else if (!XmlPartScanner::appendDecodedText(text, m_sharedText))
+                p = nullptr;
+            if (p != nullptr)
+                p = end + 4;
+        }
+        if (p != nullptr) {
+            skipSpace();
+            if (XmlPartScanner::atEndTag(p, "si"))
+                p += 5;
+            else
+                p = nullptr;
+        }
+        if (p == nullptr) {
+            // Anything else in the item (formatted runs, phonetic readings): the scanner reads it.
+            m_sharedText.resize(size_t(start));
+            break;
+        }
+        addSharedString(start);
+    }
+    return done - unread.data();
 }
 
 void TMibReadXlsx::SelectSheet(int number) {

@@ -61,6 +61,10 @@ private:
     bool readWorkbook(const QByteArray &xml);
     bool readRelationships(const QByteArray &xml);
     bool readSharedStrings(const QByteArray &xml);
+    // Reads items of one text each straight from the part (far faster than token by token)
+    // and returns the bytes read; stops before anything else, which the scanner reads.
+    qsizetype readPlainSharedStrings(QByteArrayView unread);
+    void addSharedString(qsizetype start);
 
     QString m_fileName;
     int m_currentSheet = 0;

@@ -53,25 +53,11 @@ bool ParseCellReference(QByteArrayView reference, int &column, int &row) {
     return true;
 }
 
-// `p` starts the start tag of an element of exactly that (unprefixed) name. The comparison
-// stops at the first difference, so it never reads past the part's terminating NUL.
 template <qsizetype N> bool AtStartTag(const char *p, const char (&name)[N]) {
-    if (p[0] != '<')
-        return false;
-    for (qsizetype i = 0; i < N - 1; ++i)
-        if (p[1 + i] != name[i])
-            return false;
-    return XmlPartScanner::isNameEnd(p[N]);
+    return XmlPartScanner::atStartTag(p, name);
 }
-
-// `p` starts the end tag "</name>" written without blanks.
 template <qsizetype N> bool AtEndTag(const char *p, const char (&name)[N]) {
-    if (p[0] != '<' || p[1] != '/')
-        return false;
-    for (qsizetype i = 0; i < N - 1; ++i)
-        if (p[2 + i] != name[i])
-            return false;
-    return p[N + 1] == '>';
+    return XmlPartScanner::atEndTag(p, name);
 }
 
 } // namespace

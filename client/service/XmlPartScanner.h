@@ -102,6 +102,25 @@ public:
     // Appends text content with its references and line ends decoded; false for a bad
     // reference.
     static bool appendDecodedText(QByteArrayView raw, std::string &out);
+    // `p` starts the start tag of an element of exactly that (unprefixed) name. The comparison
+    // stops at the first difference, so it never reads past the part's terminating NUL.
+    template <qsizetype N> static bool atStartTag(const char *p, const char (&name)[N]) {
+        if (p[0] != '<')
+            return false;
+        for (qsizetype i = 0; i < N - 1; ++i)
+            if (p[1 + i] != name[i])
+                return false;
+        return isNameEnd(p[N]);
+    }
+    // `p` starts the end tag "</name>" written without blanks.
+    template <qsizetype N> static bool atEndTag(const char *p, const char (&name)[N]) {
+        if (p[0] != '<' || p[1] != '/')
+            return false;
+        for (qsizetype i = 0; i < N - 1; ++i)
+            if (p[2 + i] != name[i])
+                return false;
+        return p[N + 1] == '>';
+    }
 
     // `xml` must outlive the scanner; its terminating NUL serves as the scanner's sentinel.
     explicit XmlPartScanner(const QByteArray &xml);

@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  1,
                  QStringLiteral("Kiss Péter")},
+        CellCase{"PlainTextThenRunsInOneItem",
+                 "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c></row>",
+                 {"<t>a</t>", "<t>Kiss </t><r><t>Péter</t></r>", "<t>b</t>"},
+                 1,
+                 1,
+                 QStringLiteral("Kiss Péter")},
         CellCase{"EmptySharedStringIsOneSpace",
                  "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c>"
                  "<c r=\"C1\" t=\"s\"><v>2</v></c></row>",
