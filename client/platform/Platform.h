@@ -38,6 +38,36 @@ QString executableFolder();
 // Opens a file or web address with the user's default application.
 bool shellOpen(const QString &pathOrUrl);
 
+// A TCP listener on 127.0.0.1 at a port the system picks (pages handed to the browser).
+class LoopbackListener {
+public:
+    LoopbackListener() = default;
+    ~LoopbackListener();
+    LoopbackListener(const LoopbackListener &) = delete;
+    LoopbackListener &operator=(const LoopbackListener &) = delete;
+    // False when no listening socket can be had.
+    bool listen();
+    bool isListening() const { return m_fd >= 0; }
+    quint16 port() const { return m_port; }
+    // The listening socket, for a read notifier; -1 when not listening.
+    int descriptor() const { return m_fd; }
+    // The next waiting connection as a non-blocking socket, or -1 when none waits.
+    int accept();
+    void close();
+
+private:
+    int m_fd = -1;
+    quint16 m_port = 0;
+};
+
+// What a non-blocking socket has to read: the byte count; 0 when the peer has closed or the
+// socket failed; -1 when nothing has arrived yet.
+qint64 receiveSome(int socket, char *buffer, qint64 size);
+// Sends every byte (waiting up to a few seconds for a slow reader) and then ends the sending
+// side; false when the peer went away.
+bool sendAll(int socket, const QByteArray &data);
+void closeSocket(int socket);
+
 // Current keyboard state.
 bool isShiftDown();
 bool isShiftCtrlDown();

@@ -1,9 +1,7 @@
 #include "service/KretaPages.h"
 
-#include <QHostAddress>
 #include <QRandomGenerator>
-#include <QTcpServer>
-#include <QTcpSocket>
+#include <QSocketNotifier>
 
 QString HtmlAttributeEscape(const QString &text) {
     QString out;
@@ -65,28 +63,26 @@ OneShotPageServer::OneShotPageServer(QObject *parent) : QObject(parent) {
     connect(&m_lifetime, &QTimer::timeout, this, &OneShotPageServer::stop);
 }
 
-OneShotPageServer::~OneShotPageServer() = default;
+OneShotPageServer::~OneShotPageServer() {
+    for (auto it = m_connections.cbegin(); it != m_connections.cend(); ++it)
+        platform::closeSocket(it.key());
+}
 
 void OneShotPageServer::setLifetime(int ms) {
     m_lifetime.setInterval(ms);
 }
 
 bool OneShotPageServer::isListening() const {
-    return m_server && m_server->isListening();
+    return m_listener.isListening();
 }
 
 bool OneShotPageServer::ensureListening() {
     if (isListening())
         return true;
-    m_server = new QTcpServer(this);
-    if (!m_server->listen(QHostAddress::LocalHost, 0))
+    if (!m_listener.listen())
         return false;
-    connect(m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { serve(socket); });
-        }
-    });
+    m_listenNotifier = new QSocketNotifier(m_listener.descriptor(), QSocketNotifier::Read, this);
+    connect(m_listenNotifier, &QSocketNotifier::activated, this, &OneShotPageServer::acceptWaiting);
     m_lifetime.start();
     return true;
 }
@@ -100,40 +96,86 @@ QUrl OneShotPageServer::addPage(const QString &html) {
     QUrl url;
     url.setScheme(QStringLiteral("http"));
     url.setHost(QStringLiteral("127.0.0.1"));
-    url.setPort(m_server->serverPort());
+    url.setPort(m_listener.port());
     url.setPath(path);
     return url;
 }
 
-void OneShotPageServer::serve(QTcpSocket *socket) {
+void OneShotPageServer::acceptWaiting() {
+    for (int socket = m_listener.accept(); socket >= 0; socket = m_listener.accept()) {
+        Connection &connection = m_connections[socket];
+        connection.notifier = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+        connect(connection.notifier, &QSocketNotifier::activated, this,
+                [this, socket] { readFrom(socket); });
+    }
+}
+
+void OneShotPageServer::readFrom(int socket) {
+    const auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
+    char buffer[4096];
+    for (;;) {
+        const qint64 got = platform::receiveSome(socket, buffer, sizeof buffer);
+        if (got == 0) { // the browser closed, or the socket failed
+            drop(socket);
+            return;
+        }
+        if (got < 0)
+            break;
+        // After the answer the rest is only read so that closing does not reset the line.
+        if (!it->answered)
+            it->request.append(buffer, got);
+    }
+    if (it->answered)
+        return;
     // Only the request line matters; wait until it is complete.
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > 8192)
-            socket->abort();
+    const qsizetype lineEnd = it->request.indexOf('\n');
+    if (lineEnd < 0) {
+        if (it->request.size() > 8192)
+            drop(socket);
         return;
     }
-    const QList<QByteArray> parts = socket->readLine(8192).trimmed().split(' ');
-    QByteArray reply;
-    const QString path = parts.size() >= 2 ? QString::fromLatin1(parts[1]) : QString();
-    if (parts.size() >= 2 && parts[0] == "GET" && m_pages.contains(path)) {
-        const QByteArray page = m_pages.take(path);
-        reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
-                "Cache-Control: no-store\r\nConnection: close\r\nContent-Length: " +
-                QByteArray::number(page.size()) + "\r\n\r\n" + page;
-    } else {
-        reply = "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
-    }
-    disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
-    socket->write(reply);
-    socket->disconnectFromHost();
+    it->answered = true;
+    const bool sent = platform::sendAll(socket, replyTo(it->request.left(lineEnd)));
+    it->request.clear();
+    if (!sent)
+        drop(socket);
     if (m_pages.isEmpty())
         stop();
 }
 
+QByteArray OneShotPageServer::replyTo(const QByteArray &requestLine) {
+    const QList<QByteArray> parts = requestLine.trimmed().split(' ');
+    const QString path = parts.size() >= 2 ? QString::fromLatin1(parts[1]) : QString();
+    if (parts.size() >= 2 && parts[0] == "GET" && m_pages.contains(path)) {
+        const QByteArray page = m_pages.take(path);
+        return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
+               "Cache-Control: no-store\r\nConnection: close\r\nContent-Length: " +
+               QByteArray::number(page.size()) + "\r\n\r\n" + page;
+    }
+    return "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Length: 0\r\n\r\n";
+}
+
+void OneShotPageServer::drop(int socket) {
+    const auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
+    it->notifier->setEnabled(false);
+    // Deleted later: this may run inside the notifier's own signal.
+    it->notifier->deleteLater();
+    platform::closeSocket(socket);
+    m_connections.erase(it);
+}
+
 void OneShotPageServer::stop() {
     m_lifetime.stop();
-    if (m_server)
-        m_server->close();
+    if (m_listenNotifier) {
+        m_listenNotifier->setEnabled(false);
+        m_listenNotifier->deleteLater();
+        m_listenNotifier = nullptr;
+    }
+    m_listener.close();
     m_pages.clear();
     emit finished();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
-class QTcpServer;
-class QTcpSocket;
+class QSocketNotifier;
 
 // The two pages that open the service in the browser already signed in: page 1 posts the
 // sign-in form at once, page 2 forwards to the role chooser after two seconds.
@@ -36,11 +37,22 @@ signals:
     void finished();
 
 private:
+    struct Connection {
+        QSocketNotifier *notifier = nullptr; // a child of the server
+        QByteArray request;
+        bool answered = false;
+    };
+
     bool ensureListening();
-    void serve(QTcpSocket *socket);
+    void acceptWaiting();
+    void readFrom(int socket);
+    QByteArray replyTo(const QByteArray &requestLine);
+    void drop(int socket);
     void stop();
 
-    QTcpServer *m_server = nullptr;
+    platform::LoopbackListener m_listener;
+    QSocketNotifier *m_listenNotifier = nullptr; // a child of the server
+    QHash<int, Connection> m_connections;        // by socket
     QString m_secret;
     QHash<QString, QByteArray> m_pages; // path -> page
     int m_counter = 0;

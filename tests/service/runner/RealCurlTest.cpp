@@ -194,4 +194,15 @@ TEST(DownloadText, ReturnsTheBodyOnlyForStatus200) {
     EXPECT_FALSE(refused.error.isEmpty());
 }
 
+TEST(DownloadText, OnlyWebAddressesAreFetched) {
+    // Whatever the settings hold, it never becomes a curl option or a local file read.
+    for (const QString &address : {L("-K/etc/passwd"), L("file:///etc/passwd"), L("ftp://x/y"),
+                                   L("--config=/tmp/x"), L("")}) {
+        const DownloadResult result = DownloadText(address);
+        EXPECT_FALSE(result.ok) << address.toStdString();
+        EXPECT_EQ(result.status, 0);
+        EXPECT_TRUE(result.error.startsWith(L("Érvénytelen cím"))) << result.error.toStdString();
+    }
+}
+
 } // namespace

@@ -9,11 +9,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
-TEST(SignInRules, SavedNameEntrySignsInWithTheIdentifierAlone)
-{
+TEST(SignInRules, SavedNameEntrySignsInWithTheIdentifierAlone) {
     const QStringList names = {QStringLiteral("Kovács Anna <kovacs.anna>"),
                                QStringLiteral("Nagy Péter <np77>")};
     struct Case {
@@ -24,8 +25,8 @@ TEST(SignInRules, SavedNameEntrySignsInWithTheIdentifierAlone)
         {"Kovács Anna <kovacs.anna>", "kovacs.anna"},
         {"kovács anna <KOVACS.ANNA>", "KOVACS.ANNA"}, // letter case ignored when matching
         {"Nagy Péter <np77>", "np77"},
-        {"kovacs.anna", "kovacs.anna"},               // not an entry: sent as typed
-        {"Valaki <mas>", "Valaki <mas>"},             // brackets but not a saved entry
+        {"kovacs.anna", "kovacs.anna"},   // not an entry: sent as typed
+        {"Valaki <mas>", "Valaki <mas>"}, // brackets but not a saved entry
         {"", ""},
     };
     for (const Case &c : cases)
@@ -34,8 +35,7 @@ TEST(SignInRules, SavedNameEntrySignsInWithTheIdentifierAlone)
             << c.box;
 }
 
-TEST(SignInRules, RoleFromTheRoleChoosersHeaders)
-{
+TEST(SignInRules, RoleFromTheRoleChoosersHeaders) {
     auto headers = [](const char *text) {
         return QString::fromLatin1(text).split(QLatin1Char('\n'));
     };
@@ -65,8 +65,7 @@ TEST(SignInRules, RoleFromTheRoleChoosersHeaders)
     EXPECT_EQ(SignIn::RoleText(7, false), QStringLiteral("???"));
 }
 
-TEST(SignInRules, RemainingTimeText)
-{
+TEST(SignInRules, RemainingTimeText) {
     EXPECT_EQ(SignIn::RemainingTimeText(QStringLiteral("425")), QStringLiteral("7:5      "));
     EXPECT_EQ(SignIn::RemainingTimeText(QStringLiteral("3600\r\n")), QStringLiteral("60:0      "));
     EXPECT_EQ(SignIn::RemainingTimeText(QStringLiteral("59")), QStringLiteral("0:59      "));
@@ -74,8 +73,7 @@ TEST(SignInRules, RemainingTimeText)
     EXPECT_FALSE(SignIn::RemainingTimeText(QString()));
 }
 
-TEST(InstituteList, AdminFileMovesOncePreselectsAndFallsBack)
-{
+TEST(InstituteList, AdminFileMovesOncePreselectsAndFallsBack) {
     QTemporaryDir dir;
     const QString exe = dir.path() + QStringLiteral("/exe/");
     const QString data = dir.path() + QStringLiteral("/data/");
@@ -126,14 +124,14 @@ TEST(InstituteList, AdminFileMovesOncePreselectsAndFallsBack)
     EXPECT_EQ(builtIn[0].code, site.institute.instituteCode);
 }
 
-TEST(KretaPages, ValuesAreEscapedForTheirAttributes)
-{
-    const QString page = AutoSignInPage(QStringLiteral("https://demo.example.hu"),
-                                        QStringLiteral("anna\"><script>"),
-                                        QStringLiteral("p&'w<d>"));
+TEST(KretaPages, ValuesAreEscapedForTheirAttributes) {
+    const QString page =
+        AutoSignInPage(QStringLiteral("https://demo.example.hu"), QStringLiteral("anna\"><script>"),
+                       QStringLiteral("p&'w<d>"));
     EXPECT_TRUE(page.contains(
         QStringLiteral("action=\"https://demo.example.hu/Adminisztracio/Login/LoginCheck\"")));
-    EXPECT_TRUE(page.contains(QStringLiteral("name=\"UserName\" value=\"anna&quot;&gt;&lt;script&gt;\"")));
+    EXPECT_TRUE(
+        page.contains(QStringLiteral("name=\"UserName\" value=\"anna&quot;&gt;&lt;script&gt;\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("name=\"Password\" value=\"p&amp;&#39;w&lt;d&gt;\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("value=\"Bejelentkezés\"")));
     EXPECT_TRUE(page.contains(QStringLiteral("LoginForm")));
@@ -141,8 +139,7 @@ TEST(KretaPages, ValuesAreEscapedForTheirAttributes)
                     .contains(QStringLiteral("https://x.example/Szerepkorvalaszto")));
 }
 
-TEST(KretaPages, EachPageIsServedOnceFromLoopbackThenTheServerStops)
-{
+TEST(KretaPages, EachPageIsServedOnceFromLoopbackThenTheServerStops) {
     OneShotPageServer server;
     const QUrl first = server.addPage(QStringLiteral("<p>egy</p>"));
     const QUrl second = server.addPage(QStringLiteral("<p>kettő</p>"));
@@ -171,5 +168,34 @@ TEST(KretaPages, EachPageIsServedOnceFromLoopbackThenTheServerStops)
     EXPECT_EQ(status2, 200);
     EXPECT_EQ(QString::fromUtf8(body2), QStringLiteral("<p>kettő</p>"));
     EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(server.isListening());
+}
+
+TEST(KretaPages, ARequestWithoutALineEndIsCutOffAndThePageStaysForTheBrowser) {
+    OneShotPageServer server;
+    const QUrl page = server.addPage(QStringLiteral("<p>egy</p>"));
+    ASSERT_TRUE(page.isValid());
+    QTcpSocket flood;
+    flood.connectToHost(QStringLiteral("127.0.0.1"), quint16(page.port()));
+    ASSERT_TRUE(flood.waitForConnected(5000));
+    flood.write(QByteArray(9000, 'A'));
+    QSignalSpy closed(&flood, &QTcpSocket::disconnected);
+    EXPECT_TRUE(closed.wait(5000));
+    EXPECT_TRUE(flood.readAll().isEmpty());
+
+    // A request line that arrives in pieces is answered once it is whole.
+    QTcpSocket browser;
+    browser.connectToHost(QStringLiteral("127.0.0.1"), quint16(page.port()));
+    ASSERT_TRUE(browser.waitForConnected(5000));
+    browser.write("GET " + page.path().toLatin1());
+    browser.flush();
+    QTest::qWait(50);
+    browser.write(" HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray answer;
+    QSignalSpy done(&browser, &QTcpSocket::disconnected);
+    EXPECT_TRUE(done.wait(5000));
+    answer = browser.readAll();
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 OK\r\n"));
+    EXPECT_TRUE(answer.endsWith("\r\n\r\n<p>egy</p>"));
     EXPECT_FALSE(server.isListening());
 }
