@@ -463,47 +463,63 @@ CommandTemplate RequestCatalogue::loginBody() {
 }
 
 void RequestCatalogue::complete(const RequestFiles &files, const ServiceSite &site) {
-    m_completed.clear();
-    for (const RequestRow &r : rows()) {
-        QStringList places;
-        using enum RequestId;
-        switch (r.id) {
-        case reqCurlProbe:
-            break;
-        case reqInstituteList:
-            places = {files.replyFile};
-            break;
-        case reqLoginCheck:
-            places = {files.replyFile, files.cookieJarLogin, files.cookieJarLogin,
-                      QLatin1Char('@') + files.loginBodyFile};
-            break;
-        case reqRoleChooser:
-            places = {files.roleHeadersFile, files.replyFile, files.cookieJarLogin,
-                      files.cookieJarSession};
-            break;
-        case reqRemainingTime:
-            places = {files.keepAliveFile, files.cookieJarSession};
-            break;
-        default:
-            places = {files.replyFile, files.cookieJarSession, files.cookieJarSession};
-        }
-        for (QString &place : places)
-            place = QuoteArgument(place);
+    m_files = files;
+    m_site = site;
+    m_hasPlaces = true;
+    m_completed = QList<std::optional<CommandTemplate>>(rows().size());
+}
 
-        QString token;
-        if (r.id == reqClassYearStats)
-            token = site.tokenClassYearStats;
-        else if (r.id == reqProgressLogBook)
-            token = site.tokenProgressLogBook;
-        else if (r.id == reqTeacherGradesBook)
-            token = site.tokenTeacherGradesBook;
+CommandTemplate RequestCatalogue::completed(RequestId id) const {
+    const auto at = qsizetype(id);
+    if (!m_hasPlaces || at < 0 || at >= m_completed.size())
+        return {};
+    std::optional<CommandTemplate> &slot = m_completed[at];
+    if (!slot)
+        slot = completeOne(row(id));
+    return *slot;
+}
 
-        m_completed.append(CommandTemplate(builtInText(r.id))
-                               .filled(FilePlace, places)
-                               .replaced(SchemeMark, site.scheme + QStringLiteral("://"))
-                               .replaced(DomainMark, QLatin1Char('.') + site.domain)
-                               .replaced(DirectoryMark, site.directoryUrl)
-                               .replaced(DirectoryKeyMark, site.directoryKey)
-                               .replaced(TokenMark, token));
+CommandTemplate RequestCatalogue::completeOne(const RequestRow &r) const {
+    const RequestFiles &files = m_files;
+    const ServiceSite &site = m_site;
+    QStringList places;
+    using enum RequestId;
+    switch (r.id) {
+    case reqCurlProbe:
+        break;
+    case reqInstituteList:
+        places = {files.replyFile};
+        break;
+    case reqLoginCheck:
+        places = {files.replyFile, files.cookieJarLogin, files.cookieJarLogin,
+                  QLatin1Char('@') + files.loginBodyFile};
+        break;
+    case reqRoleChooser:
+        places = {files.roleHeadersFile, files.replyFile, files.cookieJarLogin,
+                  files.cookieJarSession};
+        break;
+    case reqRemainingTime:
+        places = {files.keepAliveFile, files.cookieJarSession};
+        break;
+    default:
+        places = {files.replyFile, files.cookieJarSession, files.cookieJarSession};
     }
+    for (QString &place : places)
+        place = QuoteArgument(place);
+
+    QString token;
+    if (r.id == reqClassYearStats)
+        token = site.tokenClassYearStats;
+    else if (r.id == reqProgressLogBook)
+        token = site.tokenProgressLogBook;
+    else if (r.id == reqTeacherGradesBook)
+        token = site.tokenTeacherGradesBook;
+
+    return CommandTemplate(builtInText(r.id))
+        .filled(FilePlace, places)
+        .replaced(SchemeMark, site.scheme + QStringLiteral("://"))
+        .replaced(DomainMark, QLatin1Char('.') + site.domain)
+        .replaced(DirectoryMark, site.directoryUrl)
+        .replaced(DirectoryKeyMark, site.directoryKey)
+        .replaced(TokenMark, token);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Every request the client sends, one template each.
 enum class RequestId {
     // sign-in and session
@@ -83,12 +85,18 @@ public:
     // The sign-in body with its tokens "bbbb" and "cccc".
     static CommandTemplate loginBody();
 
-    // Completes every template with the files and the site's values.
+    // Takes the files and the site's values every template is completed with.
     void complete(const RequestFiles &files, const ServiceSite &site);
-    bool isComplete() const { return !m_completed.isEmpty(); }
-    // The completed template (empty before `complete`).
-    CommandTemplate completed(RequestId id) const { return m_completed.value(int(id)); }
+    bool isComplete() const { return m_hasPlaces; }
+    // The completed template (empty before `complete`). Each is completed on its first use,
+    // which keeps the work out of the program's start.
+    CommandTemplate completed(RequestId id) const;
 
 private:
-    QList<CommandTemplate> m_completed; // indexed by RequestId
+    CommandTemplate completeOne(const RequestRow &r) const;
+
+    bool m_hasPlaces = false;
+    RequestFiles m_files;
+    ServiceSite m_site;
+    mutable QList<std::optional<CommandTemplate>> m_completed; // indexed by RequestId
 };

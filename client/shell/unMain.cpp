@@ -304,9 +304,11 @@ void TfrmMain::FormActivate() {
     m_firstActivation = false;
     DeleteOldTempFiles(m_ctx.folders.tempFolder);
     // A short pause so the window is drawn before any question appears.
-    QEventLoop pause;
-    QTimer::singleShot(200, &pause, &QEventLoop::quit);
-    pause.exec();
+    if (m_activationPauseMs > 0) {
+        QEventLoop pause;
+        QTimer::singleShot(m_activationPauseMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
     if (m_options.help)
         m_ctx.messages.ShowInfo(HelpCaption, HelpText);
     QCoreApplication::processEvents();

@@ -33,6 +33,9 @@ public:
     QAction *action(const QString &name) const;
     const CommandLineOptions &commandLine() const { return m_options; }
     bool firstActivationPending() const { return m_firstActivation; }
+    // The first activation's pause before any question appears (200 ms; the start-up
+    // benchmark leaves it out, since it is waiting, not work).
+    void setActivationPause(int ms) { m_activationPauseMs = ms; }
 
     void setRemainingTime(const QString &text);
     QString remainingTime() const;
@@ -92,6 +95,7 @@ private:
     QStringList m_arguments;
     CommandLineOptions m_options;
     bool m_firstActivation = true;
+    int m_activationPauseMs = 200;
     QHash<QString, QAction *> m_actions;
     QHash<QString, std::function<void()>> m_commands;
     std::vector<std::function<void()>> m_closeSteps;
