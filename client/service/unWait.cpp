@@ -62,12 +62,10 @@ TfrmWait::TfrmWait(QWidget *parent) : QWidget(parent) {
 
     Picture = new QLabel(this);
     Picture->setGeometry(353, 14, 40, 40);
+    Picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
 }
 
 void TfrmWait::showWait(const QString &task, const QString &note) {
-    // The picture is loaded on the first showing: decoding it at start-up delays the main window.
-    if (Picture->pixmap().isNull())
-        Picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
     Label2->setText(task);
     Label1->setText(note);
     ShowCentred(this);

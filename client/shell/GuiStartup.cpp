@@ -2,8 +2,7 @@
 
 #include "platform/Platform.h"
 #include "service/GuiServiceCommands.h"
-#include "service/unWait.h"
-#include "service/unWait2.h"
+#include "service/GuiWaitWindows.h"
 #include "shell/AppContext.h"
 #include "shell/GuiAppStyle.h"
 #include "shell/GuiMessageBox.h"
@@ -41,10 +40,9 @@ int RunZenobit(int argc, char **argv) {
     ctx.folders = ProgramFolders();
     ctx.site = LoadServiceSite(ctx.folders.dataFolder, ctx.folders.exeFolder);
     ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
-    TfrmWait frmWait;
-    TfrmWait2 frmWait2;
-    ctx.runner.setWaitView(&frmWait);
-    ctx.runner.setBusyView(&frmWait2);
+    WaitWindows waitWindows;
+    ctx.runner.setWaitView(&waitWindows);
+    ctx.runner.setBusyView(&waitWindows);
     LoadSettings(ctx.folders, ctx.settings);
 
     TfrmMain main(ctx, arguments);
