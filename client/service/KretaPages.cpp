@@ -123,19 +123,23 @@ void OneShotPageServer::readFrom(int socket) {
         }
         if (got < 0)
             break;
-        // After the answer the rest is only read so that closing does not reset the line.
-        if (!it->answered)
-            it->request.append(buffer, got);
+        // Only the request line matters. The rest is read and dropped, so that closing after
+        // the answer does not reset the connection.
+        if (it->answered || it->request.contains('\n'))
+            continue;
+        it->request.append(buffer, got);
+        // A request line this long is no browser's.
+        if (it->request.size() > 8192 && !it->request.contains('\n')) {
+            drop(socket);
+            return;
+        }
     }
     if (it->answered)
         return;
-    // Only the request line matters; wait until it is complete.
+    // Wait until the request line is complete.
     const qsizetype lineEnd = it->request.indexOf('\n');
-    if (lineEnd < 0) {
-        if (it->request.size() > 8192)
-            drop(socket);
+    if (lineEnd < 0)
         return;
-    }
     it->answered = true;
     const bool sent = platform::sendAll(socket, replyTo(it->request.left(lineEnd)));
     it->request.clear();
