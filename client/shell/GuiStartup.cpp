@@ -11,6 +11,7 @@
 #include "timetable/GuiTimetableCommands.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,7 +29,8 @@ int RunZenobit(int argc, char **argv) {
         return 0;
     }
 
-    QApplication::setStyle(new AppStyle);
+    // Wraps the style Qt chose (desktop default, QT_STYLE_OVERRIDE or -style).
+    QApplication::setStyle(new AppStyle(QApplication::style()->name()));
 
     QStringList arguments = app.arguments().mid(1);
     // Used by the start-up benchmark: close as soon as the start-up steps have run, leaving
