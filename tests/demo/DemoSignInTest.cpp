@@ -1,6 +1,6 @@
 #include "CurlClient.h"
-#include "DemoSuite.h"
 #include "support/DemoService.h"
+#include "support/DemoSuite.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "CurlClient.h"
-#include "DemoSuite.h"
 #include "XlsxPeek.h"
 #include "support/DemoService.h"
+#include "support/DemoSuite.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

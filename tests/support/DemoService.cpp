@@ -89,6 +89,17 @@ QString DemoService::baseUrl() const {
     return QStringLiteral("http://") + domain();
 }
 
+QString DemoService::siteText() const {
+    return QStringLiteral("[Service]\nScheme=http\nDomain=%1\nDirectoryUrl=%2\nDirectoryKey=%3\n")
+        .arg(domain(), directoryUrl(), directoryKey());
+}
+
+ServiceSite DemoService::site() const {
+    ServiceSite site;
+    ApplySiteText(siteText(), site);
+    return site;
+}
+
 QString DemoService::directoryUrl() const {
     return baseUrl() + QStringLiteral("/intezmenyek");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/ServiceSite.h"
+
 #include <QJsonArray>
 #include <QProcess>
 #include <QString>
@@ -44,6 +46,10 @@ public:
     // The institute directory's address (DirectoryUrl); the list is at + "/api/v1/Institute".
     QString directoryUrl() const;
     QString directoryKey() const { return m_directoryKey; }
+    // The site file's [Service] section that points a client at this service.
+    QString siteText() const;
+    // The compiled-in site with that section applied.
+    ServiceSite site() const;
     // "http://CODE.localhost:PORT".
     QString instituteUrl(const QString &code = defaultInstituteCode()) const;
 

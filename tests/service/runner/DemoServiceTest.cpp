@@ -19,10 +19,7 @@ struct DemoRunner : RunnerFixture {
     DemoService &demo;
 
     explicit DemoRunner(DemoService &service) : demo(service) {
-        site.scheme = L("http");
-        site.domain = demo.domain();
-        site.directoryUrl = demo.directoryUrl();
-        site.directoryKey = demo.directoryKey();
+        site = demo.site();
         session.instituteCode = DemoService::defaultInstituteCode();
         Folders folders;
         folders.tempFolder = temp.path() + QLatin1Char('/');

@@ -78,10 +78,7 @@ protected:
         ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
         ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
         QDir().mkpath(ctx.folders.tempFolder);
-        const QStringList refused = ApplySiteText(
-            QStringLiteral("[Service]\nScheme=http\nDomain=%1\nDirectoryUrl=%2\nDirectoryKey=%3\n")
-                .arg(demo.domain(), demo.directoryUrl(), demo.directoryKey()),
-            ctx.site);
+        const QStringList refused = ApplySiteText(demo.siteText(), ctx.site);
         ASSERT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char(',')).toStdString();
         ctx.runner.setProgramEnd([this] { ++programEnds; });
         ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);

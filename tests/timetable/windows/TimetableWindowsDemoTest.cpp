@@ -5,6 +5,7 @@
 #include "shell/AppContext.h"
 #include "shell/unMain.h"
 #include "support/DemoService.h"
+#include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
@@ -56,28 +57,22 @@ struct ScriptedSignIn : SignInDialog {
     void setIdentifierText(const QString &) override {}
 };
 
-class TimetableWindowsDemo : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        demo = new DemoService({QStringLiteral("--today"), demoToday.toString(Qt::ISODate)});
-    }
-    static void TearDownTestSuite() {
-        delete demo;
-        demo = nullptr;
+class TimetableWindowsDemo : public DemoSuite<TimetableWindowsDemo> {
+public:
+    static QStringList serviceArguments() {
+        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
     }
 
+protected:
     void SetUp() override {
-        ASSERT_TRUE(demo->isRunning()) << demo->errorOutput().toStdString();
-        demo->clearFault();
+        DemoSuite::SetUp();
+        service->clearFault();
         ctx.messages.setBackend(&rec);
         ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
         ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
         ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
         ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
-        const QStringList refused = ApplySiteText(
-            QStringLiteral("[Service]\nScheme=http\nDomain=%1\nDirectoryUrl=%2\nDirectoryKey=%3\n")
-                .arg(demo->domain(), demo->directoryUrl(), demo->directoryKey()),
-            ctx.site);
+        const QStringList refused = ApplySiteText(service->siteText(), ctx.site);
         ASSERT_TRUE(refused.isEmpty());
         ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
         ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
@@ -86,7 +81,7 @@ protected:
     void TearDown() override {
         windows.reset();
         main.reset();
-        demo->clearFault();
+        service->clearFault();
     }
 
     void makeWindows() {
@@ -109,7 +104,7 @@ protected:
         TimetableLoader loader(ctx.runner, ctx.session, ctx.messages, ctx.timetable);
         ASSERT_TRUE(loader.LoadSchoolWeeks(demoToday));
         ASSERT_GT(ctx.timetable.weeks.count(), 4);
-        demo->clearRequests();
+        service->clearRequests();
     }
 
     const SchoolWeekDate &week(int index) const {
@@ -118,14 +113,13 @@ protected:
     // The targets of the requests received since the last clearRequests.
     QStringList requestTargets() const {
         QStringList targets;
-        for (const QJsonValue &request : demo->requests())
+        for (const QJsonValue &request : service->requests())
             targets.append(request.toObject().value(QStringLiteral("target")).toString());
         return targets;
     }
     bool roleMenuEnabled(QMenu *menu) const { return menu->menuAction()->isEnabled(); }
     bool setupEnabled() const { return main->action(QStringLiteral("mnSetup"))->isEnabled(); }
 
-    static DemoService *demo;
     QTemporaryDir dir;
     MessageRecorder rec;
     AppContext ctx;
@@ -133,7 +127,6 @@ protected:
     std::unique_ptr<TfrmMain> main;
     std::unique_ptr<TimetableWindows> windows;
 };
-DemoService *TimetableWindowsDemo::demo = nullptr;
 
 // Every header of a day list names a weekday of the given week, with its right day name;
 // every other line is a lesson line or the blank between days.
@@ -228,7 +221,7 @@ TEST_F(TimetableWindowsDemo, WeekArrowsStopAtBothEndsWithoutWrapping) {
     const int last = w.cbHetek->count() - 1;
 
     w.cbHetek->setCurrentIndex(1);
-    demo->clearRequests();
+    service->clearRequests();
     w.Arrow1->click();
     EXPECT_EQ(w.cbHetek->currentIndex(), 0);
     EXPECT_FALSE(w.Arrow1->isEnabled());
@@ -238,14 +231,14 @@ TEST_F(TimetableWindowsDemo, WeekArrowsStopAtBothEndsWithoutWrapping) {
     ExpectDayListOfWeek(w.dayListLines(), week(0), 2);
 
     // At the first week the "previous" step neither moves nor asks the service.
-    demo->clearRequests();
+    service->clearRequests();
     EXPECT_EQ(w.StepWeek(-1), 0);
     w.Arrow1Click();
     EXPECT_EQ(w.cbHetek->currentIndex(), 0);
     EXPECT_TRUE(requestTargets().isEmpty());
 
     w.cbHetek->setCurrentIndex(last - 1);
-    demo->clearRequests();
+    service->clearRequests();
     w.Arrow2->click();
     EXPECT_EQ(w.cbHetek->currentIndex(), last);
     EXPECT_FALSE(w.Arrow2->isEnabled());
@@ -253,7 +246,7 @@ TEST_F(TimetableWindowsDemo, WeekArrowsStopAtBothEndsWithoutWrapping) {
     ASSERT_EQ(requestTargets().size(), 1);
     EXPECT_TRUE(requestTargets()[0].contains(week(last).StartDate));
 
-    demo->clearRequests();
+    service->clearRequests();
     EXPECT_EQ(w.StepWeek(1), last);
     EXPECT_EQ(w.cbHetek->currentIndex(), last);
     EXPECT_TRUE(requestTargets().isEmpty());
@@ -265,7 +258,7 @@ TEST_F(TimetableWindowsDemo, AWeekChosenDuringAnotherRequestLoadsWhenThatEnds) {
     TfrmOrarend &w = windows->own();
     const QStringList before = w.dayListLines();
     const int chosen = w.cbHetek->currentIndex() + 1;
-    demo->clearRequests();
+    service->clearRequests();
     {
         // As while the keep-alive request runs.
         const Runner::BusyHold busy(ctx.runner);
@@ -290,7 +283,7 @@ TEST_F(TimetableWindowsDemo, SecondOpeningKeepsTheChosenWeek) {
     first->close();
     EXPECT_TRUE(first->isHidden());
 
-    demo->clearRequests();
+    service->clearRequests();
     windows->OpenOwnTimetable();
     EXPECT_EQ(&windows->own(), first);
     EXPECT_TRUE(first->isVisible());
@@ -362,7 +355,7 @@ TEST_F(TimetableWindowsDemo, RoomWindowPagesThroughTheWeeksOfTheChosenRoom) {
 
     const int current = w.cbHetek->currentIndex();
     EXPECT_EQ(current, ctx.timetable.weeks.CurrentWeekIndex);
-    demo->clearRequests();
+    service->clearRequests();
     w.cbTeremNevek->setCurrentIndex(2);
     const QString room = w.cbTeremNevek->itemText(2);
     ASSERT_EQ(requestTargets().size(), 1);
@@ -373,7 +366,7 @@ TEST_F(TimetableWindowsDemo, RoomWindowPagesThroughTheWeeksOfTheChosenRoom) {
     EXPECT_EQ(w.printName(), room);
 
     for (int step : {1, 1, -1}) {
-        demo->clearRequests();
+        service->clearRequests();
         const int expectedWeek = w.cbHetek->currentIndex() + step;
         (step == 1 ? w.Arrow2 : w.Arrow1)->click();
         EXPECT_EQ(w.cbHetek->currentIndex(), expectedWeek);
@@ -462,7 +455,7 @@ TEST_F(TimetableWindowsDemo, TeacherWindowPagesAndBulkExportsTheCheckedTeachers)
 
 TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWindow) {
     signIn(DemoService::teacher());
-    ASSERT_TRUE(demo->setFault(QStringLiteral("html-error"), QStringLiteral("GetTeremList"), 1));
+    ASSERT_TRUE(service->setFault(QStringLiteral("html-error"), QStringLiteral("GetTeremList"), 1));
     windows->OpenRoomTimetable(false);
     EXPECT_FALSE(windows->room().isVisible());
     ASSERT_EQ(rec.boxes.size(), 1);
@@ -477,7 +470,7 @@ TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWind
     ASSERT_TRUE(w.isVisible());
     w.cbTeremNevek->setCurrentIndex(1);
     ASSERT_FALSE(w.dayListLines().isEmpty());
-    ASSERT_TRUE(demo->setFault(QStringLiteral("malformed-json"), QString(), 1));
+    ASSERT_TRUE(service->setFault(QStringLiteral("malformed-json"), QString(), 1));
     w.Arrow2->click();
     EXPECT_TRUE(w.dayListLines().isEmpty());
     EXPECT_FALSE(w.BitBtn2->isEnabled());

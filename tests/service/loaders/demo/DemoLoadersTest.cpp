@@ -5,6 +5,7 @@
 #include "service/loaders/TestFiles.h"
 #include "shell/AppContext.h"
 #include "support/DemoService.h"
+#include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
 
 #include <QDir>
@@ -34,10 +35,7 @@ struct Client {
         context.messages.setBackend(&recorder);
         context.folders.tempFolder = dir.filePath(QStringLiteral("tmp/"));
         context.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
-        context.site.scheme = QStringLiteral("http");
-        context.site.domain = demo.domain();
-        context.site.directoryUrl = demo.directoryUrl();
-        context.site.directoryKey = demo.directoryKey();
+        context.site = demo.site();
         context.session.instituteCode = DemoService::defaultInstituteCode();
         context.runner.InitPathsAndTemplates(context.folders, context.site);
         context.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
@@ -57,26 +55,18 @@ struct Client {
     }
 };
 
-class DemoLoaders : public ::testing::Test {
+class DemoLoaders : public DemoSuite<DemoLoaders> {
 protected:
-    static void SetUpTestSuite() { demo = new DemoService(); }
-    static void TearDownTestSuite() {
-        delete demo;
-        demo = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(demo->isRunning()) << demo->errorOutput().toStdString();
-        demo->clearFault();
-        demo->clearRequests();
+        DemoSuite::SetUp();
+        service->clearFault();
+        service->clearRequests();
     }
-    static int requestCount() { return int(demo->requests().size()); }
-
-    static DemoService *demo;
+    static int requestCount() { return int(service->requests().size()); }
 };
-DemoService *DemoLoaders::demo = nullptr;
 
 TEST_F(DemoLoaders, ClassTeacherTablesAreFilledOnce) {
-    Client client(*demo);
+    Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
     const SharedTables &t = client.context.tables;
 
@@ -117,7 +107,7 @@ TEST_F(DemoLoaders, ClassTeacherTablesAreFilledOnce) {
 }
 
 TEST_F(DemoLoaders, GradeWorkbookSheetsMatchTheTaughtGroupsAndTheirStudents) {
-    Client client(*demo);
+    Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
     SharedTables &t = client.context.tables;
     ASSERT_TRUE(client.grades.LoadInternalTeacherId());
@@ -157,7 +147,7 @@ TEST_F(DemoLoaders, GradeWorkbookSheetsMatchTheTaughtGroupsAndTheirStudents) {
 }
 
 TEST_F(DemoLoaders, ProgressLogAndClassStatisticsAreSavedAndArchived) {
-    Client client(*demo);
+    Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
     ASSERT_TRUE(client.grades.LoadInternalTeacherId());
     ASSERT_TRUE(client.loaders.LoadProgressLogDocument());
@@ -173,7 +163,7 @@ TEST_F(DemoLoaders, ProgressLogAndClassStatisticsAreSavedAndArchived) {
 }
 
 TEST_F(DemoLoaders, TraineeWithoutGroupsGetsNoProgressLog) {
-    Client client(*demo);
+    Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::trainee()));
     ASSERT_TRUE(client.grades.LoadInternalTeacherId());
     EXPECT_FALSE(client.loaders.LoadProgressLogDocument());
@@ -184,7 +174,7 @@ TEST_F(DemoLoaders, TraineeWithoutGroupsGetsNoProgressLog) {
 }
 
 TEST_F(DemoLoaders, StudentGridsAndOwnGrades) {
-    Client client(*demo);
+    Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::student()));
     for (bool (ReferenceLoaders::*load)() :
          {&ReferenceLoaders::LoadHomework, &ReferenceLoaders::LoadTests}) {
@@ -214,14 +204,14 @@ TEST_F(DemoLoaders, StudentGridsAndOwnGrades) {
 }
 
 TEST_F(DemoLoaders, TeacherLessonsToLog) {
-    Client client(*demo);
+    Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::teacher()));
     ASSERT_TRUE(client.loaders.LoadLessonsToLog());
     EXPECT_TRUE(client.context.runner.replyRoot.toArray().at(0).toObject().value("Data").isArray());
 }
 
 TEST_F(DemoLoaders, FailedChecksKeepTheTables) {
-    Client client(*demo);
+    Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
     SharedTables &t = client.context.tables;
     ASSERT_TRUE(client.loaders.LoadOwnClass());
@@ -245,7 +235,7 @@ TEST_F(DemoLoaders, FailedChecksKeepTheTables) {
     };
     for (const Case &c : cases) {
         client.recorder.boxes.clear();
-        ASSERT_TRUE(demo->setFault(L(c.mode), L(c.path), 1)) << c.mode;
+        ASSERT_TRUE(service->setFault(L(c.mode), L(c.path), 1)) << c.mode;
         EXPECT_FALSE(c.load()) << c.mode;
         ASSERT_EQ(client.recorder.boxes.size(), 1) << c.mode;
         EXPECT_EQ(client.recorder.boxes[0].caption, L(c.caption)) << c.mode;
@@ -253,7 +243,7 @@ TEST_F(DemoLoaders, FailedChecksKeepTheTables) {
         EXPECT_TRUE(t.GroupNames.isEmpty() && t.GroupTable.isEmpty()) << c.mode;
         EXPECT_TRUE(t.ClassGroupNames.isEmpty() && t.ClassGroupTable.isEmpty()) << c.mode;
         EXPECT_EQ(t.OwnClass.Id, classId) << c.mode;
-        demo->clearFault();
+        service->clearFault();
     }
     // Once the service answers again, the lists load.
     client.recorder.boxes.clear();
@@ -263,7 +253,7 @@ TEST_F(DemoLoaders, FailedChecksKeepTheTables) {
 }
 
 TEST_F(DemoLoaders, ShortDocumentKeepsThePreviousWorkbook) {
-    Client client(*demo);
+    Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
     ASSERT_TRUE(client.grades.LoadInternalTeacherId());
     ASSERT_TRUE(client.grades.LoadTeacherGradeWorkbook(L("Jegyek")));
@@ -271,8 +261,8 @@ TEST_F(DemoLoaders, ShortDocumentKeepsThePreviousWorkbook) {
     const QByteArray previous = readFile(path);
     ASSERT_TRUE(previous.startsWith("PK"));
 
-    ASSERT_TRUE(demo->setFault(QStringLiteral("short-document"),
-                               QStringLiteral("PedagogusAltalAdottOsztalyzatok"), 1));
+    ASSERT_TRUE(service->setFault(QStringLiteral("short-document"),
+                                  QStringLiteral("PedagogusAltalAdottOsztalyzatok"), 1));
     client.recorder.answers = {true};
     EXPECT_FALSE(client.grades.LoadTeacherGradeWorkbook(L("Jegyek")));
     EXPECT_EQ(readFile(path), previous);
