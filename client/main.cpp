@@ -1,3 +1,5 @@
 #include "shell/GuiStartup.h"
 
-int main(int argc, char **argv) { return RunZenobit(argc, argv); }
+int main(int argc, char **argv) {
+    return RunZenobit(argc, argv);
+}

@@ -17,6 +17,6 @@ struct AppContext {
     ServiceSite site; // where the service lives (site file over compiled-in defaults)
     Session session;  // the signed-in user and institute
     Runner runner{messages, session, [this] { return settings.EmExit; }}; // requests
-    SharedTables tables; // reference lists filled by the loaders
+    SharedTables tables;     // reference lists filled by the loaders
     TimetableData timetable; // school weeks and the lesson grid built last
 };

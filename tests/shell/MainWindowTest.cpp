@@ -19,8 +19,7 @@ struct MainFixture {
     QTemporaryDir dir;
     MessageRecorder rec;
     AppContext ctx;
-    MainFixture()
-    {
+    MainFixture() {
         ctx.messages.setBackend(&rec);
         ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
         ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
@@ -29,8 +28,7 @@ struct MainFixture {
     }
 };
 
-void dumpMenu(const QMenu *menu, const QString &indent, QStringList &out)
-{
+void dumpMenu(const QMenu *menu, const QString &indent, QStringList &out) {
     for (QAction *a : menu->actions()) {
         if (a->isSeparator()) {
             out << indent + QStringLiteral("---");
@@ -50,15 +48,13 @@ void dumpMenu(const QMenu *menu, const QString &indent, QStringList &out)
     }
 }
 
-QStringList menuTree(TfrmMain &w)
-{
+QStringList menuTree(TfrmMain &w) {
     QStringList out;
     for (QAction *a : w.menuBar()->actions()) {
         // A hidden action always reports itself disabled; only say "disabled" of visible ones.
-        out << a->text() +
-                   (!a->isVisible()  ? QStringLiteral(" hidden")
-                    : a->isEnabled() ? QString()
-                                     : QStringLiteral(" disabled"));
+        out << a->text() + (!a->isVisible()  ? QStringLiteral(" hidden")
+                            : a->isEnabled() ? QString()
+                                             : QStringLiteral(" disabled"));
         if (a->menu())
             dumpMenu(a->menu(), QStringLiteral("  "), out);
     }
@@ -67,8 +63,7 @@ QStringList menuTree(TfrmMain &w)
 
 } // namespace
 
-TEST(MainWindow, MenuTreeCaptionsShortcutsSeparatorsAndHiddenRoleMenus)
-{
+TEST(MainWindow, MenuTreeCaptionsShortcutsSeparatorsAndHiddenRoleMenus) {
     MainFixture f;
     TfrmMain w(f.ctx, {});
     const QStringList expected = {
@@ -146,8 +141,7 @@ TEST(MainWindow, MenuTreeCaptionsShortcutsSeparatorsAndHiddenRoleMenus)
     EXPECT_EQ(w.centralWidget()->height() + w.statusBar()->height(), 292);
 }
 
-TEST(MainWindow, SetRoleMenusTouchesOnlyVisibleRoleMenusAndAlwaysSetup)
-{
+TEST(MainWindow, SetRoleMenusTouchesOnlyVisibleRoleMenusAndAlwaysSetup) {
     MainFixture f;
     TfrmMain w(f.ctx, {});
     w.mnTanar1->menuAction()->setVisible(true);
@@ -168,8 +162,7 @@ TEST(MainWindow, SetRoleMenusTouchesOnlyVisibleRoleMenusAndAlwaysSetup)
     EXPECT_TRUE(w.action(QStringLiteral("mnSetup"))->isEnabled());
 }
 
-TEST(MainWindow, FirstActivationReadsCommandLineShowsHelpAndStartsSignIn)
-{
+TEST(MainWindow, FirstActivationReadsCommandLineShowsHelpAndStartsSignIn) {
     MainFixture f;
     QDir().mkpath(f.ctx.folders.tempFolder);
     QFile old(f.ctx.folders.tempFolder + QStringLiteral("zenobit_data.dat"));
@@ -196,8 +189,7 @@ TEST(MainWindow, FirstActivationReadsCommandLineShowsHelpAndStartsSignIn)
     EXPECT_EQ(done.count(), 1);
 }
 
-TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings)
-{
+TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings) {
     MainFixture f;
     f.ctx.settings.StartLogin = false;
     TfrmMain w(f.ctx, {});
@@ -222,8 +214,7 @@ TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings)
     EXPECT_TRUE(ini.readAll().contains("StartLogin=0\r\n"));
 }
 
-TEST(MainWindow, CommandsWithoutWorkSayNotReadyAndMissingManualsSayWhich)
-{
+TEST(MainWindow, CommandsWithoutWorkSayNotReadyAndMissingManualsSayWhich) {
     MainFixture f;
     TfrmMain w(f.ctx, {});
     w.action(QStringLiteral("mnTanarOrarend"))->trigger();
@@ -240,8 +231,7 @@ TEST(MainWindow, CommandsWithoutWorkSayNotReadyAndMissingManualsSayWhich)
                                                   "le a frissítő szerverről."));
 }
 
-TEST(MainWindow, ResizeKeepsValueFieldsFifteenPixelsInsideThePanel)
-{
+TEST(MainWindow, ResizeKeepsValueFieldsFifteenPixelsInsideThePanel) {
     MainFixture f;
     TfrmMain w(f.ctx, {});
     w.show();

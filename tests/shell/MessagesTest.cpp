@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Messages, EmptyCaptionsGetTheRoutinesDefaults)
-{
+TEST(Messages, EmptyCaptionsGetTheRoutinesDefaults) {
     MessageRecorder rec;
     Messages messages(&rec);
     rec.answers = {true};

@@ -11,14 +11,12 @@
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
+QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeFile(const QString &path, const QByteArray &data)
-{
+void writeFile(const QString &path, const QByteArray &data) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(data);
@@ -27,8 +25,7 @@ void writeFile(const QString &path, const QByteArray &data)
 struct TempFolders {
     QTemporaryDir dir;
     Folders folders;
-    TempFolders()
-    {
+    TempFolders() {
         QDir(dir.path()).mkpath(QStringLiteral("exe"));
         folders.exeFolder = dir.path() + QStringLiteral("/exe/");
         folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
@@ -36,8 +33,7 @@ struct TempFolders {
     }
 };
 
-SettingsWriteInfo fixedInfo()
-{
+SettingsWriteInfo fixedInfo() {
     SettingsWriteInfo info;
     info.lastDate = QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7));
     info.updatePage = QStringLiteral("http://frissites.example/update/zenobit/");
@@ -48,17 +44,15 @@ SettingsWriteInfo fixedInfo()
 
 } // namespace
 
-TEST(Settings, DefaultRulesAreTheDocumentedTexts)
-{
+TEST(Settings, DefaultRulesAreTheDocumentedTexts) {
     const QString pairs15 = QStringLiteral(",0,10").repeated(15);
     EXPECT_EQ(CutRuleTeacher, QStringLiteral("St,0,1,1,0,R1,20,1,10") + pairs15 +
                                   QStringLiteral(",R2,20,0,10") + pairs15 +
                                   QStringLiteral(",R3,20,0,10") + pairs15 + QStringLiteral(",Vg"));
-    EXPECT_EQ(CutRuleClass, QStringLiteral("St,0,1,1,0,R1,20,1,10,1,6") +
-                                QStringLiteral(",0,10").repeated(14) +
-                                QStringLiteral(",R2,20,1,5,1,5") +
-                                QStringLiteral(",0,10").repeated(14) +
-                                QStringLiteral(",R3,20,0,10") + pairs15 + QStringLiteral(",Vg"));
+    EXPECT_EQ(CutRuleClass,
+              QStringLiteral("St,0,1,1,0,R1,20,1,10,1,6") + QStringLiteral(",0,10").repeated(14) +
+                  QStringLiteral(",R2,20,1,5,1,5") + QStringLiteral(",0,10").repeated(14) +
+                  QStringLiteral(",R3,20,0,10") + pairs15 + QStringLiteral(",Vg"));
     for (const QString &r : {CutRuleTeacher, CutRuleRoom, CutRuleStudent, CutRuleClass}) {
         const QStringList parts = r.split(QLatin1Char(','));
         ASSERT_EQ(parts.size(), 108);
@@ -70,8 +64,7 @@ TEST(Settings, DefaultRulesAreTheDocumentedTexts)
     EXPECT_TRUE(CutRuleStudent.startsWith(QStringLiteral("St,0,1,0,1,R1,20,1,10,1,6,0,10")));
 }
 
-TEST(Settings, SavedFileMatchesTheGoldenLayoutByteForByte)
-{
+TEST(Settings, SavedFileMatchesTheGoldenLayoutByteForByte) {
     TempFolders t;
     t.folders.exeFolder = QStringLiteral("/opt/zenobit/");
     t.folders.dataFolder = t.dir.path() + QStringLiteral("/");
@@ -95,8 +88,7 @@ TEST(Settings, SavedFileMatchesTheGoldenLayoutByteForByte)
     EXPECT_TRUE(rec.boxes.isEmpty());
 }
 
-TEST(Settings, SaveThenLoadRestoresEveryValueAndColor3Color4StayFixed)
-{
+TEST(Settings, SaveThenLoadRestoresEveryValueAndColor3Color4StayFixed) {
     TempFolders t;
     Settings s;
     s.SaveSetupMessage = true;
@@ -132,11 +124,10 @@ TEST(Settings, SaveThenLoadRestoresEveryValueAndColor3Color4StayFixed)
     EXPECT_TRUE(readAll(path).contains("Color3=$00DC0525\r\n"));
 }
 
-TEST(Settings, NamesAreSortedTheHungarianWayWithoutRegardToCase)
-{
+TEST(Settings, NamesAreSortedTheHungarianWayWithoutRegardToCase) {
     QStringList names = {QStringLiteral("Zoltán <z>"), QStringLiteral("ödön <o2>"),
-                         QStringLiteral("Olga <o1>"), QStringLiteral("ábel <a2>"),
-                         QStringLiteral("Anna <a1>"), QStringLiteral("Csaba <cs>"),
+                         QStringLiteral("Olga <o1>"),  QStringLiteral("ábel <a2>"),
+                         QStringLiteral("Anna <a1>"),  QStringLiteral("Csaba <cs>"),
                          QStringLiteral("Cecil <c>")};
     SortNames(names);
     EXPECT_EQ(names, (QStringList{QStringLiteral("ábel <a2>"), QStringLiteral("Anna <a1>"),
@@ -149,15 +140,15 @@ TEST(Settings, NamesAreSortedTheHungarianWayWithoutRegardToCase)
     EXPECT_EQ(names.indexOf(QStringLiteral("Béla <b>")), 2);
 }
 
-TEST(Settings, ReadingFallsBackToDefaultsForMissingOrBadValues)
-{
+TEST(Settings, ReadingFallsBackToDefaultsForMissingOrBadValues) {
     const Settings defaults;
     struct Case {
         const char *text;
         std::function<void(const Settings &)> check;
     };
     const std::vector<Case> cases = {
-        {"", [&](const Settings &s) {
+        {"",
+         [&](const Settings &s) {
              EXPECT_EQ(s.EmExit, 60);
              EXPECT_TRUE(s.SaveSetup);
              EXPECT_TRUE(s.namesList.isEmpty());
@@ -203,8 +194,7 @@ TEST(Settings, ReadingFallsBackToDefaultsForMissingOrBadValues)
     }
 }
 
-TEST(Settings, FontTextRoundTripAndBadTextGivesArial12)
-{
+TEST(Settings, FontTextRoundTripAndBadTextGivesArial12) {
     QFont f(QStringLiteral("Liberation Serif"), 14);
     f.setBold(true);
     f.setUnderline(true);
@@ -223,8 +213,7 @@ TEST(Settings, FontTextRoundTripAndBadTextGivesArial12)
     }
 }
 
-TEST(Settings, FirstRunCreatesFoldersAndProgramFolderFileIsReadOnce)
-{
+TEST(Settings, FirstRunCreatesFoldersAndProgramFolderFileIsReadOnce) {
     TempFolders t;
     writeFile(t.folders.exeFolder + QStringLiteral("zenobit.ini"), "[Main]\r\nEmExit=33\r\n");
     Settings s;
@@ -243,8 +232,7 @@ TEST(Settings, FirstRunCreatesFoldersAndProgramFolderFileIsReadOnce)
     EXPECT_FALSE(QFile::exists(t.folders.exeFolder + QStringLiteral("zenobit.ini")));
 }
 
-TEST(Settings, ArchiveCleanUpDeletesOnlyOldFilesOfTheFolderItself)
-{
+TEST(Settings, ArchiveCleanUpDeletesOnlyOldFilesOfTheFolderItself) {
     TempFolders t;
     CreateDataFolders(t.folders);
     const QString archive = t.folders.archiveFolder();
@@ -265,8 +253,7 @@ TEST(Settings, ArchiveCleanUpDeletesOnlyOldFilesOfTheFolderItself)
     EXPECT_TRUE(QFile::exists(archive + QStringLiteral("regi/old.xlsx")));
 }
 
-TEST(Settings, FailedSaveIsReportedOnlyWhenAsked)
-{
+TEST(Settings, FailedSaveIsReportedOnlyWhenAsked) {
     TempFolders t;
     // A data folder that cannot be written (its parent does not exist).
     t.folders.dataFolder = t.dir.path() + QStringLiteral("/missing/nowhere/");

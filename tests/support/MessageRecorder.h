@@ -16,12 +16,10 @@ public:
         bool question = false;
     };
 
-    void show(Icon icon, const QString &caption, const QString &text) override
-    {
+    void show(Icon icon, const QString &caption, const QString &text) override {
         boxes.append({icon, caption, text, false});
     }
-    bool ask(const QString &caption, const QString &text) override
-    {
+    bool ask(const QString &caption, const QString &text) override {
         boxes.append({Icon::Question, caption, text, true});
         return answers.isEmpty() ? false : answers.takeFirst();
     }

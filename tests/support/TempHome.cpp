@@ -3,8 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-TempHome::TempHome()
-{
+TempHome::TempHome() {
     QDir root(m_dir.path());
     root.mkpath(QStringLiteral("Documents"));
     root.mkpath(QStringLiteral("run"));
@@ -17,8 +16,7 @@ TempHome::TempHome()
         dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n");
 }
 
-QProcessEnvironment TempHome::environment() const
-{
+QProcessEnvironment TempHome::environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), path() + QStringLiteral("/.config"));

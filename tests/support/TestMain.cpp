@@ -3,8 +3,7 @@
 
 // Every test program runs with a QApplication on the offscreen platform, so window
 // tests and logic tests share one main.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

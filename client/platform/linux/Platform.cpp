@@ -17,16 +17,14 @@
 namespace platform {
 
 namespace {
-QString withSlash(QString path)
-{
+QString withSlash(QString path) {
     if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     return path;
 }
 
 // A folder we own, not a symlink, with no access for others.
-bool isPrivateFolder(const QByteArray &path)
-{
+bool isPrivateFolder(const QByteArray &path) {
     struct stat st {};
     if (lstat(path.constData(), &st) != 0)
         return false;
@@ -36,14 +34,12 @@ bool isPrivateFolder(const QByteArray &path)
 
 SingleInstanceLock::SingleInstanceLock() = default;
 
-SingleInstanceLock::~SingleInstanceLock()
-{
+SingleInstanceLock::~SingleInstanceLock() {
     if (m_fd >= 0)
         close(m_fd);
 }
 
-bool SingleInstanceLock::acquire(const QString &name)
-{
+bool SingleInstanceLock::acquire(const QString &name) {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
@@ -61,8 +57,7 @@ bool SingleInstanceLock::acquire(const QString &name)
     return true;
 }
 
-QString privateTempFolder()
-{
+QString privateTempFolder() {
     const QString base = withSlash(QDir::tempPath());
     const QString folder = base + QStringLiteral("zenobit-") + QString::number(getuid());
     const QByteArray path = QFile::encodeName(folder);
@@ -78,11 +73,11 @@ QString privateTempFolder()
     return withSlash(folder);
 }
 
-bool writePrivateFile(const QString &path, const QByteArray &data)
-{
+bool writePrivateFile(const QString &path, const QByteArray &data) {
     const QByteArray name = QFile::encodeName(path);
     unlink(name.constData());
-    const int fd = open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int fd =
+        open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
     qsizetype done = 0;
@@ -100,34 +95,31 @@ bool writePrivateFile(const QString &path, const QByteArray &data)
     return close(fd) == 0;
 }
 
-bool restrictToUser(const QString &path)
-{
+bool restrictToUser(const QString &path) {
     return chmod(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
-QString documentsFolder()
-{
+QString documentsFolder() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
     return dir;
 }
 
-QString executableFolder() { return withSlash(QCoreApplication::applicationDirPath()); }
+QString executableFolder() {
+    return withSlash(QCoreApplication::applicationDirPath());
+}
 
-bool shellOpen(const QString &pathOrUrl)
-{
+bool shellOpen(const QString &pathOrUrl) {
     const QUrl url = QUrl::fromUserInput(pathOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
     return QDesktopServices::openUrl(url);
 }
 
-bool isShiftDown()
-{
+bool isShiftDown() {
     return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
 }
 
-bool isShiftCtrlDown()
-{
+bool isShiftCtrlDown() {
     const auto mods = QGuiApplication::queryKeyboardModifiers();
     return mods.testFlag(Qt::ShiftModifier) && mods.testFlag(Qt::ControlModifier);
 }

@@ -22,26 +22,22 @@ struct RecordingView : SignInView {
     bool openKretaEnabled = false;
     int keepAliveStarts = 0;
 
-    void hideRoleMenus() override
-    {
+    void hideRoleMenus() override {
         roleMenusHidden = true;
         shownRole = -1;
     }
-    void showInstitute(const QString &n, const QString &c, const QString &u) override
-    {
+    void showInstitute(const QString &n, const QString &c, const QString &u) override {
         institute = n;
         city = c;
         url = u;
     }
-    void showUser(const QString &f, const QString &l, const QString &r, const QString &o) override
-    {
+    void showUser(const QString &f, const QString &l, const QString &r, const QString &o) override {
         fullName = f;
         loginName = l;
         roleText = r;
         omCode = o;
     }
-    void showRoleMenus(int role, bool isClassTeacher) override
-    {
+    void showRoleMenus(int role, bool isClassTeacher) override {
         shownRole = role;
         classTeacherMenu = isClassTeacher;
     }
@@ -57,8 +53,7 @@ struct ScriptedDialog : SignInDialog {
     std::optional<Entry> entry;
     QString identifierShown;
     ScriptedDialog(Session &s, const QString &code) : session(s), instituteCode(code) {}
-    std::optional<Entry> ask() override
-    {
+    std::optional<Entry> ask() override {
         session.instituteCode = instituteCode;
         session.instituteName = QStringLiteral("Demó Gimnázium");
         session.instituteCity = QStringLiteral("Kecskemét");
@@ -70,8 +65,7 @@ struct ScriptedDialog : SignInDialog {
 
 class SignInDemo : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(demo.isRunning()) << demo.errorOutput().toStdString();
         ctx.messages.setBackend(&rec);
         ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
@@ -85,8 +79,7 @@ protected:
     }
 
     SignIn::Outcome signIn(const QString &identifier, const QString &password,
-                           const QStringList &names = {})
-    {
+                           const QStringList &names = {}) {
         dialog.entry = SignInDialog::Entry{identifier, password};
         m_names = names;
         SignIn s(ctx.runner, ctx.session, m_names, ctx.messages, view);
@@ -106,8 +99,7 @@ DemoService SignInDemo::demo;
 
 } // namespace
 
-TEST_F(SignInDemo, EveryDemoRoleSignsInWithItsMenusAndRoleText)
-{
+TEST_F(SignInDemo, EveryDemoRoleSignsInWithItsMenusAndRoleText) {
     struct Case {
         DemoService::Account account;
         int role;
@@ -142,7 +134,8 @@ TEST_F(SignInDemo, EveryDemoRoleSignsInWithItsMenusAndRoleText)
         EXPECT_EQ(ctx.session.loginPassword, c.account.password);
         // Any box is the unread-messages notice.
         for (const auto &box : rec.boxes)
-            EXPECT_TRUE(box.text.contains(QStringLiteral("olvasatlan üzenete van"))) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QStringLiteral("olvasatlan üzenete van")))
+                << box.text.toStdString();
         EXPECT_EQ(rec.boxes.isEmpty(), ctx.session.unreadMessages == 0);
         // The role chooser's header file is gone; the session cookies stay for later requests.
         EXPECT_FALSE(QFile::exists(ctx.runner.files().roleHeadersFile));
@@ -150,14 +143,14 @@ TEST_F(SignInDemo, EveryDemoRoleSignsInWithItsMenusAndRoleText)
     }
 }
 
-TEST_F(SignInDemo, WrongPasswordIsRefusedAndSignInStaysAvailable)
-{
+TEST_F(SignInDemo, WrongPasswordIsRefusedAndSignInStaysAvailable) {
     const DemoService::Account teacher = DemoService::teacher();
     EXPECT_EQ(signIn(teacher.login, QStringLiteral("rossz-jelszo")), SignIn::Outcome::Refused);
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Sy01010"));
     EXPECT_TRUE(rec.boxes[0].text.startsWith(
-        QStringLiteral("Bejelentkezéskor hiba lépett fel!\rVagy a név vagy a jelszó nem megfelelő.\r\rA hiba szövege: ")));
+        QStringLiteral("Bejelentkezéskor hiba lépett fel!\rVagy a név vagy a jelszó nem "
+                       "megfelelő.\r\rA hiba szövege: ")));
     EXPECT_TRUE(rec.boxes[0].text.endsWith(QStringLiteral("\rhttps://demo.example.hu")));
     EXPECT_TRUE(view.signInEnabled);
     EXPECT_TRUE(view.roleMenusHidden);
@@ -169,10 +162,10 @@ TEST_F(SignInDemo, WrongPasswordIsRefusedAndSignInStaysAvailable)
     EXPECT_EQ(signIn(teacher.login, teacher.password), SignIn::Outcome::SignedIn);
 }
 
-TEST_F(SignInDemo, SavedNameEntryAndSpecialPasswordsReachTheServiceIntact)
-{
+TEST_F(SignInDemo, SavedNameEntryAndSpecialPasswordsReachTheServiceIntact) {
     const DemoService::Account special = DemoService::specialPassword();
-    const QString entry = special.fullName + QStringLiteral(" <") + special.login + QLatin1Char('>');
+    const QString entry =
+        special.fullName + QStringLiteral(" <") + special.login + QLatin1Char('>');
     ASSERT_EQ(signIn(entry, special.password, {entry}), SignIn::Outcome::SignedIn);
     EXPECT_EQ(dialog.identifierShown, special.login);
     EXPECT_EQ(ctx.session.loginName, special.login);
@@ -181,8 +174,7 @@ TEST_F(SignInDemo, SavedNameEntryAndSpecialPasswordsReachTheServiceIntact)
     EXPECT_FALSE(QFile::exists(ctx.runner.files().loginBodyFile));
 }
 
-TEST_F(SignInDemo, EmptyBoxesSendIsmeretlenAndAreRefused)
-{
+TEST_F(SignInDemo, EmptyBoxesSendIsmeretlenAndAreRefused) {
     demo.clearRequests();
     EXPECT_EQ(signIn(QString(), QString()), SignIn::Outcome::Refused);
     bool seen = false;
@@ -194,8 +186,7 @@ TEST_F(SignInDemo, EmptyBoxesSendIsmeretlenAndAreRefused)
     EXPECT_TRUE(seen);
 }
 
-TEST_F(SignInDemo, UnreadableRepliesEndTheSignInTheWayTheyShould)
-{
+TEST_F(SignInDemo, UnreadableRepliesEndTheSignInTheWayTheyShould) {
     const DemoService::Account teacher = DemoService::teacher();
     ASSERT_TRUE(demo.setFault(QStringLiteral("html-error"), QStringLiteral("LoginCheck"), 1));
     EXPECT_EQ(signIn(teacher.login, teacher.password), SignIn::Outcome::RequestFailed);
@@ -205,7 +196,8 @@ TEST_F(SignInDemo, UnreadableRepliesEndTheSignInTheWayTheyShould)
     EXPECT_TRUE(view.institute.isEmpty());
 
     rec.boxes.clear();
-    ASSERT_TRUE(demo.setFault(QStringLiteral("malformed-json"), QStringLiteral("GetLayoutInformation"), 1));
+    ASSERT_TRUE(
+        demo.setFault(QStringLiteral("malformed-json"), QStringLiteral("GetLayoutInformation"), 1));
     EXPECT_EQ(signIn(teacher.login, teacher.password), SignIn::Outcome::LayoutFailed);
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Sy01001"));
@@ -214,8 +206,7 @@ TEST_F(SignInDemo, UnreadableRepliesEndTheSignInTheWayTheyShould)
     EXPECT_EQ(programEnds, 0);
 }
 
-TEST_F(SignInDemo, MissingCurlRefusesSignInForTheRun)
-{
+TEST_F(SignInDemo, MissingCurlRefusesSignInForTheRun) {
     dialog.entry = SignInDialog::Entry{QStringLiteral("x"), QStringLiteral("y")};
     SignIn s(ctx.runner, ctx.session, m_names, ctx.messages, view);
     s.setCurlProbe([] { return false; });

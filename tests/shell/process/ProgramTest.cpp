@@ -9,16 +9,14 @@
 
 namespace {
 
-void writeStartLoginOff(const TempHome &home)
-{
+void writeStartLoginOff(const TempHome &home) {
     QDir().mkpath(home.dataFolder());
     QFile ini(home.dataFolder() + QStringLiteral("zenobit.ini"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[Main]\r\nStartLogin=0\r\n");
 }
 
-bool waitFor(const std::function<bool()> &condition, int ms)
-{
+bool waitFor(const std::function<bool()> &condition, int ms) {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
@@ -31,8 +29,7 @@ bool waitFor(const std::function<bool()> &condition, int ms)
 
 } // namespace
 
-TEST(Program, StartAndCloseLeavesTheSettingsFileAndFolders)
-{
+TEST(Program, StartAndCloseLeavesTheSettingsFileAndFolders) {
     TempHome home;
     ASSERT_TRUE(home.isValid());
     writeStartLoginOff(home);
@@ -57,8 +54,7 @@ TEST(Program, StartAndCloseLeavesTheSettingsFileAndFolders)
     EXPECT_TRUE(text.contains("\r\n; Csak információs célból van ez a szekció.\r\n"));
 }
 
-TEST(Program, SecondCopyRefusesWhileTheFirstRuns)
-{
+TEST(Program, SecondCopyRefusesWhileTheFirstRuns) {
     TempHome home;
     ASSERT_TRUE(home.isValid());
     writeStartLoginOff(home);
