@@ -1,4 +1,5 @@
 #include "service/MibReadXlsx.h"
+#include "ExpectCells.h"
 #include "HandMadeWorkbook.h"
 #include "PrintQString.h"
 
@@ -234,32 +235,25 @@ TEST_F(XlsxReaderTest, UsualAndUnusualRowsSideBySide) {
                "<row r=\"9\"><c r=\"B9\" ><v >kilenc</v ></c ></row >"
                "<row r=\"10\"><c r=\"A10\"><f/><v/></c><c r=\"B10\"><v>tíz</v></c></row>"));
     TMibReadXlsx reader(write(workbook));
-    const struct {
-        int column;
-        int row;
-        QString text;
-    } cells[] = {
-        {1, 1, "a"},
-        {2, 1, QStringLiteral("közös")},
-        {1, 2, "x&y"},
-        {2, 2, "inl"},
-        {3, 3, "a<"},
-        {1, 4, ""},
-        {1, 5, QStringLiteral("első")},
-        {2, 5, ""},
-        {3, 5, "3"},
-        {6, 5, QStringLiteral("két\nsor")},
-        {1, 6, ""},
-        {1, 7, QStringLiteral("hét")},
-        {2, 7, QStringLiteral("közös")},
-        {2, 9, "kilenc"},
-        {1, 10, ""},
-        {2, 10, QStringLiteral("tíz")},
-        {1, 11, ""},
-    };
-    for (const auto &cell : cells)
-        EXPECT_EQ(reader.CellText(cell.column, cell.row), cell.text)
-            << cell.column << "," << cell.row;
+    ExpectCells(reader, {
+                            {1, 1, "a"},
+                            {2, 1, QStringLiteral("közös")},
+                            {1, 2, "x&y"},
+                            {2, 2, "inl"},
+                            {3, 3, "a<"},
+                            {1, 4, ""},
+                            {1, 5, QStringLiteral("első")},
+                            {2, 5, ""},
+                            {3, 5, "3"},
+                            {6, 5, QStringLiteral("két\nsor")},
+                            {1, 6, ""},
+                            {1, 7, QStringLiteral("hét")},
+                            {2, 7, QStringLiteral("közös")},
+                            {2, 9, "kilenc"},
+                            {1, 10, ""},
+                            {2, 10, QStringLiteral("tíz")},
+                            {1, 11, ""},
+                        });
 }
 
 // A reference that goes wrong in a row read the usual way leaves the whole sheet unreadable,

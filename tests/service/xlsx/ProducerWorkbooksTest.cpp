@@ -1,4 +1,4 @@
-#include "PrintQString.h"
+#include "ExpectCells.h"
 #include "service/MibReadXlsx.h"
 
 #include <QFile>
@@ -7,18 +7,6 @@
 #include <xlsxwriter.h>
 
 namespace {
-
-struct ExpectedCell {
-    int column;
-    int row;
-    QString text;
-};
-
-void ExpectCells(const TMibReadXlsx &reader, const std::vector<ExpectedCell> &cells) {
-    for (const ExpectedCell &cell : cells)
-        EXPECT_EQ(reader.CellText(cell.column, cell.row), cell.text)
-            << "column " << cell.column << ", row " << cell.row;
-}
 
 // Saved once by LibreOffice Calc from libreoffice-grades.fods beside it.
 TEST(ProducerWorkbooks, LibreOfficeCalc) {
