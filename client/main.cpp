@@ -1,4 +1,4 @@
-#include "shell/GuiStartup.h"
+#include "app/gui/GuiStartup.h"
 
 int main(int argc, char **argv) {
     return RunZenobit(argc, argv);

@@ -1,6 +1,6 @@
 // Any bytes as a document reply: decode them; a decoded file must survive being written back
 // as a document and decoded again.
-#include "service/ReplyDocument.h"
+#include "service/loaders/ReplyDocument.h"
 
 #include <QByteArray>
 #include <cstddef>

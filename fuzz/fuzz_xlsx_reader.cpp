@@ -2,7 +2,7 @@
 //
 // A custom mutator mends the checksums of stored (uncompressed) entries after each mutation;
 // without it nearly every change to the XML inside a seed would only meet the checksum test.
-#include "service/MibReadXlsx.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Reads every cell of a grade sheet the way the windows do (row by row until the running
 // number is empty) and compares it with only taking the sheet part and the shared strings
 // out of the archive.
-#include "service/MibReadXlsx.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <QByteArray>
 #include <QFile>

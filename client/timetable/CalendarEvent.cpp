@@ -1,6 +1,6 @@
 #include "timetable/CalendarEvent.h"
 
-#include "service/ReplyReader.h"
+#include "service/runner/ReplyReader.h"
 
 #include <QJsonObject>
 #include <cmath>

@@ -1,9 +1,9 @@
 #include "timetable/RoomList.h"
 
-#include "service/ReplyReader.h"
-#include "service/Request.h"
-#include "service/Runner.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
+#include "service/catalogue/Request.h"
+#include "service/runner/ReplyReader.h"
+#include "service/runner/Runner.h"
 
 bool RoomList::assign(const QJsonValue &reply) {
     clear();

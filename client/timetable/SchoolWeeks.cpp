@@ -1,6 +1,6 @@
 #include "timetable/SchoolWeeks.h"
 
-#include "service/ReplyReader.h"
+#include "service/runner/ReplyReader.h"
 #include "timetable/CalendarNames.h"
 
 #include <QJsonArray>

@@ -1,9 +1,9 @@
 #include "timetable/TimetableLoader.h"
 
-#include "service/ReplyReader.h"
-#include "service/Runner.h"
-#include "service/Session.h"
-#include "shell/Messages.h"
+#include "base/Messages.h"
+#include "service/catalogue/Session.h"
+#include "service/runner/ReplyReader.h"
+#include "service/runner/Runner.h"
 #include "timetable/DayList.h"
 #include "timetable/TimetableData.h"
 #include "timetable/TimetableRequests.h"

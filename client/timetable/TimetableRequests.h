@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/Request.h"
+#include "service/catalogue/Request.h"
 #include "timetable/SchoolWeeks.h"
 #include "timetable/TimetableKind.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/ServiceSite.h"
+#include "service/catalogue/ServiceSite.h"
 
 #include <QJsonArray>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "service/CommandTemplate.h"
+#include "service/catalogue/CommandTemplate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "service/GradeGrid.h"
+#include "service/loaders/GradeGrid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "service/ReferenceRows.h"
-#include "service/SharedTables.h"
+#include "service/loaders/ReferenceRows.h"
+#include "service/loaders/SharedTables.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
 // The loaders against a stand-in for curl that logs each call and answers with scripted
 // replies, so every rule of a loader can be checked with exact replies.
-#include "service/GradeLoaders.h"
-#include "service/ReferenceLoaders.h"
-#include "service/ReplyDocument.h"
-#include "service/WaitViews.h"
+#include "app/AppContext.h"
+#include "service/loaders/GradeLoaders.h"
+#include "service/loaders/ReferenceLoaders.h"
+#include "service/loaders/ReplyDocument.h"
 #include "service/loaders/TestFiles.h"
-#include "shell/AppContext.h"
+#include "service/runner/WaitViews.h"
 #include "support/MessageRecorder.h"
 
 #include <QDir>

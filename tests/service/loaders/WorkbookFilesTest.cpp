@@ -1,7 +1,7 @@
-#include "service/ArchiveCopy.h"
-#include "service/ReplyDocument.h"
+#include "base/Messages.h"
+#include "service/loaders/ArchiveCopy.h"
+#include "service/loaders/ReplyDocument.h"
 #include "service/loaders/TestFiles.h"
-#include "shell/Messages.h"
 #include "support/MessageRecorder.h"
 
 #include <QDir>

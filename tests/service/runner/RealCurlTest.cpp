@@ -1,8 +1,8 @@
 #include "LocalHttpServer.h"
 #include "RunnerFixture.h"
 
-#include "service/CommandLineSplitter.h"
-#include "service/DownloadText.h"
+#include "service/catalogue/CommandLineSplitter.h"
+#include "service/runner/DownloadText.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "service/Runner.h"
-#include "service/ServiceSite.h"
-#include "service/Session.h"
-#include "service/WaitViews.h"
-#include "shell/Messages.h"
-#include "shell/Settings.h"
+#include "base/Messages.h"
+#include "base/Settings.h"
+#include "service/catalogue/ServiceSite.h"
+#include "service/catalogue/Session.h"
+#include "service/runner/Runner.h"
+#include "service/runner/WaitViews.h"
 #include "support/MessageRecorder.h"
 
 #include <QFile>

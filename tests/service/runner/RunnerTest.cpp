@@ -1,8 +1,8 @@
 #include "RunnerFixture.h"
 
-#include "service/CommandLineSplitter.h"
-#include "service/ErrorCodes.h"
-#include "service/TextStamps.h"
+#include "service/catalogue/CommandLineSplitter.h"
+#include "service/runner/ErrorCodes.h"
+#include "service/runner/TextStamps.h"
 
 #include <QCoreApplication>
 #include <QDir>

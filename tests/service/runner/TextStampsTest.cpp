@@ -1,7 +1,7 @@
-#include "service/TextStamps.h"
-#include "service/CommandLineSplitter.h"
-#include "service/UserAgent.h"
-#include "shell/Settings.h"
+#include "service/runner/TextStamps.h"
+#include "base/Settings.h"
+#include "service/catalogue/CommandLineSplitter.h"
+#include "service/runner/UserAgent.h"
 
 #include "BuildInfo.h"
 

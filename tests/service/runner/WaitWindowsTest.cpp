@@ -1,7 +1,7 @@
 #include "RunnerFixture.h"
 
-#include "service/unWait.h"
-#include "service/unWait2.h"
+#include "service/gui/unWait.h"
+#include "service/gui/unWait2.h"
 
 #include <QFrame>
 #include <QLabel>

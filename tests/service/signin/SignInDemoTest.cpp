@@ -1,7 +1,7 @@
-#include "service/RequestFiles.h"
-#include "service/ServiceSite.h"
-#include "service/SignIn.h"
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
+#include "service/catalogue/RequestFiles.h"
+#include "service/catalogue/ServiceSite.h"
+#include "service/signin/SignIn.h"
 #include "support/DemoService.h"
 #include "support/MessageRecorder.h"
 

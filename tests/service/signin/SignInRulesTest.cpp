@@ -1,7 +1,7 @@
-#include "service/InstituteList.h"
-#include "service/KretaPages.h"
-#include "service/ServiceSite.h"
-#include "service/SignIn.h"
+#include "service/catalogue/ServiceSite.h"
+#include "service/signin/InstituteList.h"
+#include "service/signin/KretaPages.h"
+#include "service/signin/SignIn.h"
 
 #include <QDir>
 #include <QFile>

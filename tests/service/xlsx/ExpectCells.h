@@ -1,7 +1,7 @@
 #pragma once
 
 #include "PrintQString.h"
-#include "service/MibReadXlsx.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <gtest/gtest.h>
 

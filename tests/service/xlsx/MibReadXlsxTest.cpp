@@ -1,4 +1,4 @@
-#include "service/MibReadXlsx.h"
+#include "service/xlsx/MibReadXlsx.h"
 #include "ExpectCells.h"
 #include "HandMadeWorkbook.h"
 #include "PrintQString.h"

@@ -1,5 +1,5 @@
 #include "ExpectCells.h"
-#include "service/MibReadXlsx.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "service/XmlPartScanner.h"
+#include "service/xlsx/XmlPartScanner.h"
 
 #include <gtest/gtest.h>
 #include <string>

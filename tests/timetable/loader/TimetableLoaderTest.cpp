@@ -1,9 +1,9 @@
 #include "timetable/TimetableLoader.h"
 
-#include "service/Runner.h"
-#include "service/ServiceSite.h"
-#include "service/Session.h"
-#include "shell/Settings.h"
+#include "base/Settings.h"
+#include "service/catalogue/ServiceSite.h"
+#include "service/catalogue/Session.h"
+#include "service/runner/Runner.h"
 #include "support/MessageRecorder.h"
 #include "timetable/TimetableData.h"
 

@@ -1,6 +1,6 @@
 #include "timetable/CutRule.h"
 
-#include "shell/Settings.h"
+#include "base/Settings.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "WindowTestSupport.h"
 
-#include "shell/Settings.h"
+#include "base/Settings.h"
 #include "timetable/TimetableData.h"
-#include "timetable/unOrarendView.h"
+#include "timetable/gui/unOrarendView.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 #include "WindowTestSupport.h"
 
-#include "shell/AppContext.h"
+#include "app/AppContext.h"
 #include "support/MessageRecorder.h"
-#include "timetable/GuiTimetableWindows.h"
-#include "timetable/unAdminOrarend.h"
-#include "timetable/unOrarend.h"
-#include "timetable/unOrarendOsztaly.h"
-#include "timetable/unOrarendTanar.h"
-#include "timetable/unOrarendTerem.h"
-#include "timetable/unOrarendView.h"
+#include "timetable/gui/GuiTimetableWindows.h"
+#include "timetable/gui/unAdminOrarend.h"
+#include "timetable/gui/unOrarend.h"
+#include "timetable/gui/unOrarendOsztaly.h"
+#include "timetable/gui/unOrarendTanar.h"
+#include "timetable/gui/unOrarendTerem.h"
+#include "timetable/gui/unOrarendView.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,7 +27,8 @@ struct LocalFixture {
     AppContext ctx;
     ScriptedDialogs dialogs;
     QList<bool> roleMenus;
-    TimetableWindows windows{ctx, dialogs, [this](bool enabled) { roleMenus.append(enabled); }};
+    TimetableWindows windows{ctx, ctx.timetable, dialogs,
+                             [this](bool enabled) { roleMenus.append(enabled); }};
     LocalFixture() { ctx.messages.setBackend(&rec); }
 };
 

@@ -1,23 +1,23 @@
 #include "WindowTestSupport.h"
 
-#include "service/ServiceSite.h"
-#include "service/SignIn.h"
-#include "shell/AppContext.h"
-#include "shell/unMain.h"
+#include "app/AppContext.h"
+#include "app/gui/GuiTimetableCommands.h"
+#include "app/gui/unMain.h"
+#include "service/catalogue/ServiceSite.h"
+#include "service/signin/SignIn.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
 #include "timetable/DayList.h"
-#include "timetable/GuiTimetableCommands.h"
-#include "timetable/GuiTimetableWindows.h"
 #include "timetable/TimetableLoader.h"
-#include "timetable/unAdminOrarend.h"
-#include "timetable/unOrarend.h"
-#include "timetable/unOrarendTanar.h"
-#include "timetable/unOrarendTerem.h"
-#include "timetable/unOrarendView.h"
+#include "timetable/gui/GuiTimetableWindows.h"
+#include "timetable/gui/unAdminOrarend.h"
+#include "timetable/gui/unOrarend.h"
+#include "timetable/gui/unOrarendTanar.h"
+#include "timetable/gui/unOrarendTerem.h"
+#include "timetable/gui/unOrarendView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -88,7 +88,7 @@ protected:
         windows.reset();
         main = std::make_unique<TfrmMain>(ctx, QStringList());
         windows = std::make_unique<TimetableWindows>(
-            ctx, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+            ctx, ctx.timetable, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
     }
 
     // Signs in with the real sign-in sequence and loads the weeks as of the demo's today, so

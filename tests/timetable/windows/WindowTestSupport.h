@@ -1,8 +1,8 @@
 #pragma once
 
-#include "timetable/GuiDialogSeam.h"
-#include "timetable/GuiTimetableExporter.h"
-#include "timetable/GuiTimetableWindow.h"
+#include "base/gui/GuiDialogSeam.h"
+#include "timetable/gui/GuiTimetableExporter.h"
+#include "timetable/gui/GuiTimetableWindow.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,9 +1,9 @@
 // The loaders against the demo service, signed in through the runner as each role would be.
-#include "service/GradeLoaders.h"
-#include "service/MibReadXlsx.h"
-#include "service/ReferenceLoaders.h"
+#include "app/AppContext.h"
+#include "service/loaders/GradeLoaders.h"
+#include "service/loaders/ReferenceLoaders.h"
 #include "service/loaders/TestFiles.h"
-#include "shell/AppContext.h"
+#include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "service/loaders/ServiceContext.h"
+#include "timetable/TimetableData.h"
+
+// The shared state of one run, owned by the application and handed to the windows: the
+// service context every subsystem uses, plus each subsystem's own state. Tests build their own.
+struct AppContext : ServiceContext {
+    TimetableData timetable; // school weeks and the lesson grid built last
+};

@@ -1,0 +1,64 @@
+#include "app/Startup.h"
+
+#include "base/Settings.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+
+const QString HelpCaption = QStringLiteral("Zenobit (v1.21.08.22) parancssor");
+const QString HelpText =
+    QStringLiteral("Használat: zenobit[.exe]  [/u:benév]  [/p:bejelszó]  [/?]\r\r"
+                   "     /u:benév\tBejelentkezési név beállítása\r"
+                   "     /p:bejelszó\tBejelentkezési jelszó beállítása\r"
+                   "     /?\t\tEz az információ\r\r");
+const QString SecondCopyCaption = QStringLiteral("Figyelem");
+const QString SecondCopyText = QStringLiteral(
+    "A Zenobit program már fut ezen a számítógépen!\rDupla indítás nem megengedett.");
+const QString SingleInstanceName = QStringLiteral("ZenobitMutexOrvan");
+
+CommandLineOptions ParseCommandLine(const QStringList &arguments) {
+    constexpr int kMaxValue = 100;
+    CommandLineOptions options;
+    for (const QString &arg : arguments) {
+        const QString prefix = arg.left(3).toLower();
+        if (arg.left(2) == QLatin1String("/?"))
+            options.help = true;
+        else if (prefix == QLatin1String("/u:"))
+            options.loginName = arg.mid(3, kMaxValue);
+        else if (prefix == QLatin1String("/p:"))
+            options.password = arg.mid(3, kMaxValue);
+    }
+    return options;
+}
+
+QPoint PlaceNearMainPosition(const QPoint &mainTopLeft, const QRect &screen, int rx, int ry) {
+    int left = mainTopLeft.x() + rx - 40;
+    if (left < screen.left() || left > screen.left() + screen.width() - 100)
+        left = mainTopLeft.x();
+    int top = mainTopLeft.y() + ry - 40;
+    if (top < screen.top() || top > screen.top() + screen.height() - 100)
+        top = mainTopLeft.y();
+    return {left, top};
+}
+
+void DeleteOldTempFiles(const QString &tempFolder) {
+    if (tempFolder.isEmpty())
+        return;
+    const QDir dir(tempFolder);
+    const auto files =
+        dir.entryInfoList({QStringLiteral("zenobit*")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : files)
+        QFile::remove(info.absoluteFilePath());
+}
+
+Folders ProgramFolders() {
+    Folders folders;
+    folders.exeFolder = platform::executableFolder();
+    folders.tempFolder = platform::privateTempFolder();
+    const QString documents = platform::documentsFolder();
+    // Without a Documents folder the data goes into the home folder.
+    folders.dataFolder =
+        (documents.isEmpty() ? QDir::homePath() : documents) + QStringLiteral("/Zenobit/");
+    return folders;
+}

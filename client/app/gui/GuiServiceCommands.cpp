@@ -1,0 +1,64 @@
+#include "app/gui/GuiServiceCommands.h"
+
+#include "app/AppContext.h"
+#include "app/gui/unMain.h"
+#include "platform/Platform.h"
+#include "service/catalogue/Request.h"
+#include "service/gui/unLogin.h"
+#include "service/signin/KretaPages.h"
+#include "service/signin/SignIn.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+void pause(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void openKreta(AppContext &ctx, TfrmMain &main) {
+    // The pages are served once from the loopback address, so the password is never
+    // written to disk; a new command replaces the previous server.
+    static QPointer<OneShotPageServer> server;
+    delete server;
+    server = new OneShotPageServer(&main);
+    const QString address = ctx.site.instituteAddress(ctx.session.instituteCode);
+    const QUrl signInPage =
+        server->addPage(AutoSignInPage(address, ctx.session.loginName, ctx.session.loginPassword));
+    const QUrl forwardPage = server->addPage(ForwardingPage(address));
+    if (signInPage.isEmpty())
+        return;
+    platform::shellOpen(signInPage.toString());
+    pause(200);
+    platform::shellOpen(forwardPage.toString());
+}
+
+} // namespace
+
+void InstallServiceCommands(AppContext &ctx, TfrmMain &main) {
+    main.setCommand(QStringLiteral("mnLogin"), [&ctx, &main] {
+        static QPointer<TfrmLogin> login;
+        if (!login)
+            login = new TfrmLogin(ctx, &main);
+        login->setPresets(main.commandLine().loginName, main.commandLine().password);
+        SignIn signIn(ctx.runner, ctx.session, ctx.settings.namesList, ctx.messages, main);
+        signIn.run(*login);
+    });
+    main.setCommand(QStringLiteral("mnOpenKreta"), [&ctx, &main] { openKreta(ctx, main); });
+    main.setKeepAlive([&ctx, &main] {
+        if (ctx.runner.busyFlag())
+            return;
+        if (!ctx.runner.run(Request::of(RequestId::reqRemainingTime)))
+            return;
+        QFile file(ctx.runner.files().keepAliveFile);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        if (const auto text = SignIn::RemainingTimeText(QString::fromUtf8(file.readLine())))
+            main.setRemainingTime(*text);
+    });
+}

@@ -1,0 +1,60 @@
+#include "app/gui/GuiStartup.h"
+
+#include "app/AppContext.h"
+#include "app/Startup.h"
+#include "app/gui/GuiAppStyle.h"
+#include "app/gui/GuiServiceCommands.h"
+#include "app/gui/GuiTimetableCommands.h"
+#include "app/gui/unMain.h"
+#include "base/gui/GuiMessageBox.h"
+#include "platform/Platform.h"
+#include "service/gui/GuiWaitWindows.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QTimer>
+
+#include <cstdio>
+
+int RunZenobit(int argc, char **argv) {
+    platform::SingleInstanceLock lock;
+    QApplication app(argc, argv);
+    GuiMessageBox boxes;
+    if (!lock.acquire(SingleInstanceName)) {
+        // Also said on the terminal, for scripts that start the program.
+        std::fprintf(
+            stderr, "%s\n",
+            qPrintable(QString(SecondCopyText).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+        Messages(&boxes).ShowPlain(SecondCopyCaption, SecondCopyText);
+        return 0;
+    }
+
+    // Wraps the style Qt chose (desktop default, QT_STYLE_OVERRIDE or -style).
+    QApplication::setStyle(new AppStyle(QApplication::style()->name()));
+
+    QStringList arguments = app.arguments().mid(1);
+    // Used by the start-up benchmark: close as soon as the start-up steps have run, leaving
+    // out the first activation's fixed pause.
+    const bool exitAfterStart = arguments.removeAll(QStringLiteral("--exit-after-start")) > 0;
+
+    AppContext ctx;
+    ctx.messages.setBackend(&boxes);
+    ctx.folders = ProgramFolders();
+    ctx.site = LoadServiceSite(ctx.folders.dataFolder, ctx.folders.exeFolder);
+    ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+    WaitWindows waitWindows;
+    ctx.runner.setWaitView(&waitWindows);
+    ctx.runner.setBusyView(&waitWindows);
+    LoadSettings(ctx.folders, ctx.settings);
+
+    TfrmMain main(ctx, arguments);
+    InstallServiceCommands(ctx, main);
+    InstallTimetableCommands(ctx, main);
+    if (exitAfterStart) {
+        main.setActivationPause(0);
+        QObject::connect(&main, &TfrmMain::firstActivationDone, &main, &TfrmMain::close,
+                         Qt::QueuedConnection);
+    }
+    main.show();
+    return app.exec();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "base/gui/GuiDialogSeam.h"
+
+// The dialog seam with the real Qt dialogs.
+class QtDialogs : public DialogSeam {
+public:
+    std::optional<QFont> chooseFont(const QFont &current, QWidget *parent) override;
+    void showModal(QDialog &dialog) override;
+};

@@ -1,0 +1,177 @@
+#include "service/loaders/ReferenceLoaders.h"
+
+#include "service/loaders/LoaderSteps.h"
+#include "service/loaders/ReferenceRows.h"
+#include "service/loaders/ServiceContext.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+
+namespace {
+const QString Dddd = QStringLiteral("dddd");
+const QString ProgressLogEmptyText =
+    QStringLiteral("A szervertől kapott válasz nem tartalmaz adatot!\rLehet, hogy most nincs is "
+                   "mit lekérni?");
+} // namespace
+
+bool ReferenceLoaders::runTaughtClasses(const QString &waitCaption, const QString &finishCaption) {
+    Request request = Request::of(RequestId::reqTaughtClasses, waitCaption);
+    request.finishCaption = finishCaption;
+    const std::optional<referencerows::ValueText> first =
+        loadersteps::RunForFirstItem(m_context, request, true);
+    if (!first)
+        return false;
+    m_context.tables.OwnClass.Id = first->Value;
+    m_context.tables.OwnClass.Name = first->Text;
+    return true;
+}
+
+bool ReferenceLoaders::loadListOnce(
+    const QStringList &names, const Request &request, const QString &busyMessage,
+    const std::function<void(const referencerows::ValueText &)> &append) {
+    if (!names.isEmpty())
+        return true;
+    if (!m_context.runner.run(request))
+        return false;
+    m_context.runner.ShowBusy(QString(), busyMessage);
+    const referencerows::Rows<referencerows::ValueText> list =
+        referencerows::ReadValueList(m_context.runner.replyRoot);
+    if (list.ok())
+        for (const referencerows::ValueText &item : list.rows)
+            append(item);
+    m_context.runner.HideBusy();
+    return list.ok() || reportShape(request, list.error);
+}
+
+bool ReferenceLoaders::reportShape(const Request &request, const QString &reason) {
+    return loadersteps::ReportShape(m_context.messages, request, reason);
+}
+
+bool ReferenceLoaders::LoadOwnClass() {
+    return runTaughtClasses(QStringLiteral("Osztály alapadatainak letöltése ..."),
+                            QStringLiteral("Osztály alapadatainak letöltése 1 ..."));
+}
+
+bool ReferenceLoaders::LoadOwnClassStudentGrid() {
+    const QString caption1 = QStringLiteral("Diákok adatainak letöltése 1 ...");
+    if (!runTaughtClasses(caption1, caption1))
+        return false;
+    const Request request =
+        Request::of(RequestId::reqClassStudents, QStringLiteral("Diákok adatainak letöltése 2 ..."),
+                    {{Dddd, m_context.tables.OwnClass.Id}});
+    if (!m_context.runner.run(request))
+        return false;
+    QString error;
+    const std::optional<QJsonArray> data =
+        referencerows::WrappedGridData(m_context.runner.replyRoot, &error);
+    if (!data)
+        return reportShape(request, error);
+    m_context.runner.replyRoot = *data;
+    return true;
+}
+
+bool ReferenceLoaders::LoadOwnClassStudents() {
+    if (m_context.tables.OwnClass.Id.isEmpty())
+        LoadOwnClass(); // when it fails, the students are still asked for, without a class
+    const Request request =
+        Request::of(RequestId::reqStudentCombo, QStringLiteral("Diákok adatainak letöltése 1 ..."),
+                    {{Dddd, m_context.tables.OwnClass.Id}});
+    if (!m_context.runner.run(request))
+        return false;
+    const referencerows::Rows<referencerows::ValueText> list =
+        referencerows::ReadValueList(m_context.runner.replyRoot);
+    if (!list.ok())
+        return reportShape(request, list.error);
+    QList<OwnClassStudent> students;
+    students.reserve(list.rows.size());
+    for (const referencerows::ValueText &item : list.rows)
+        students.append({item.Value, item.Text});
+    m_context.tables.OwnClass.Students = students;
+    return true;
+}
+
+bool ReferenceLoaders::LoadTeachers() {
+    SharedTables &tables = m_context.tables;
+    return loadListOnce(
+        tables.TeacherNames,
+        Request::of(RequestId::reqTeacherList, QStringLiteral("Tanárok listája...")),
+        QStringLiteral("Tanárok listájának feldolgozása"),
+        [&tables](const referencerows::ValueText &item) {
+            const TeacherEntry entry = referencerows::TeacherFromItem(item);
+            tables.TeacherTable.append(entry);
+            tables.TeacherNames.append(entry.Name);
+        });
+}
+
+bool ReferenceLoaders::LoadClassesAndGroups() {
+    SharedTables &tables = m_context.tables;
+    return loadListOnce(
+        tables.ClassGroupNames,
+        Request::of(RequestId::reqClassGroupList, QStringLiteral("Osztalyok/csoportok listája...")),
+        QString(), [&tables](const referencerows::ValueText &item) {
+            const ClassGroupEntry entry = referencerows::ClassGroupFromItem(item);
+            tables.ClassGroupTable.append(entry);
+            tables.ClassGroupNames.append(entry.Name);
+        });
+}
+
+bool ReferenceLoaders::LoadGroups() {
+    SharedTables &tables = m_context.tables;
+    return loadListOnce(tables.GroupNames,
+                        Request::of(RequestId::reqTaughtGroups,
+                                    QStringLiteral("Csoportok listájának lekérdezése...")),
+                        QStringLiteral("Csoportok listájának feldolgozása"),
+                        [&tables](const referencerows::ValueText &item) {
+                            const GroupEntry entry = referencerows::GroupFromItem(item);
+                            tables.GroupTable.append(entry);
+                            tables.GroupNames.append(entry.Name);
+                        });
+}
+
+bool ReferenceLoaders::LoadGroupStudentIds() {
+    const Request request =
+        Request::of(RequestId::reqGroupStudents, QStringLiteral("Infó diákokról..."),
+                    {{QStringLiteral("bbb"), m_context.tables.CurrentGroupId}});
+    if (!m_context.runner.run(request))
+        return false;
+    const referencerows::Rows<SharedTables::GroupStudentId> students =
+        referencerows::ReadGroupStudents(m_context.runner.replyText);
+    if (!students.ok())
+        return reportShape(request, students.error);
+    m_context.tables.SetGroupStudentIds(students.rows);
+    return true;
+}
+
+bool ReferenceLoaders::LoadLessonsToLog() {
+    return m_context.runner.run(
+        Request::of(RequestId::reqLessonsToLog, QStringLiteral("Beirandó órák lekérdezése...")));
+}
+
+bool ReferenceLoaders::LoadHomework() {
+    return m_context.runner.run(
+        Request::of(RequestId::reqHomework, QStringLiteral("Házi feladatok listája...")));
+}
+
+bool ReferenceLoaders::LoadTests() {
+    return m_context.runner.run(
+        Request::of(RequestId::reqAnnouncedTests, QStringLiteral("Számonkérések listája...")));
+}
+
+bool ReferenceLoaders::LoadProgressLogDocument() {
+    Runner &runner = m_context.runner;
+    const Request request =
+        Request::of(RequestId::reqProgressLogBook, QStringLiteral("Haladási napló lekérdezése..."),
+                    {{QStringLiteral("bbbb"), m_context.tables.InternalTeacherId}});
+    if (!runner.run(request))
+        return false;
+    Runner::BusyHold hold(runner); // the reply file is read below
+    const RequestFiles &files = runner.files();
+    const QFileInfo reply(files.replyFile);
+    if (!reply.exists() || reply.size() < MinimumProgressLogReply) {
+        m_context.messages.ShowInfo(QStringLiteral("Információ"), ProgressLogEmptyText);
+        return false;
+    }
+    return loadersteps::SaveWorkbookAndArchive(
+        m_context, files.progressLogWorkbook,
+        {QStringLiteral("HaladásiNapló"), m_context.session.userFullName});
+}

@@ -1,0 +1,69 @@
+#include "service/runner/ReplyReader.h"
+
+#include "service/runner/ErrorCodes.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace replyreader {
+
+std::optional<QStringList> LoadLines(const QString &path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString text = QString::fromUtf8(file.readAll());
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+std::optional<QJsonValue> Parse(const QString &prefix, const QStringList &lines,
+                                const QString &suffix) {
+    // Wrapping in one more array lets a single plain value parse too, and shows when the
+    // text holds more than one value.
+    const QString text =
+        QLatin1Char('[') + prefix + lines.join(QLatin1Char('\n')) + suffix + QLatin1Char(']');
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    const QJsonArray outer = document.array();
+    if (outer.size() != 1)
+        return std::nullopt;
+    return outer.at(0);
+}
+
+QString CheckFailureText(const QStringList &lines) {
+    return errortext::ReplyCheck + lines.join(QLatin1Char('\n')).left(2000);
+}
+
+QString MemberText(const QJsonObject &item, const QString &name, const QString &fallback) {
+    const QJsonValue value = item.value(name);
+    switch (value.type()) {
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: {
+        const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        return QString::fromUtf8(json.mid(1, json.size() - 2));
+    }
+    default:
+        return fallback;
+    }
+}
+
+} // namespace replyreader

@@ -1,0 +1,161 @@
+#pragma once
+
+#include "service/catalogue/Request.h"
+#include "service/catalogue/RequestCatalogue.h"
+#include "service/catalogue/RequestFiles.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class BusyView;
+class Messages;
+class QEventLoop;
+class WaitView;
+struct Folders;
+struct ServiceSite;
+struct Session;
+
+// Runs the catalogue's requests with curl, one at a time, and keeps the request state:
+// the temporary files, the last command line, the reply and its parsed JSON.
+//
+// The usual way in is `run`:
+//
+//     Request r = Request::of(RequestId::reqClassStudents, "Diákok adatainak letöltése 2 ...",
+//                             {{"dddd", classId}});
+//     if (!runner.run(r))
+//         return false;                 // the runner has shown its message
+//     const QJsonArray rows = runner.replyRoot.toArray()...
+//
+// `run` does the whole cycle: wait window, command line from the completed template with
+// the tokens replaced, curl, wait for the reply, hide the wait window, reply check. While
+// it runs (and while a `BusyHold` lives), `busyFlag` is set and a second `run` is refused
+// at once, so a request can never overwrite a reply that has not been read yet.
+//
+// Waiting is event-driven: a local event loop wakes on curl's own signals; the wait
+// window's bar and the emergency countdown run on timers. When the countdown falls below 4
+// the runner stops waiting for curl; when it reaches 0 curl is stopped, the "Hiba" box is
+// shown and the program ends (exit code 0, settings not saved) through `setProgramEnd`.
+class Runner : public QObject {
+    Q_OBJECT
+public:
+    // `emergencyTime` gives the countdown start (EmExit) each time a wait begins.
+    Runner(const Messages &messages, const Session &session, std::function<int()> emergencyTime,
+           QObject *parent = nullptr);
+    ~Runner() override;
+
+    // The file names in the private temporary folder, the completed templates and the
+    // user-agent option. Runs once at start, before any request.
+    void InitPathsAndTemplates(const Folders &folders, const ServiceSite &site);
+
+    void setWaitView(WaitView *view) { m_waitView = view; }
+    void setBusyView(BusyView *view) { m_busyView = view; }
+    // How the program ends after the emergency box; by default the process ends at once
+    // with exit code 0. Tests observe it instead.
+    void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
+    // The curl program to run; by default "curl" found on the search path.
+    void setCurlProgram(const QString &path) { m_curlProgram = path; }
+    static QString FindCurl();
+
+    // The whole request cycle. True when curl ran and, for a checked request, the reply
+    // parsed (then `replyRoot` holds it). False after a message: busy, a value refused,
+    // curl not startable, reply check failed; `replyRoot` then keeps its previous value.
+    bool run(const Request &request);
+
+    // The command line of a request: the completed template with "aaaa" replaced by the
+    // institute code and then the request's tokens, each value inserted once and never
+    // searched again. Shows a message and returns nothing when a value is refused (an
+    // institute code that is not letters, digits and hyphens; an id with other characters).
+    std::optional<QString> BuildCommandLine(const Request &request);
+
+    // Runs curl with the argument text, split by the Windows command-line rules; the
+    // output file (by default `replyFile`) is deleted first. Returns when curl has ended
+    // or the wait is given up; false when curl could not be started (after a message)
+    // or the emergency stop ended the wait.
+    bool RunCurl(const QString &arguments);
+    bool RunCurl(const QString &arguments, const QString &outputFile);
+
+    // Reads `replyFile` into `replyText` and parses prefix + text + suffix into
+    // `replyRoot`. On failure shows "Hibakód: " + code with the start of the reply.
+    bool CheckReply(const QString &code, const QString &prefix = QString(),
+                    const QString &suffix = QString());
+    // Member of `replyItem` as text, or `fallback`.
+    QString ReadJsonText(const QString &name, const QString &fallback) const;
+
+    // The wait window and the processing window.
+    void ShowWait(const QString &task);
+    // Keeps the wait window until the reply is complete, then stops the countdown.
+    void FinishWait(const QString &task);
+    void HideWait();
+    void ShowBusy(const QString &title = QString(), const QString &message = QString());
+    void HideBusy();
+
+    // Keeps the busy state set while it lives, for callers that read the reply files
+    // after `run` (the state is a count, so holds nest).
+    class BusyHold {
+    public:
+        explicit BusyHold(Runner &runner) : m_runner(&runner) { ++m_runner->m_busyCount; }
+        ~BusyHold() { --m_runner->m_busyCount; }
+        BusyHold(const BusyHold &) = delete;
+        BusyHold &operator=(const BusyHold &) = delete;
+
+    private:
+        Runner *m_runner;
+    };
+    bool busyFlag() const { return m_busyCount > 0; }
+
+    const RequestFiles &files() const { return m_files; }
+    const RequestCatalogue &catalogue() const { return m_catalogue; }
+    const QString &commandLine() const { return m_commandLine; }
+    const QString &userAgentOption() const { return m_userAgentOption; }
+    void setUserAgentOption(const QString &option) { m_userAgentOption = option; }
+    // The countdown as it stands (for tests and the window).
+    int countdown() const { return m_countdown; }
+
+    QStringList replyText; // lines of the last file read by CheckReply
+    QJsonValue replyRoot;  // the last reply that passed its check
+    QJsonObject replyItem; // the element being read by ReadJsonText
+
+private:
+    void countdownTick();
+    void barTick();
+    void animationStep();
+    void startCountdown();
+    void emergencyStop();
+    bool curlRunning() const;
+    void reportCurlFailure(const QString &detail);
+    void showValueRefused(const Request &request, const QString &text);
+
+    const Messages &m_messages;
+    const Session &m_session;
+    std::function<int()> m_emergencyTime;
+    std::function<void()> m_programEnd;
+    WaitView *m_waitView = nullptr;
+    BusyView *m_busyView = nullptr;
+    QString m_curlProgram;
+
+    RequestFiles m_files;
+    RequestCatalogue m_catalogue;
+    QString m_tempFolder;
+    QString m_commandLine;
+    QString m_userAgentOption;
+    QString m_outputFile;
+
+    int m_busyCount = 0;
+    int m_countdown = 0;
+    int m_step = 0;
+    bool m_abandoned = false; // the emergency stop ended the current cycle
+    QTimer m_countdownTimer;  // 500 ms
+    QTimer m_barTimer;        // 50 ms, the bar's steps
+    std::unique_ptr<QProcess> m_curl;
+    QPointer<QEventLoop> m_curlLoop; // waiting for curl
+    QPointer<QEventLoop> m_fileLoop; // waiting for the reply file
+};

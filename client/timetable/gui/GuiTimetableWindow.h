@@ -1,0 +1,144 @@
+#pragma once
+
+#include "timetable/TimetableKind.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class TimetableHost;
+struct ServiceContext;
+struct TimetableData;
+struct SchoolWeeks;
+
+// What the four timetable windows share: the week selector with its arrows, the day list in a
+// read-only text box, the table view, the font commands and the buttons. A window with a name
+// selector (teacher, class, room) loads nothing until a name is picked.
+class TimetableWindow : public QWidget {
+    Q_OBJECT
+public:
+    ~TimetableWindow() override;
+
+    TimetableKind kind() const { return m_kind; }
+
+    // Fills the week selector the first time (no selection yet) and selects the current week;
+    // later openings keep the user's week.
+    void FillWeeks(const SchoolWeeks &weeks);
+    // Loads and shows the selected week of the selected name (nothing without either); while
+    // another request runs, as soon as it has ended.
+    void cbHetekChange();
+    // One week back (Arrow1) or forward (Arrow2); neither wraps around.
+    void Arrow1Click();
+    void Arrow2Click();
+    // Direction 1 as the "next" arrow, anything else as the "previous" one; returns the week
+    // index then selected. The export reads the new day list with dayListLines().
+    int StepWeek(int direction);
+
+    // The day list shown in the text box.
+    QStringList dayListLines() const;
+    // The name the export prints above the timetable.
+    virtual QString printName() const = 0;
+    // The caption of the table view opened from this window.
+    virtual QString viewCaption() const = 0;
+    // The name selector, none in the own timetable.
+    QComboBox *nameSelector() const { return m_nameSelector; }
+    // The name of the timetable shown last (empty before the first).
+    const QString &selectedName() const { return m_name; }
+    // Bulk export: selects `name` in the name selector and loads its week. False when the
+    // selector has no such item.
+    bool SelectName(const QString &name);
+
+    // "Táblázatos megtekintés": the table view of this window's week, shown modally.
+    void ShowTableView();
+    // A week is chosen, and a name in the windows that have a name selector.
+    bool hasSelection() const;
+    // Makes sure the shared lesson grid holds this window's week (another window may have
+    // built one since), reloading it when not.
+    void ClaimLessonGrid();
+
+    // The text-box font commands; the font is kept in the "Display" setting.
+    void IncreaseFont();
+    void DecreaseFont();
+    void ChooseFont();
+
+    // The text rule setting (0 = Vagas1 ... 4 = Vagas5) stored on close.
+    void setCutRuleIndex(int index) { m_cutRuleIndex = index; }
+    int cutRuleIndex() const { return m_cutRuleIndex; }
+    // Opened by a bulk command: "Tömeges export" is offered (once an export is installed).
+    void setBulkMode(bool bulk);
+    bool bulkMode() const { return m_bulk; }
+
+    static constexpr int MinFontSize = 7;
+    static constexpr int MaxFontSize = 20;
+    // How soon a change made while another request runs is tried again (ms).
+    static constexpr int RetryInterval = 50;
+
+    QComboBox *cbHetek = nullptr;
+    QToolButton *Arrow1 = nullptr; // previous week
+    QToolButton *Arrow2 = nullptr; // next week
+    QPlainTextEdit *Memo1 = nullptr;
+    QPushButton *tableButton = nullptr; // sbTablazatView / SpeedButton8
+    QPushButton *BitBtn2 = nullptr;     // "Exportálás"
+    QPushButton *btnAdmin = nullptr;    // "Tömeges export"
+    QPushButton *BitBtn1 = nullptr;     // "&Ablak bezárása"
+    QLabel *picture = nullptr;
+    QMenu *popup = nullptr;
+    QAction *MenuItem1 = nullptr; // "Táblázatos megtekintés"
+
+protected:
+    // Every window but the own timetable offers "Exportálás" only once a day list is shown.
+    TimetableWindow(TimetableHost &host, TimetableKind kind, const QString &caption,
+                    const QString &objectName, const QString &tableButtonName,
+                    bool exportNeedsLines = true);
+
+    // Adds the name selector with its label to the top panel.
+    void addNameSelector(QComboBox *selector, const QString &name, const QString &label);
+    // Fills the name selector the first time it is opened, with no name selected.
+    void FillNamesOnce(const QStringList &names);
+    // A member of entry `index` of a reference table, empty when there is no such entry.
+    template <typename Entry>
+    static QString EntryText(const QList<Entry> &table, int index, QString Entry::*member) {
+        return index >= 0 && index < table.size() ? table[index].*member : QString();
+    }
+    // The id the calendar request sends for the selected name, and the name it shows.
+    virtual QString selectedId() const { return QString(); }
+    virtual QString nameAt(int index) const;
+
+    ServiceContext &ctx() const;
+    TimetableData &timetable() const;
+    TimetableHost &host() const { return m_host; }
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildWindow(const QString &tableButtonName);
+    void buildMenu();
+    void setMemoFont(const QFont &font);
+    void updateButtons();
+    void selectWeek(int index);
+    void exportClick();
+    void bulkExportClick();
+
+    TimetableHost &m_host;
+    TimetableKind m_kind;
+    bool m_exportNeedsLines;
+    QFrame *m_topPanel = nullptr;
+    QHBoxLayout *m_nameRow = nullptr;
+    QComboBox *m_nameSelector = nullptr;
+    QString m_name;
+    int m_cutRuleIndex = 0;
+    bool m_bulk = false;
+    bool m_loading = false;
+    bool m_placed = false;
+    bool m_retryPending = false;
+};

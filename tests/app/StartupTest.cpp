@@ -1,0 +1,88 @@
+#include "app/Startup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+TEST(CommandLine, PrefixesValuesAndOrder) {
+    const QString long120 = QString(120, QLatin1Char('x'));
+    struct Case {
+        QStringList args;
+        bool help;
+        QString user;
+        QString password;
+    };
+    const std::vector<Case> cases = {
+        {{}, false, {}, {}},
+        {{QStringLiteral("/u:kovacs.anna"), QStringLiteral("/p:Titok 1")},
+         false,
+         QStringLiteral("kovacs.anna"),
+         QStringLiteral("Titok 1")},
+        {{QStringLiteral("/U:Nagy"), QStringLiteral("/P:JELSZO")},
+         false,
+         QStringLiteral("Nagy"),
+         QStringLiteral("JELSZO")},
+        {{QStringLiteral("/?"), QStringLiteral("/u:tanar")}, true, QStringLiteral("tanar"), {}},
+        {{QStringLiteral("/?extra")}, true, {}, {}},
+        {{QStringLiteral("/u:elso"), QStringLiteral("/u:masodik")},
+         false,
+         QStringLiteral("masodik"),
+         {}},
+        {{QStringLiteral("/u:") + long120}, false, QString(100, QLatin1Char('x')), {}},
+        {{QStringLiteral("/u:")}, false, {}, {}},
+        {{QStringLiteral("u:nev"), QStringLiteral("-u:nev"), QStringLiteral("/x:nev"),
+          QStringLiteral("/u")},
+         false,
+         {},
+         {}},
+        {{QStringLiteral("/p:a:b/c")}, false, {}, QStringLiteral("a:b/c")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const CommandLineOptions o = ParseCommandLine(c.args);
+        EXPECT_EQ(o.help, c.help);
+        EXPECT_EQ(o.loginName, c.user);
+        EXPECT_EQ(o.password, c.password);
+    }
+}
+
+TEST(PlaceNearMain, StaysOnTheScreenOrFallsBackToTheMainWindowEdge) {
+    const QRect screen(0, 0, 1280, 900);
+    struct Case {
+        QPoint main;
+        int rx, ry;
+        QPoint expected;
+    };
+    const std::vector<Case> cases = {
+        {{300, 200}, 50, 60, {310, 220}},  // ordinary offset: r - 40
+        {{0, 0}, 0, 0, {0, 0}},            // would go negative: main edge
+        {{10, 10}, 0, 99, {10, 69}},       // left negative, top fine
+        {{1200, 300}, 99, 0, {1200, 260}}, // within 100 of the right edge
+        {{1180, 300}, 0, 0, {1140, 260}},  // 1140 <= 1180: allowed
+        {{1181, 300}, 99, 0, {1181, 260}}, // 1240 > 1180: main edge
+        {{400, 840}, 40, 99, {400, 840}},  // bottom edge: main top
+        {{400, 800}, 40, 40, {400, 800}},  // exactly 800 is still allowed
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.main.x() << "," << c.main.y());
+        EXPECT_EQ(PlaceNearMainPosition(c.main, screen, c.rx, c.ry), c.expected);
+    }
+}
+
+TEST(Startup, OldTempFilesAreDeletedButNotSubfoldersOrOtherFiles) {
+    QTemporaryDir dir;
+    const QString base = dir.path() + QStringLiteral("/");
+    QDir(base).mkpath(QStringLiteral("zenobit_sub"));
+    for (const char *name : {"zenobit_data.dat", "zenobit_cookie1.dat", "zenobitx", "other.dat",
+                             "zenobit_sub/zenobit_keep.dat"}) {
+        QFile f(base + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    DeleteOldTempFiles(base);
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral("zenobit_data.dat")));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral("zenobit_cookie1.dat")));
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral("zenobitx")));
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral("other.dat")));
+    EXPECT_TRUE(QFile::exists(base + QStringLiteral("zenobit_sub/zenobit_keep.dat")));
+}
