@@ -1,0 +1,88 @@
+#include "export/ExportTarget.h"
+
+#include "base/Settings.h"
+#include "service/runner/TextStamps.h"
+
+#include <array>
+
+namespace exporttarget {
+
+namespace {
+
+struct TargetTexts {
+    const char16_t *item;
+    const char16_t *run;
+    const char16_t *busy;
+};
+
+constexpr std::array<TargetTexts, ExportTargetCount> Texts{{
+    {u"Exportálás MS Excel-be", u"Munkára! Adatok átvitele MS Excel-be!",
+     u"Adatok átvitele Excelbe..."},
+    {u"Exportálás MS Word-be", u"Munkára! Adatok átvitele MS Word-be!",
+     u"Adatok átvitele Wordbe..."},
+    {u"Nyomtatás", u"Munkára! Adatok átvitele nyomtatóra!", u"Nyomtatás folyik..."},
+    {u"Exportálás TXT file-ba", u"Munkára! Adatok átvitele TXT file-ba!",
+     u"Adatok átvitele TXT file-ba..."},
+    {u"Exportálás Adobe PDF file-ba", u"Munkára! Adatok átvitele PDF file-ba!",
+     u"Adatok átvitele Pdf file-ba..."},
+}};
+
+const TargetTexts &TextsOf(ExportTarget target) {
+    return Texts[static_cast<size_t>(target)];
+}
+
+} // namespace
+
+ExportTarget FromIndex(int index) {
+    if (index < 0 || index >= ExportTargetCount)
+        return ExportTarget::Printer;
+    return static_cast<ExportTarget>(index);
+}
+
+QString ItemText(ExportTarget target) {
+    return QString::fromUtf16(TextsOf(target).item);
+}
+
+QString RunCaption(ExportTarget target) {
+    return QString::fromUtf16(TextsOf(target).run);
+}
+
+QString BusyMessage(ExportTarget target) {
+    return QString::fromUtf16(TextsOf(target).busy);
+}
+
+QString AfterTransferText(AfterTransfer choice) {
+    switch (choice) {
+    case AfterTransfer::LeaveOpen:
+        return QStringLiteral("nincs más teendő");
+    case AfterTransfer::Save:
+        return QStringLiteral("adatok automata mentése");
+    case AfterTransfer::SaveAndQuit:
+        break;
+    }
+    return QStringLiteral("adatok automata mentése majd célprogram zárása");
+}
+
+QString ExportFileName(const Folders &folders, ExportTarget target, const QString &prefix,
+                       const QString &userFullName, const QDateTime &now) {
+    const QString stem = textstamps::MakeStampedName(prefix, userFullName, now);
+    switch (target) {
+    case ExportTarget::Spreadsheet:
+        return folders.xlsFolder() + stem;
+    case ExportTarget::WordProcessor:
+        return folders.docFolder() + stem;
+    case ExportTarget::TextFile:
+        return folders.txtFolder() + stem + QStringLiteral(".txt");
+    case ExportTarget::PdfFile:
+    case ExportTarget::Printer:
+        break;
+    }
+    return folders.pdfFolder() + stem + QStringLiteral(".pdf");
+}
+
+QString ExportFileName(const Folders &folders, ExportTarget target, const QString &prefix,
+                       const QString &userFullName) {
+    return ExportFileName(folders, target, prefix, userFullName, QDateTime::currentDateTime());
+}
+
+} // namespace exporttarget
