@@ -1,0 +1,128 @@
+#include "export/PrintJob.h"
+
+#include <QPagedPaintDevice>
+
+#include <algorithm>
+#include <cstdlib>
+
+PrintJob::PrintJob(QPagedPaintDevice &device) : m_device(device) {}
+
+PrintJob::~PrintJob() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+bool PrintJob::Begin(QString *error) {
+    if (!m_painter.begin(&m_device)) {
+        if (error)
+            *error = QStringLiteral("A nyomtatás nem indítható el.");
+        return false;
+    }
+    m_pages = 1;
+    m_lineHeight = std::abs(12 * m_device.logicalDpiY() / 72);
+    m_painter.setBackgroundMode(Qt::TransparentMode);
+    m_painter.setPen(QPen(Qt::black, 1));
+    SetFont(12);
+    return true;
+}
+
+bool PrintJob::isActive() const {
+    return m_painter.isActive();
+}
+
+int PrintJob::pageWidth() const {
+    return m_device.width();
+}
+
+int PrintJob::pageHeight() const {
+    return m_device.height();
+}
+
+bool PrintJob::NextLineOrPage(int &y, int margin) {
+    if (y <= pageHeight() - margin)
+        return false;
+    NewPage();
+    y = margin;
+    return true;
+}
+
+void PrintJob::NewPage() {
+    if (m_painter.isActive() && m_device.newPage())
+        ++m_pages;
+}
+
+void PrintJob::SetFont(int points, bool bold, bool italic) {
+    m_font = QFont(QStringLiteral("Liberation Sans"));
+    m_font.setPointSize(points);
+    m_font.setBold(bold);
+    m_font.setItalic(italic);
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
+}
+
+void PrintJob::PrintText(int x, int y, const QString &text) {
+    if (!m_painter.isActive() || text.isEmpty())
+        return;
+    m_painter.drawText(QPoint(x, y + m_painter.fontMetrics().ascent()), text);
+}
+
+int PrintJob::TextWidth(const QString &text) const {
+    return m_painter.isActive() ? m_painter.fontMetrics().horizontalAdvance(text) : 0;
+}
+
+void PrintJob::PrintFooter(int x, int y, const QString &footerLine) {
+    SetFont(8, false, true);
+    PrintText(x, y, footerLine);
+    SetFont(8);
+}
+
+void PrintJob::SetPenWidth(int width) {
+    m_painter.setPen(QPen(Qt::black, width));
+}
+
+void PrintJob::DrawRect(const QRect &rect) {
+    if (m_painter.isActive())
+        m_painter.drawRect(rect);
+}
+
+void PrintJob::DrawLine(const QLine &line) {
+    if (m_painter.isActive())
+        m_painter.drawLine(line);
+}
+
+void PrintJob::DrawImage(const QRect &target, const QImage &image) {
+    if (m_painter.isActive() && !image.isNull())
+        m_painter.drawImage(target, image);
+}
+
+bool PrintJob::End(QString *error) {
+    if (!m_painter.isActive()) {
+        if (error)
+            *error = QStringLiteral("A nyomtatás nem fejezhető be.");
+        return false;
+    }
+    if (m_painter.end())
+        return true;
+    if (error)
+        *error = QStringLiteral("A nyomtatás nem fejezhető be.");
+    return false;
+}
+
+SignatureGrid SignatureGridFor(int pageWidth, int widest, int lineHeight, int top, int bottom) {
+    constexpr int ColumnWidth = 150;
+    constexpr int Gap = 14;
+    SignatureGrid grid;
+    widest = std::max(widest, 1);
+    grid.columns = std::max(0, (pageWidth - widest - 2 * PrintJob::Margin) / ColumnWidth);
+    const int left = PrintJob::Margin;
+    const int right = grid.columns * ColumnWidth + widest + PrintJob::Margin;
+    grid.inner = QRect(QPoint(left, top), QPoint(right, bottom));
+    grid.outer = QRect(QPoint(left - Gap, top - Gap), QPoint(right + Gap, bottom + Gap));
+    for (int k = 0; k < grid.columns; ++k) {
+        const int x = k * ColumnWidth + widest + PrintJob::Margin;
+        grid.lines.append(QLine(x, top, x, bottom));
+    }
+    for (int y = top; lineHeight > 0 && y < bottom + lineHeight; y += lineHeight)
+        grid.lines.append(QLine(left, y, right, y));
+    return grid;
+}

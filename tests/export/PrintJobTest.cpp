@@ -1,0 +1,116 @@
+#include "export/PrintJob.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A4 at 600 dpi without margins: 4960 x 7016 pixels, 100 pixels a 12-point line.
+void SetUpWriter(QPdfWriter &writer) {
+    writer.setResolution(600);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+// Each word pdftotext finds: its page and the top-left corner of its box in 600-dpi pixels.
+struct Word {
+    int page;
+    int x;
+    int top;
+    QString text;
+};
+
+QList<Word> Words(const QString &pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    process.waitForFinished(30000);
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QRegularExpression pattern(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    QList<Word> words;
+    int page = 0;
+    for (const QString &line : html.split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral("<page ")))
+            ++page;
+        const auto match = pattern.match(line);
+        if (match.hasMatch())
+            words.append({page, qRound(match.captured(1).toDouble() * 600 / 72),
+                          qRound(match.captured(2).toDouble() * 600 / 72), match.captured(3)});
+    }
+    return words;
+}
+
+} // namespace
+
+TEST(PrintJob, LinesStepByTheTwelvePointHeightAndBreakOnlyPastTheBottomLimit) {
+    QTemporaryDir dir;
+    const QString name = dir.path() + QStringLiteral("/print.pdf");
+    QPdfWriter writer(name);
+    SetUpWriter(writer);
+    PrintJob job(writer);
+    QString error;
+    ASSERT_TRUE(job.Begin(&error)) << error.toStdString();
+    EXPECT_EQ(job.lineHeight(), 100);
+    const int limit = job.pageHeight() - PrintJob::Margin;
+
+    job.PrintText(250, PrintJob::Margin, QStringLiteral("Cím"));
+    // Lines that end exactly on the bottom limit stay on their page.
+    int y = limit - 40 * job.lineHeight();
+    for (int i = 0; i < 40; ++i) {
+        job.PrintText(250, y, QStringLiteral("sor"));
+        y += job.lineHeight();
+        EXPECT_FALSE(job.NextLineOrPage(y));
+    }
+    EXPECT_EQ(y, limit);
+    job.PrintText(250, y, QStringLiteral("utolsó"));
+    y += job.lineHeight();
+    EXPECT_TRUE(job.NextLineOrPage(y));
+    EXPECT_EQ(y, PrintJob::Margin);
+    job.PrintText(250, y, QStringLiteral("következő"));
+    job.PrintFooter(250, y + job.lineHeight(), QStringLiteral("lábléc"));
+    ASSERT_TRUE(job.End(&error));
+    EXPECT_EQ(job.pageCount(), 2);
+
+    const QList<Word> words = Words(name);
+    ASSERT_GE(words.size(), 3);
+    EXPECT_EQ(words.first().text, QStringLiteral("Cím"));
+    EXPECT_NEAR(words.first().x, 250, 12);
+    EXPECT_NEAR(words.first().top, 250, 30);
+    const auto find = [&](const QString &text) {
+        return *std::find_if(words.begin(), words.end(),
+                             [&](const Word &w) { return w.text == text; });
+    };
+    EXPECT_EQ(find(QStringLiteral("utolsó")).page, 1);
+    EXPECT_NEAR(find(QStringLiteral("utolsó")).top, limit, 30);
+    EXPECT_EQ(find(QStringLiteral("következő")).page, 2);
+    EXPECT_NEAR(find(QStringLiteral("következő")).top, 250, 30);
+}
+
+TEST(SignatureGrid, ColumnsFitBesideTheNamesAndNeverGoNegative) {
+    struct Case {
+        int widest;
+        int columns;
+    } cases[] = {{1000, 23}, {4310, 1}, {4311, 0}, {4600, 0}, {4800, 0}, {9000, 0}, {0, 29}};
+    for (const Case &c : cases) {
+        const SignatureGrid grid = SignatureGridFor(4960, c.widest, 100, 450, 1450);
+        EXPECT_EQ(grid.columns, c.columns) << c.widest;
+        EXPECT_GE(grid.inner.width(), 1);
+        // Frames 14 pixels apart; column lines from the first name line down to the last.
+        EXPECT_EQ(grid.inner.left() - grid.outer.left(), 14);
+        EXPECT_EQ(grid.inner.top() - grid.outer.top(), 14);
+        EXPECT_EQ(grid.outer.bottom() - grid.inner.bottom(), 14);
+        const auto vertical = std::count_if(grid.lines.begin(), grid.lines.end(),
+                                            [](const QLine &l) { return l.dx() == 0; });
+        EXPECT_EQ(vertical, c.columns);
+        // One row line per name line, the last on the lower frame.
+        EXPECT_EQ(grid.lines.size() - vertical, 11);
+        EXPECT_EQ(grid.lines.last().y1(), 1450);
+    }
+    // A later page of a long group: the grid covers that page's lines only.
+    const SignatureGrid later = SignatureGridFor(4960, 1000, 100, 250, 650);
+    EXPECT_EQ(later.inner.top(), 250);
+    EXPECT_EQ(later.inner.bottom(), 650);
+}
