@@ -6,10 +6,6 @@ namespace exportdescriptions {
 
 namespace {
 
-int Millimetres(int pixels, int dpi) {
-    return dpi > 0 ? pixels * 254 / dpi / 10 : 0;
-}
-
 struct NamedColour {
     quint32 bgr;
     const char *name;
@@ -40,10 +36,8 @@ QString PrinterDescription(const PrinterFacts &printer) {
     return printer.name +
            (printer.landscape ? QStringLiteral(" (fekvő lap") : QStringLiteral(" (álló lap")) +
            QStringLiteral(", ") + printer.paperName + QLatin1Char('=') +
-           QString::number(Millimetres(printer.paperWidthPx, printer.dpiX)) +
-           QStringLiteral("mm X ") +
-           QString::number(Millimetres(printer.paperHeightPx, printer.dpiY)) +
-           QStringLiteral("mm)");
+           QString::number(printer.paperWidthMm) + QStringLiteral("mm X ") +
+           QString::number(printer.paperHeightMm) + QStringLiteral("mm)");
 }
 
 QString ColourName(const QColor &colour) {

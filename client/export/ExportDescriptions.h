@@ -10,15 +10,12 @@ namespace exportdescriptions {
 struct PrinterFacts {
     QString name;
     bool landscape = false;
-    QString paperName;    // "A4"
-    int paperWidthPx = 0; // the physical paper rectangle in printer pixels
-    int paperHeightPx = 0;
-    int dpiX = 0;
-    int dpiY = 0;
+    QString paperName; // "A4"
+    int paperWidthMm = 0;
+    int paperHeightMm = 0;
 };
 
-// "name (álló lap, A4=210mm X 297mm)": millimetres as pixels * 254 / dpi / 10, whole numbers at
-// each step. A resolution of 0 gives 0 mm.
+// "name (álló lap, A4=210mm X 297mm)".
 QString PrinterDescription(const PrinterFacts &printer);
 
 // "Arial, 12, félkövér, szín: clBlack": name, size, the style words, the colour's name as the

@@ -17,6 +17,16 @@ enum class ExportTarget {
 
 constexpr int ExportTargetCount = 5;
 
+// A set of targets: the targets an option of a dialog applies to.
+using TargetSet = unsigned;
+constexpr TargetSet TargetBit(ExportTarget target) {
+    return 1u << static_cast<unsigned>(target);
+}
+constexpr TargetSet AllTargets = (1u << ExportTargetCount) - 1;
+constexpr bool Contains(TargetSet set, ExportTarget target) {
+    return (set & TargetBit(target)) != 0;
+}
+
 namespace exporttarget {
 
 // The target of combo index `index`; the printer (the combo's first choice) when out of range.

@@ -4,15 +4,12 @@
 
 using namespace exportdescriptions;
 
-TEST(ExportDescriptions, PrinterDescriptionConvertsPixelsWithIntegerSteps) {
-    PrinterFacts a4{QStringLiteral("PDF"), false, QStringLiteral("A4"), 4960, 7016, 600, 600};
-    EXPECT_EQ(PrinterDescription(a4), QStringLiteral("PDF (álló lap, A4=209mm X 297mm)"));
-    a4.landscape = true;
-    a4.paperWidthPx = 7016;
-    a4.paperHeightPx = 4961;
-    EXPECT_EQ(PrinterDescription(a4), QStringLiteral("PDF (fekvő lap, A4=297mm X 210mm)"));
-    PrinterFacts none{QStringLiteral("?"), false, QString(), 100, 100, 0, 0};
-    EXPECT_EQ(PrinterDescription(none), QStringLiteral("? (álló lap, =0mm X 0mm)"));
+TEST(ExportDescriptions, PrinterDescriptionNamesOrientationAndPaper) {
+    EXPECT_EQ(
+        PrinterDescription({QStringLiteral("HP LaserJet"), false, QStringLiteral("A4"), 210, 297}),
+        QStringLiteral("HP LaserJet (álló lap, A4=210mm X 297mm)"));
+    EXPECT_EQ(PrinterDescription({QStringLiteral("PDF"), true, QStringLiteral("A4"), 297, 210}),
+              QStringLiteral("PDF (fekvő lap, A4=297mm X 210mm)"));
 }
 
 TEST(ExportDescriptions, FontDescriptionNamesStylesAndColours) {

@@ -1,5 +1,6 @@
 #include "service/gui/unLogin.h"
 
+#include "base/gui/GuiColours.h"
 #include "service/catalogue/Request.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/runner/ErrorCodes.h"
@@ -23,18 +24,6 @@
 namespace {
 
 constexpr quint32 kPanel2Colour = 0x006FF3FB;
-
-void setColours(QWidget *widget, const QColor &background, const QColor &text = QColor()) {
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, background);
-    pal.setColor(QPalette::Button, background);
-    if (text.isValid()) {
-        pal.setColor(QPalette::WindowText, text);
-        pal.setColor(QPalette::ButtonText, text);
-    }
-    widget->setPalette(pal);
-}
 
 QLabel *label(QWidget *parent, const QString &text, int x, int y, int w) {
     auto *l = new QLabel(text, parent);
@@ -73,12 +62,12 @@ TfrmLogin::TfrmLogin(ServiceContext &ctx, QWidget *parent)
     setObjectName(QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Bejelentkezés..."));
     setFixedSize(531, 298);
-    setColours(this, WinColor(ctx.settings.Color1));
+    SetWidgetColours(this, WinColor(ctx.settings.Color1));
 
     auto *panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setGeometry(8, 8, 515, 240);
-    setColours(panel, WinColor(ctx.settings.Color2));
+    SetWidgetColours(panel, WinColor(ctx.settings.Color2));
 
     label(panel, QStringLiteral("Válassza ki intézményét a listából!"), 12, 8, 380);
     ComboBox1 = new QComboBox(panel);
@@ -157,13 +146,13 @@ void TfrmLogin::setPresets(const QString &loginName, const QString &password) {
 
 void TfrmLogin::setPanel2Pressed(bool pressed) {
     if (pressed)
-        setColours(Panel2, WinColor(m_ctx.settings.Color1), Qt::white);
+        SetWidgetColours(Panel2, WinColor(m_ctx.settings.Color1), Qt::white);
     else
-        setColours(Panel2, WinColor(kPanel2Colour), Qt::black);
+        SetWidgetColours(Panel2, WinColor(kPanel2Colour), Qt::black);
 }
 
 void TfrmLogin::FormActivate() {
-    setColours(this, WinColor(m_ctx.settings.Color1));
+    SetWidgetColours(this, WinColor(m_ctx.settings.Color1));
     ListBox1->clear();
     ListBox1->addItems(m_ctx.settings.namesList);
     ListBox1->hide();

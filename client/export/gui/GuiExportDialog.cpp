@@ -1,0 +1,231 @@
+#include "export/gui/GuiExportDialog.h"
+
+#include "base/gui/GuiColours.h"
+#include "export/gui/GuiPrinterSeam.h"
+#include "export/gui/GuiSharedPrinter.h"
+#include "service/loaders/ServiceContext.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The run button's glyph of a target: a small coloured sheet with the target's mark.
+QIcon TargetGlyph(ExportTarget target) {
+    struct Look {
+        QColor colour;
+        const char *mark;
+    };
+    static const Look looks[ExportTargetCount] = {
+        {QColor(0x1D, 0x6F, 0x42), "X"},   {QColor(0x2B, 0x57, 0x9A), "W"},
+        {QColor(0x50, 0x50, 0x50), "P"},   {QColor(0x70, 0x70, 0x70), "T"},
+        {QColor(0xB3, 0x0B, 0x00), "PDF"},
+    };
+    const Look &look = looks[static_cast<int>(target)];
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look.colour);
+    painter.drawRoundedRect(QRectF(1, 1, 18, 18), 3, 3);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(qstrlen(look.mark) > 1 ? 7 : 12);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 20, 20), Qt::AlignCenter, QString::fromLatin1(look.mark));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QFrame *WhitePanel(QWidget *parent) {
+    auto *panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    SetWidgetColours(panel, Qt::white);
+    return panel;
+}
+
+} // namespace
+
+ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, const QString &objectName,
+                           const QString &caption, QWidget *parent)
+    : QDialog(parent), m_ctx(ctx), m_printers(printers) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    setModal(true);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    outer->addWidget(Panel1);
+    auto *column = new QVBoxLayout(Panel1);
+
+    Panel2 = WhitePanel(Panel1);
+    auto *targetBox = new QVBoxLayout(Panel2);
+    Label12 = new QLabel(QStringLiteral("Exportálási cél kiválasztása:"), Panel2);
+    cbExportCel = new QComboBox(Panel2);
+    cbExportCel->setObjectName(QStringLiteral("cbExportCel"));
+    for (int i = 0; i < ExportTargetCount; ++i) {
+        const ExportTarget each = static_cast<ExportTarget>(i);
+        cbExportCel->addItem(TargetGlyph(each), exporttarget::ItemText(each));
+    }
+    cbExportCel->setCurrentIndex(static_cast<int>(ExportTarget::Printer));
+    targetBox->addWidget(Label12);
+    targetBox->addWidget(cbExportCel);
+
+    auto *printerRow = new QHBoxLayout;
+    Label9 = new QLabel(QStringLiteral("Kiválasztott nyomtató: "), Panel2);
+    stSelPrinter = new QLabel(Panel2);
+    stSelPrinter->setObjectName(QStringLiteral("stSelPrinter"));
+    stSelPrinter->setFrameShape(QFrame::Panel);
+    stSelPrinter->setFrameShadow(QFrame::Sunken);
+    stSelPrinter->setMinimumWidth(300);
+    sbNyomtato = new QToolButton(Panel2);
+    sbNyomtato->setObjectName(QStringLiteral("sbNyomtato"));
+    sbNyomtato->setText(QStringLiteral("..."));
+    sbNyomtato->setToolTip(QStringLiteral("Nyomtató beállítása"));
+    printerRow->addWidget(Label9);
+    printerRow->addWidget(stSelPrinter, 1);
+    printerRow->addWidget(sbNyomtato);
+    targetBox->addLayout(printerRow);
+
+    auto *afterRow = new QHBoxLayout;
+    Label1 = new QLabel(QStringLiteral("Átvitel után "), Panel2);
+    cbMent = new QComboBox(Panel2);
+    cbMent->setObjectName(QStringLiteral("cbMent"));
+    for (int i = 0; i < 3; ++i)
+        cbMent->addItem(
+            exporttarget::AfterTransferText(static_cast<exporttarget::AfterTransfer>(i)));
+    cbMent->setCurrentIndex(static_cast<int>(exporttarget::AfterTransfer::Save));
+    afterRow->addWidget(Label1);
+    afterRow->addWidget(cbMent, 1);
+    targetBox->addLayout(afterRow);
+    column->addWidget(Panel2);
+
+    Panel3 = WhitePanel(Panel1);
+    m_options = new QVBoxLayout(Panel3);
+    column->addWidget(Panel3);
+
+    auto *buttons = new QHBoxLayout;
+    BitBtn6 = new QPushButton(QStringLiteral("Munkára!"), Panel1);
+    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
+    btnOK = new QPushButton(QStringLiteral("&Ablak bezárása"), Panel1);
+    btnOK->setObjectName(QStringLiteral("btnOK"));
+    btnOK->setDefault(true);
+    buttons->addWidget(BitBtn6, 1);
+    buttons->addWidget(btnOK);
+    column->addLayout(buttons);
+
+    connect(cbExportCel, &QComboBox::currentIndexChanged, this, [this] { UpdateTargetOptions(); });
+    connect(sbNyomtato, &QToolButton::clicked, this, [this] { ChoosePrinter(); });
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { RunExport(); });
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::close);
+
+    applyColours();
+    UpdateTargetOptions();
+}
+
+ExportDialog::~ExportDialog() = default;
+
+ExportTarget ExportDialog::target() const {
+    return exporttarget::FromIndex(cbExportCel->currentIndex());
+}
+
+void ExportDialog::setTarget(ExportTarget target) {
+    cbExportCel->setCurrentIndex(static_cast<int>(target));
+    UpdateTargetOptions();
+}
+
+exporttarget::AfterTransfer ExportDialog::afterTransfer() const {
+    return static_cast<exporttarget::AfterTransfer>(std::clamp(cbMent->currentIndex(), 0, 2));
+}
+
+void ExportDialog::UpdateTargetOptions() {
+    const ExportTarget chosen = target();
+    for (const auto &[control, targets] : m_optionTargets)
+        control->setEnabled(Contains(targets, chosen));
+    const bool printer = m_printerAlwaysEnabled || chosen == ExportTarget::Printer;
+    Label9->setEnabled(printer);
+    sbNyomtato->setEnabled(printer);
+    const bool document =
+        chosen == ExportTarget::Spreadsheet || chosen == ExportTarget::WordProcessor;
+    Label1->setEnabled(document);
+    cbMent->setEnabled(document);
+    BitBtn6->setText(exporttarget::RunCaption(chosen));
+    BitBtn6->setIcon(TargetGlyph(chosen));
+}
+
+void ExportDialog::RunExport() {
+    if (m_running)
+        return;
+    m_running = true;
+    BitBtn6->setEnabled(false);
+    const ExportTarget chosen = target();
+    QString error;
+    m_ctx.runner.ShowBusy(QString(), exporttarget::BusyMessage(chosen));
+    const bool done = runTarget(chosen, &error);
+    m_ctx.runner.HideBusy();
+    BitBtn6->setEnabled(true);
+    m_running = false;
+    if (!done && !error.isEmpty())
+        m_ctx.messages.ShowError(QString(), error);
+}
+
+void ExportDialog::ChoosePrinter() {
+    if (m_printers.runSetup(this))
+        stSelPrinter->setText(PrinterDescription(m_printers.printer()));
+}
+
+void ExportDialog::addOption(QWidget *control, TargetSet targets) {
+    control->setParent(Panel3);
+    m_options->addWidget(control);
+    m_optionTargets.append({control, targets});
+    control->setEnabled(Contains(targets, target()));
+}
+
+QComboBox *ExportDialog::addChoice(const QString &name, const QStringList &items, int chosen,
+                                   TargetSet targets) {
+    auto *choice = new QComboBox(Panel3);
+    choice->setObjectName(name);
+    choice->addItems(items);
+    choice->setCurrentIndex(chosen);
+    addOption(choice, targets);
+    return choice;
+}
+
+void ExportDialog::hideAfterTransfer() {
+    Label1->hide();
+    cbMent->hide();
+}
+
+void ExportDialog::applyColours() {
+    SetWidgetColours(this, WinColor(m_ctx.settings.Color1));
+    SetWidgetColours(Panel1, WinColor(m_ctx.settings.Color2));
+}
+
+void ExportDialog::showEvent(QShowEvent *event) {
+    applyColours();
+    stSelPrinter->setText(PrinterDescription(m_printers.printer()));
+    UpdateTargetOptions();
+    QDialog::showEvent(event);
+}
+
+void ExportDialog::closeEvent(QCloseEvent *event) {
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+    if (m_onClose)
+        m_onClose();
+}
