@@ -70,6 +70,34 @@ int PrintJob::TextWidth(const QString &text) const {
     return m_painter.isActive() ? m_painter.fontMetrics().horizontalAdvance(text) : 0;
 }
 
+QStringList PrintJob::WrapToWidth(const QString &text, int width) const {
+    QStringList lines;
+    QString line;
+    const auto fits = [&](const QString &candidate) { return TextWidth(candidate) <= width; };
+    for (const QString &word : text.split(QLatin1Char(' '))) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            line = joined;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        line = word;
+        // A word too wide for a line of its own goes out character by character.
+        while (!fits(line) && line.size() > 1) {
+            qsizetype cut = line.size() - 1;
+            while (cut > 1 && !fits(line.left(cut)))
+                --cut;
+            if (cut > 1 && line.at(cut - 1).isHighSurrogate())
+                --cut;
+            lines.append(line.left(cut));
+            line = line.mid(cut);
+        }
+    }
+    lines.append(line);
+    return lines;
+}
+
 void PrintJob::PrintFooter(int x, int y, const QString &footerLine) {
     SetFont(8, false, true);
     PrintText(x, y, footerLine);

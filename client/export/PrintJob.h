@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QPagedPaintDevice;
 
@@ -40,6 +41,9 @@ public:
     void SetFont(int points, bool bold = false, bool italic = false);
     void PrintText(int x, int y, const QString &text);
     int TextWidth(const QString &text) const;
+    // `text` in lines no wider than `width` pixels in the current font, broken at blanks (a
+    // word wider than that on its own is broken between characters).
+    QStringList WrapToWidth(const QString &text, int width) const;
     // The footer line in 8-point italic; the next block sets its own font again.
     void PrintFooter(int x, int y, const QString &footerLine);
     void SetPenWidth(int width);

@@ -1,4 +1,5 @@
 #include "export/PdfExport.h"
+#include "export/PdfWords.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,32 +15,6 @@ QString RunTool(const QString &program, const QStringList &arguments) {
     if (!process.waitForFinished(30000))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The words pdftotext finds on each page, with their top-left corners in millimetres.
-struct Word {
-    int page;
-    double xMm;
-    double yMaxMm; // baseline region: the lower edge of the word's box
-    QString text;
-};
-
-QList<Word> Words(const QString &pdf) {
-    const QString html =
-        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    QList<Word> words;
-    int page = 0;
-    const QRegularExpression wordPattern(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (const QString &line : html.split(QLatin1Char('\n'))) {
-        if (line.contains(QStringLiteral("<page ")))
-            ++page;
-        const auto match = wordPattern.match(line);
-        if (match.hasMatch())
-            words.append({page, match.captured(1).toDouble() * 25.4 / 72,
-                          match.captured(4).toDouble() * 25.4 / 72, match.captured(5)});
-    }
-    return words;
 }
 
 } // namespace
@@ -105,18 +80,19 @@ TEST(PdfExport, WritesPagesEmbeddedFacesAndUnicodeInformation) {
             << "embedded subset: " << row.toStdString();
     }
 
-    const QList<Word> words = Words(name);
+    const QList<PdfWord> words = PdfWords(name);
     ASSERT_FALSE(words.isEmpty());
     EXPECT_EQ(words.first().text, QStringLiteral("Kovács"));
-    EXPECT_NEAR(words.first().xMm, 25, 0.5);
-    EXPECT_NEAR(words.first().yMaxMm, 25, 1.5);
+    EXPECT_NEAR(words.first().left / PointsPerMm, 25, 0.5);
+    EXPECT_NEAR(words.first().bottom / PointsPerMm, 25, 1.5);
     // The first line of page 2 stands at the top margin again.
     const auto second =
-        std::find_if(words.begin(), words.end(), [](const Word &w) { return w.page == 2; });
+        std::find_if(words.begin(), words.end(), [](const PdfWord &w) { return w.page == 2; });
     ASSERT_NE(second, words.end());
-    EXPECT_NEAR(second->yMaxMm, 25, 1.5);
-    const auto hungarian = std::find_if(
-        words.begin(), words.end(), [](const Word &w) { return w.text == QStringLiteral("Őri"); });
+    EXPECT_NEAR(second->bottom / PointsPerMm, 25, 1.5);
+    const auto hungarian = std::find_if(words.begin(), words.end(), [](const PdfWord &w) {
+        return w.text == QStringLiteral("Őri");
+    });
     EXPECT_NE(hungarian, words.end());
 }
 
@@ -132,11 +108,11 @@ TEST(PdfExport, WrappedTextNearThePageEndContinuesOnTheNextPage) {
     EXPECT_LE(y, 272.0);
     const QString name = dir.path() + QStringLiteral("/hf.pdf");
     ASSERT_TRUE(pdf.Save(name, &error));
-    const QList<Word> words = Words(name);
-    for (const Word &word : words)
-        EXPECT_LE(word.yMaxMm, 297.0 - 20) << "a line below the page's bottom margin";
+    const QList<PdfWord> words = PdfWords(name);
+    for (const PdfWord &word : words)
+        EXPECT_LE(word.bottom / PointsPerMm, 297.0 - 20) << "a line below the page's bottom margin";
     EXPECT_EQ(std::count_if(words.begin(), words.end(),
-                            [](const Word &w) { return w.text == QStringLiteral("szó"); }),
+                            [](const PdfWord &w) { return w.text == QStringLiteral("szó"); }),
               60);
 }
 

@@ -1,8 +1,7 @@
 #include "export/PrintJob.h"
+#include "export/PdfWords.h"
 
 #include <QPdfWriter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,34 +12,6 @@ void SetUpWriter(QPdfWriter &writer) {
     writer.setResolution(600);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-}
-
-// Each word pdftotext finds: its page and the top-left corner of its box in 600-dpi pixels.
-struct Word {
-    int page;
-    int x;
-    int top;
-    QString text;
-};
-
-QList<Word> Words(const QString &pdf) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
-    const QRegularExpression pattern(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    QList<Word> words;
-    int page = 0;
-    for (const QString &line : html.split(QLatin1Char('\n'))) {
-        if (line.contains(QStringLiteral("<page ")))
-            ++page;
-        const auto match = pattern.match(line);
-        if (match.hasMatch())
-            words.append({page, qRound(match.captured(1).toDouble() * 600 / 72),
-                          qRound(match.captured(2).toDouble() * 600 / 72), match.captured(3)});
-    }
-    return words;
 }
 
 } // namespace
@@ -74,19 +45,17 @@ TEST(PrintJob, LinesStepByTheTwelvePointHeightAndBreakOnlyPastTheBottomLimit) {
     ASSERT_TRUE(job.End(&error));
     EXPECT_EQ(job.pageCount(), 2);
 
-    const QList<Word> words = Words(name);
+    const QList<PdfWord> words = PdfWords(name);
+    const auto px = [](double points) { return points * 600 / 72; };
     ASSERT_GE(words.size(), 3);
     EXPECT_EQ(words.first().text, QStringLiteral("Cím"));
-    EXPECT_NEAR(words.first().x, 250, 12);
-    EXPECT_NEAR(words.first().top, 250, 30);
-    const auto find = [&](const QString &text) {
-        return *std::find_if(words.begin(), words.end(),
-                             [&](const Word &w) { return w.text == text; });
-    };
+    EXPECT_NEAR(px(words.first().left), 250, 12);
+    EXPECT_NEAR(px(words.first().top), 250, 30);
+    const auto find = [&](const QString &text) { return FindWord(words, text); };
     EXPECT_EQ(find(QStringLiteral("utolsó")).page, 1);
-    EXPECT_NEAR(find(QStringLiteral("utolsó")).top, limit, 30);
+    EXPECT_NEAR(px(find(QStringLiteral("utolsó")).top), limit, 30);
     EXPECT_EQ(find(QStringLiteral("következő")).page, 2);
-    EXPECT_NEAR(find(QStringLiteral("következő")).top, 250, 30);
+    EXPECT_NEAR(px(find(QStringLiteral("következő")).top), 250, 30);
 }
 
 TEST(SignatureGrid, ColumnsFitBesideTheNamesAndNeverGoNegative) {
