@@ -163,6 +163,7 @@ void ExportDialog::UpdateTargetOptions() {
     cbMent->setEnabled(document);
     BitBtn6->setText(exporttarget::RunCaption(chosen));
     BitBtn6->setIcon(TargetGlyph(chosen));
+    targetOptionsUpdated();
 }
 
 void ExportDialog::RunExport() {

@@ -70,6 +70,8 @@ protected:
                          TargetSet targets);
     // The grades and name-list dialogs keep the printer line enabled for every target.
     void setPrinterLineAlwaysEnabled(bool always) { m_printerAlwaysEnabled = always; }
+    // Called at the end of UpdateTargetOptions, for options with rules of their own.
+    virtual void targetOptionsUpdated() {}
     // The after-transfer row is replaced by the dialog's own controls.
     void hideAfterTransfer();
 

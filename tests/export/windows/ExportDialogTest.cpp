@@ -1,37 +1,16 @@
 #include "app/AppContext.h"
 #include "export/gui/GuiExportDialog.h"
-#include "export/gui/GuiPrinterSeam.h"
+#include "export/windows/FakePrinter.h"
 #include "support/MessageRecorder.h"
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
-
-class PdfPrinter : public PrinterSeam {
-public:
-    PdfPrinter() {
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(dir.path() + QStringLiteral("/print.pdf"));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-    }
-    QPrinter &printer() override { return pdf; }
-    bool hasPrinter() const override { return true; }
-    bool runSetup(QWidget *) override {
-        ++setups;
-        pdf.setPageOrientation(QPageLayout::Landscape);
-        return confirm;
-    }
-    QTemporaryDir dir;
-    QPrinter pdf{QPrinter::HighResolution};
-    int setups = 0;
-    bool confirm = true;
-};
 
 class SampleDialog : public ExportDialog {
 public:
@@ -67,7 +46,8 @@ protected:
 struct DialogFixture : ::testing::Test {
     AppContext ctx;
     MessageRecorder recorder;
-    PdfPrinter printer;
+    QTemporaryDir dir;
+    FakePrinter printer{dir.path() + QStringLiteral("/print.pdf")};
     std::unique_ptr<SampleDialog> dialog;
     void SetUp() override {
         ctx.messages.setBackend(&recorder);

@@ -1,0 +1,69 @@
+#include "export/gui/GuiBlockExportDialog.h"
+
+#include "export/PrintJob.h"
+#include "export/TextExport.h"
+#include "export/gui/GuiPrinterSeam.h"
+#include "service/loaders/ServiceContext.h"
+#include "service/runner/TextStamps.h"
+
+#include <QPrinter>
+
+namespace {
+
+const QString NoPrinterText =
+    QStringLiteral("Nincs telepített nyomtató, így a nyomtatás nem lehetséges.");
+
+} // namespace
+
+QString BlockExportDialog::userFullName() const {
+    return ctx().session.userFullName;
+}
+
+bool BlockExportDialog::runTarget(ExportTarget target, QString *error) {
+    switch (target) {
+    case ExportTarget::TextFile:
+        return writeText(error);
+    case ExportTarget::PdfFile:
+        return writePdf(error);
+    case ExportTarget::Printer:
+        return print(error);
+    case ExportTarget::Spreadsheet:
+    case ExportTarget::WordProcessor:
+        break;
+    }
+    ctx().messages.ShowNotReady();
+    return false;
+}
+
+bool BlockExportDialog::writeText(QString *error) {
+    const QString name = exporttarget::ExportFileName(ctx().folders, ExportTarget::TextFile,
+                                                      filePrefix(), userFullName());
+    TextExport text;
+    if (!text.Open(name, error))
+        return false;
+    WriteTextBlocks(text, blocks(), layout(), textstamps::MakeFooterLine());
+    return text.Close(error);
+}
+
+bool BlockExportDialog::writePdf(QString *error) {
+    const QString name = exporttarget::ExportFileName(ctx().folders, ExportTarget::PdfFile,
+                                                      filePrefix(), userFullName());
+    PdfExport pdf;
+    if (!pdf.Start(pdfTitle(), error))
+        return false;
+    WritePdfBlocks(pdf, blocks(), layout(), textstamps::MakeFooterLine());
+    return pdf.Save(name, error);
+}
+
+bool BlockExportDialog::print(QString *error) {
+    if (!printers().hasPrinter()) {
+        *error = NoPrinterText;
+        return false;
+    }
+    preparePrinter();
+    PrintJob job(printers().printer());
+    if (!job.Begin(error))
+        return false;
+    PrintBlocks(job, blocks(), layout(), textstamps::MakeFooterLine());
+    return job.End(error);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "export/ExportBlocks.h"
+#include "export/gui/GuiExportDialog.h"
+
+// An export dialog whose data are blocks of lines (ExportBlocks.h): the text file, PDF and
+// printer targets lay them out with the dialog's layout; the office targets come with the
+// document writers.
+class BlockExportDialog : public ExportDialog {
+    Q_OBJECT
+public:
+    using ExportDialog::ExportDialog;
+
+protected:
+    // What to export, read from the opening window when the run starts.
+    virtual QList<ExportBlock> blocks() const = 0;
+    virtual ExportLayout layout() const = 0;
+    // The PDF document's title entry and the export file's name prefix.
+    virtual QString pdfTitle() const = 0;
+    virtual QString filePrefix() const = 0;
+    // Sets the printer's orientation before a print run (nothing by default).
+    virtual void preparePrinter() {}
+
+    bool runTarget(ExportTarget target, QString *error) override;
+
+    QString userFullName() const;
+
+private:
+    bool writeText(QString *error);
+    bool writePdf(QString *error);
+    bool print(QString *error);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "export/gui/GuiBlockExportDialog.h"
+
+// "Bukásra állók exportálása": the students-at-risk window's lines.
+class TfrmExportBukasraAllok : public BlockExportDialog {
+    Q_OBJECT
+public:
+    TfrmExportBukasraAllok(ServiceContext &ctx, PrinterSeam &printers, QWidget *parent = nullptr);
+    // SourceLines: a copy of the at-risk window's lines, taken when the window opens the dialog.
+    void setSourceLines(const QStringList &lines) { m_sourceLines = lines; }
+
+protected:
+    QList<ExportBlock> blocks() const override;
+    ExportLayout layout() const override;
+    QString pdfTitle() const override { return QStringLiteral("Bukásra állók listája"); }
+    QString filePrefix() const override { return QStringLiteral("BukásraÁllók"); }
+
+private:
+    QStringList m_sourceLines;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "export/gui/GuiBlockExportDialog.h"
+
+// "Házi feladat exportálása": the homework window's rows with their task texts.
+class TfrmExportDiakHazifeladat : public BlockExportDialog {
+    Q_OBJECT
+public:
+    TfrmExportDiakHazifeladat(ServiceContext &ctx, PrinterSeam &printers,
+                              QWidget *parent = nullptr);
+    // The homework grid's rows (columns 0..5), set by the homework window.
+    void setRows(const QList<QStringList> &rows) { m_rows = rows; }
+
+protected:
+    QList<ExportBlock> blocks() const override;
+    ExportLayout layout() const override;
+    QString pdfTitle() const override { return QStringLiteral("Házi feladat"); }
+    QString filePrefix() const override { return QStringLiteral("DiákHázi"); }
+
+private:
+    QList<QStringList> m_rows;
+};

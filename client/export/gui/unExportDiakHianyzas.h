@@ -1,0 +1,21 @@
+#pragma once
+
+#include "export/gui/GuiBlockExportDialog.h"
+
+// "Hiányzás exportálása": the absences window's day headings and lessons.
+class TfrmExportDiakHianyzas : public BlockExportDialog {
+    Q_OBJECT
+public:
+    TfrmExportDiakHianyzas(ServiceContext &ctx, PrinterSeam &printers, QWidget *parent = nullptr);
+    // The absence grid's rows from row 1 on, set by the absences window.
+    void setRows(const QList<QStringList> &rows) { m_rows = rows; }
+
+protected:
+    QList<ExportBlock> blocks() const override;
+    ExportLayout layout() const override;
+    QString pdfTitle() const override { return QStringLiteral("Hiányzások"); }
+    QString filePrefix() const override { return QStringLiteral("DiákHiányzás"); }
+
+private:
+    QList<QStringList> m_rows;
+};

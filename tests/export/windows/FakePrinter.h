@@ -1,0 +1,30 @@
+#pragma once
+
+#include "export/gui/GuiPrinterSeam.h"
+
+#include <QPrinter>
+
+// A printer that prints into a PDF file at 600 dpi; its set-up dialog turns it to landscape
+// and answers `confirm`.
+class FakePrinter : public PrinterSeam {
+public:
+    explicit FakePrinter(const QString &file) {
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(file);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(600);
+        pdf.setFullPage(true);
+    }
+    QPrinter &printer() override { return pdf; }
+    bool hasPrinter() const override { return installed; }
+    bool runSetup(QWidget *) override {
+        ++setups;
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        return confirm;
+    }
+
+    QPrinter pdf{QPrinter::HighResolution};
+    bool installed = true;
+    bool confirm = true;
+    int setups = 0;
+};

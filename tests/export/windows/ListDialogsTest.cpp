@@ -1,0 +1,99 @@
+#include "app/AppContext.h"
+#include "export/PdfWords.h"
+#include "export/gui/unExportDiakHianyzas.h"
+#include "export/gui/unExportListak.h"
+#include "export/windows/FakePrinter.h"
+#include "support/MessageRecorder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ListDialogs : ::testing::Test {
+    QTemporaryDir dir;
+    AppContext ctx;
+    MessageRecorder recorder;
+    std::unique_ptr<FakePrinter> printer;
+    void SetUp() override {
+        ctx.messages.setBackend(&recorder);
+        ctx.folders.dataFolder = dir.path() + QStringLiteral("/Zenobit/");
+        ctx.session.userFullName = QStringLiteral("Nagy Péter");
+        printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
+    }
+    QStringList files(const QString &folder) const {
+        return QDir(ctx.folders.dataFolder + folder).entryList(QDir::Files);
+    }
+    QByteArray onlyFile(const QString &folder) const {
+        const QStringList names = files(folder);
+        if (names.size() != 1)
+            return QByteArray();
+        QFile file(ctx.folders.dataFolder + folder + QLatin1Char('/') + names.first());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+} // namespace
+
+TEST_F(ListDialogs, TeacherListTextNumbersCheckedEntriesAndEndsWithTheSignaturePlace) {
+    TfrmExportListak dialog(ctx, *printer);
+    dialog.setListKind(TfrmExportListak::ListKind::Teachers);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tanárok listájának exportálása"));
+    EXPECT_EQ(dialog.cbLapok->itemText(0), QStringLiteral("Minden tanár külön oldalon"));
+    dialog.setCheckedEntries({QStringLiteral("Kovács Katalin"), QStringLiteral("Őri Zoltán")});
+    dialog.cbAlair->setCurrentIndex(0);
+    dialog.cbLapok->setCurrentIndex(1);
+    dialog.setTarget(ExportTarget::TextFile);
+    EXPECT_FALSE(dialog.cbAlair->isEnabled()); // only the word processor offers it
+    dialog.RunExport();
+    EXPECT_TRUE(recorder.boxes.isEmpty());
+    ASSERT_EQ(files(QStringLiteral("txt")).size(), 1);
+    EXPECT_TRUE(
+        files(QStringLiteral("txt")).first().startsWith(QStringLiteral("TanarLista_Nagy_Péter_")));
+    const QByteArray text = onlyFile(QStringLiteral("txt"));
+    EXPECT_TRUE(text.startsWith(
+        QString(QStringLiteral("\t1. \tKovács Katalin  \t\r\n\t2. \tŐri Zoltán  \t\r\n")).toUtf8()))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\n"));
+
+    // Rooms get neither the signature place nor its option.
+    dialog.setListKind(TfrmExportListak::ListKind::Rooms);
+    dialog.setTarget(ExportTarget::WordProcessor);
+    EXPECT_FALSE(dialog.cbAlair->isEnabled());
+    dialog.setListKind(TfrmExportListak::ListKind::Teachers);
+    EXPECT_TRUE(dialog.cbAlair->isEnabled());
+}
+
+TEST_F(ListDialogs, AbsencesGoToPdfUnderTheirOwnPrefixAndToThePrinter) {
+    TfrmExportDiakHianyzas dialog(ctx, *printer);
+    dialog.setRows(
+        {{QStringLiteral("2026.12.14. hétfő")},
+         {QStringLiteral(" 2. óra"), QStringLiteral("Fizika"), QStringLiteral("Nagy Péter"),
+          QStringLiteral("igazolt"), QStringLiteral("késés"), QStringLiteral("5 perc")}});
+    dialog.setTarget(ExportTarget::PdfFile);
+    dialog.RunExport();
+    ASSERT_EQ(files(QStringLiteral("pdf")).size(), 1);
+    EXPECT_TRUE(files(QStringLiteral("pdf")).first().startsWith(QStringLiteral("DiákHiányzás_")));
+    const QList<PdfWord> words = PdfWords(ctx.folders.dataFolder + QStringLiteral("pdf/") +
+                                          files(QStringLiteral("pdf")).first());
+    EXPECT_EQ(FindWord(words, QStringLiteral("Fizika,")).page, 1);
+
+    dialog.setTarget(ExportTarget::Printer);
+    dialog.RunExport();
+    EXPECT_TRUE(recorder.boxes.isEmpty());
+    EXPECT_EQ(
+        FindWord(PdfWords(dir.path() + QStringLiteral("/printed.pdf")), QStringLiteral("hétfő"))
+            .page,
+        1);
+
+    // Without a printer: one clear box and no job.
+    printer->installed = false;
+    QFile::remove(dir.path() + QStringLiteral("/printed.pdf"));
+    dialog.RunExport();
+    ASSERT_EQ(recorder.boxes.size(), 1);
+    EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("nyomtató")));
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/printed.pdf")));
+}
