@@ -15,6 +15,7 @@
 #include <QStringConverter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -92,12 +93,29 @@ QFont SettingTextToFont(const QString &text) {
     return font;
 }
 
+QString BoundedFontText(const QString &text, int minSize, int maxSize) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 3 || parts[0].trimmed().isEmpty())
+        return text;
+    bool sizeOk = false, styleOk = false;
+    const qint64 points = parts[1].trimmed().toLongLong(&sizeOk);
+    const qint64 style = parts[2].trimmed().toLongLong(&styleOk);
+    if (!sizeOk || !styleOk)
+        return text;
+    return parts[0] + QLatin1Char(',') +
+           QString::number(std::clamp<qint64>(points, minSize, maxSize)) + QLatin1Char(',') +
+           QString::number(style < 0 ? 0 : style & 15);
+}
+
 void CreateDataFolders(const Folders &folders) {
     QDir dir;
     dir.mkpath(folders.dataFolder);
     for (const QString &sub : {folders.docFolder(), folders.pdfFolder(), folders.txtFolder(),
                                folders.xlsFolder(), folders.archiveFolder()})
         dir.mkpath(sub);
+    // Downloads hold pupils' grades and names: the user's only. Exports are the user's to share.
+    QFile::setPermissions(folders.archiveFolder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 void CleanArchive(const Folders &folders, const QDateTime &now) {
@@ -131,10 +149,13 @@ Settings ParseSettingsText(const QString &text) {
     s.UpdateView = ini.boolean(kMainSection, QStringLiteral("UpdateView"), s.UpdateView);
     s.Update = ini.boolean(kMainSection, QStringLiteral("Update"), s.Update);
     s.StartLogin = ini.boolean(kMainSection, QStringLiteral("StartLogin"), s.StartLogin);
-    const qint64 emExit = ini.integer(kMainSection, QStringLiteral("EmExit"), s.EmExit);
-    if (emExit >= INT_MIN && emExit <= INT_MAX)
-        s.EmExit = int(emExit);
-    s.OldDay = ini.real(kMainSection, QStringLiteral("OldDay"), s.OldDay);
+    // A hand-edited file is held to what the settings dialog offers: a countdown of a few
+    // ticks would give up on every request before curl has even read its input.
+    s.EmExit = int(std::clamp<qint64>(ini.integer(kMainSection, QStringLiteral("EmExit"), s.EmExit),
+                                      Settings::MinEmExit, Settings::MaxEmExit));
+    const double oldDay = ini.real(kMainSection, QStringLiteral("OldDay"), s.OldDay);
+    if (std::isfinite(oldDay))
+        s.OldDay = std::clamp(oldDay, Settings::MinOldDay, Settings::MaxOldDay);
     s.Color1 = colour(ini, QStringLiteral("Color1"), s.Color1);
     s.Color2 = colour(ini, QStringLiteral("Color2"), s.Color2);
     for (int i = 0; i < 5; ++i)
@@ -147,15 +168,21 @@ Settings ParseSettingsText(const QString &text) {
             ini.string(QStringLiteral("Names"), QStringLiteral("Name%1").arg(i), DefaultNameEntry));
     SortNames(s.namesList);
     const QString font = QStringLiteral("Font");
-    s.Display = ini.string(font, QStringLiteral("Display"), s.Display);
-    s.TanarNyomtatoList =
-        ini.string(font, QStringLiteral("TanarNyomtatoList"), s.TanarNyomtatoList);
+    // Sizes outside what the font commands offer would leave a window looking empty.
+    auto screenFont = [&](const QString &key, const QString &def) {
+        return BoundedFontText(ini.string(font, key, def), Settings::MinScreenFontSize,
+                               Settings::MaxScreenFontSize);
+    };
+    auto printFont = [&](const QString &key, const QString &def) {
+        return BoundedFontText(ini.string(font, key, def), Settings::MinPrintFontSize,
+                               Settings::MaxPrintFontSize);
+    };
+    s.Display = screenFont(QStringLiteral("Display"), s.Display);
+    s.TanarNyomtatoList = printFont(QStringLiteral("TanarNyomtatoList"), s.TanarNyomtatoList);
     s.TanarNyomtatoTablazat =
-        ini.string(font, QStringLiteral("TanarNyomtatoTablazat"), s.TanarNyomtatoTablazat);
-    s.OrarendListPrint1 =
-        ini.string(font, QStringLiteral("OrarendListPrint1"), s.OrarendListPrint1);
-    s.OrarendListPrint2 =
-        ini.string(font, QStringLiteral("OrarendListPrint2"), s.OrarendListPrint2);
+        printFont(QStringLiteral("TanarNyomtatoTablazat"), s.TanarNyomtatoTablazat);
+    s.OrarendListPrint1 = printFont(QStringLiteral("OrarendListPrint1"), s.OrarendListPrint1);
+    s.OrarendListPrint2 = printFont(QStringLiteral("OrarendListPrint2"), s.OrarendListPrint2);
     return s;
 }
 
@@ -265,6 +292,8 @@ bool SaveSettings(const Folders &folders, const Settings &settings, const Settin
     // Written beside the old file and renamed over it, so a failed save keeps the old one.
     QSaveFile file(folders.dataFolder + QStringLiteral("zenobit.ini"));
     bool ok = file.open(QIODevice::WriteOnly);
+    // The saved names are identifiers of pupils and teachers: readable by the user only.
+    ok = ok && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (ok) {
         const QByteArray bytes = FormatSettingsText(settings, folders, info).toUtf8();
         ok = file.write(bytes) == bytes.size();

@@ -38,6 +38,16 @@ extern const QString DefaultNameEntry; // "?? <??>"
 QColor WinColor(quint32 value);
 
 struct Settings {
+    // What the program's own controls offer; values read from the file are held to these.
+    static constexpr int MinEmExit = 30;
+    static constexpr int MaxEmExit = 180;
+    static constexpr double MinOldDay = 1;
+    static constexpr double MaxOldDay = 3650;
+    static constexpr int MinScreenFontSize = 7;
+    static constexpr int MaxScreenFontSize = 20;
+    static constexpr int MinPrintFontSize = 6;
+    static constexpr int MaxPrintFontSize = 72;
+
     // [Main]
     bool SaveSetup = true;
     bool SaveSetupMessage = false;
@@ -72,6 +82,9 @@ void AddName(QStringList &names, const QString &entry);
 // Font text "Family,points,style" (style bits: bold 1, italic 2, underline 4, strike-out 8).
 QString FontToSettingText(const QFont &font);
 QFont SettingTextToFont(const QString &text);
+// The font text with its size held to minSize..maxSize and only the four style bits kept;
+// a text that is not a font text is returned as it is (it reads as Arial 12).
+QString BoundedFontText(const QString &text, int minSize, int maxSize);
 
 // Creates the data folder and its subfolders (failures ignored).
 void CreateDataFolders(const Folders &folders);

@@ -15,8 +15,11 @@ public:
     SingleInstanceLock(const SingleInstanceLock &) = delete;
     SingleInstanceLock &operator=(const SingleInstanceLock &) = delete;
     // True when this process now owns the lock of that name; false when another holds it
-    // or it cannot be created.
-    bool acquire(const QString &name);
+    // or it cannot be created. The lock belongs to `privateFolder`, the folder of the files
+    // it guards (the temporary folder with the session's cookie jars), so two copies that
+    // would share those files can never both hold it, whatever their environments say.
+    // Without such a folder the name is locked in the runtime folder.
+    bool acquire(const QString &name, const QString &privateFolder);
 
 private:
     int m_fd = -1;
@@ -35,7 +38,8 @@ QString documentsFolder();
 // Folder of the running program file, ending with '/'.
 QString executableFolder();
 
-// Opens a file or web address with the user's default application.
+// Opens a file or web address with the user's default application. False when there is
+// none to open it with; the address is never written to the error output.
 bool shellOpen(const QString &pathOrUrl);
 
 // A TCP listener on 127.0.0.1 at a port the system picks (pages handed to the browser).

@@ -1,3 +1,5 @@
+#include "MainFixture.h"
+
 #include "app/AppContext.h"
 #include "app/gui/unMain.h"
 #include "support/MessageRecorder.h"
@@ -14,19 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct MainFixture {
-    QTemporaryDir dir;
-    MessageRecorder rec;
-    AppContext ctx;
-    MainFixture() {
-        ctx.messages.setBackend(&rec);
-        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
-        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
-        CreateDataFolders(ctx.folders);
-    }
-};
 
 void dumpMenu(const QMenu *menu, const QString &indent, QStringList &out) {
     for (QAction *a : menu->actions()) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 #include <utime.h>
 
 namespace {
@@ -14,6 +15,11 @@ namespace {
 QByteArray readAll(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+int modeOf(const QString &path) {
+    struct stat st {};
+    return stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
 
 void writeFile(const QString &path, const QByteArray &data) {
@@ -194,6 +200,48 @@ TEST(Settings, ReadingFallsBackToDefaultsForMissingOrBadValues) {
     }
 }
 
+TEST(Settings, HandEditedNumbersAndFontSizesAreHeldToWhatTheProgramOffers) {
+    struct Case {
+        const char *text;
+        int emExit;
+        double oldDay;
+        const char *display;
+        const char *print;
+    };
+    const Case cases[] = {
+        // A countdown this short would stop waiting for curl before it has started.
+        {"EmExit=3", 30, 60, "Arial,12,0", "Arial,12,0"},
+        {"EmExit=0", 30, 60, "Arial,12,0", "Arial,12,0"},
+        {"EmExit=-5", 30, 60, "Arial,12,0", "Arial,12,0"},
+        {"EmExit=5000", 180, 60, "Arial,12,0", "Arial,12,0"},
+        {"EmExit=45\nOldDay=30", 45, 30, "Arial,12,0", "Arial,12,0"},
+        {"OldDay=-7", 60, 1, "Arial,12,0", "Arial,12,0"},
+        {"OldDay=1e300", 60, 3650, "Arial,12,0", "Arial,12,0"},
+        {"OldDay=nan", 60, 60, "Arial,12,0", "Arial,12,0"},
+        // Too big or too small to read; style bits beyond the four known ones dropped.
+        {"[Font]\nDisplay=Arial,5000,255\nOrarendListPrint1=Arial,5000,255", 60, 60, "Arial,20,15",
+         "Arial,72,15"},
+        {"[Font]\nDisplay=Liberation Serif,1,2\nOrarendListPrint1=Arial,0,0", 60, 60,
+         "Liberation Serif,7,2", "Arial,6,0"},
+        {"[Font]\nDisplay=Arial,-3,-1\nOrarendListPrint1=Arial,14,1", 60, 60, "Arial,7,0",
+         "Arial,14,1"},
+        // Not a font text at all: kept, and read as Arial 12 where it is used.
+        {"[Font]\nDisplay=Arial\nOrarendListPrint1=x,y,z", 60, 60, "Arial", "x,y,z"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const Settings s =
+            ParseSettingsText(QStringLiteral("[Main]\n") + QString::fromUtf8(c.text));
+        EXPECT_EQ(s.EmExit, c.emExit);
+        EXPECT_EQ(s.OldDay, c.oldDay);
+        EXPECT_EQ(s.Display, QString::fromUtf8(c.display));
+        EXPECT_EQ(s.OrarendListPrint1, QString::fromUtf8(c.print));
+        const QFont display = SettingTextToFont(s.Display);
+        EXPECT_GE(display.pointSize(), 7);
+        EXPECT_LE(display.pointSize(), 20);
+    }
+}
+
 TEST(Settings, FontTextRoundTripAndBadTextGivesArial12) {
     QFont f(QStringLiteral("Liberation Serif"), 14);
     f.setBold(true);
@@ -251,6 +299,32 @@ TEST(Settings, ArchiveCleanUpDeletesOnlyOldFilesOfTheFolderItself) {
     EXPECT_FALSE(QFile::exists(archive + QStringLiteral("old.xlsx")));
     EXPECT_TRUE(QFile::exists(archive + QStringLiteral("recent.xlsx")));
     EXPECT_TRUE(QFile::exists(archive + QStringLiteral("regi/old.xlsx")));
+}
+
+TEST(Settings, SavedNamesAndTheDownloadFolderAreTheUsersOnly) {
+    const mode_t savedMask = ::umask(022);
+    TempFolders t;
+    // Left open by an earlier version: both are closed on the next start and save.
+    QDir().mkpath(t.folders.archiveFolder());
+    ::chmod(QFile::encodeName(t.folders.archiveFolder()).constData(), 0755);
+    const QString ini = t.folders.dataFolder + QStringLiteral("zenobit.ini");
+    writeFile(ini, "[Main]\r\n");
+    ASSERT_EQ(modeOf(ini), 0644);
+
+    CreateDataFolders(t.folders);
+    MessageRecorder rec;
+    Messages messages(&rec);
+    Settings s;
+    s.namesList << QStringLiteral("Kiss Anna <kiss.anna>");
+    const bool saved = SaveSettings(t.folders, s, fixedInfo(), messages);
+    ::umask(savedMask);
+
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(modeOf(ini), 0600);
+    EXPECT_EQ(modeOf(t.folders.archiveFolder()), 0700);
+    // Exports are the user's to share: they follow the umask.
+    EXPECT_EQ(modeOf(t.folders.docFolder()), 0755);
+    EXPECT_EQ(modeOf(t.folders.pdfFolder()), 0755);
 }
 
 TEST(Settings, FailedSaveIsReportedOnlyWhenAsked) {

@@ -15,6 +15,11 @@
 
 namespace {
 
+const QString NoBrowserText =
+    QStringLiteral("A Kréta oldalát nem sikerült megnyitni: nem található webböngésző.\r"
+                   "Állítson be alapértelmezett böngészőt, vagy nyissa meg az oldalt kézzel, "
+                   "és jelentkezzen be ott:\r\r");
+
 void pause(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -31,9 +36,12 @@ void openKreta(AppContext &ctx, TfrmMain &main) {
     const QUrl signInPage =
         server->addPage(AutoSignInPage(address, ctx.session.loginName, ctx.session.loginPassword));
     const QUrl forwardPage = server->addPage(ForwardingPage(address));
-    if (signInPage.isEmpty())
+    // The pages' addresses hold a one-time secret: they go to the browser and nowhere else.
+    if (signInPage.isEmpty() || !platform::shellOpen(signInPage.toString())) {
+        delete server;
+        ctx.messages.ShowError(QString(), NoBrowserText + address);
         return;
-    platform::shellOpen(signInPage.toString());
+    }
     pause(200);
     platform::shellOpen(forwardPage.toString());
 }
@@ -56,8 +64,11 @@ void InstallServiceCommands(AppContext &ctx, TfrmMain &main) {
         if (!ctx.runner.run(Request::of(RequestId::reqRemainingTime)))
             return;
         QFile file(ctx.runner.files().keepAliveFile);
-        if (!file.open(QIODevice::ReadOnly))
+        // No answer at all: the service is gone, and a frozen countdown would not say so.
+        if (!file.open(QIODevice::ReadOnly)) {
+            main.showConnectionLost();
             return;
+        }
         if (const auto text = SignIn::RemainingTimeText(QString::fromUtf8(file.readLine())))
             main.setRemainingTime(*text);
     });

@@ -20,7 +20,9 @@ int RunZenobit(int argc, char **argv) {
     platform::SingleInstanceLock lock;
     QApplication app(argc, argv);
     GuiMessageBox boxes;
-    if (!lock.acquire(SingleInstanceName)) {
+    // One copy per private temporary folder: a second one would delete the first one's
+    // cookie jars in its start-up clean-up.
+    if (!lock.acquire(SingleInstanceName, platform::privateTempFolder())) {
         // Also said on the terminal, for scripts that start the program.
         std::fprintf(
             stderr, "%s\n",

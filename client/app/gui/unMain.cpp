@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,7 +19,22 @@
 #include <QStatusBar>
 #include <QTimer>
 
+const QString TfrmMain::ConnectionLostText = QStringLiteral("Megszakadt a kapcsolat a szerverrel!");
+
 namespace {
+
+// How often a waiting command looks whether the request before it has ended.
+constexpr int kWaitingRetryMs = 200;
+
+// Whether the user could choose the action now: it and every menu above it enabled and shown.
+bool reachable(const QAction *act) {
+    if (!act->isEnabled() || !act->isVisible())
+        return false;
+    for (QObject *owner : act->associatedObjects())
+        if (const auto *menu = qobject_cast<const QMenu *>(owner))
+            return reachable(menu->menuAction());
+    return true;
+}
 
 constexpr int kClientWidth = 590;
 constexpr int kClientHeight = 292;
@@ -63,6 +79,8 @@ TfrmMain::TfrmMain(AppContext &ctx, const QStringList &arguments, QWidget *paren
     buildPanel();
     buildMenu();
     buildStatusBar();
+    m_waitingTimer.setInterval(kWaitingRetryMs);
+    connect(&m_waitingTimer, &QTimer::timeout, this, &TfrmMain::runWaitingCommands);
     tmTime.setInterval(3700);
     connect(&tmTime, &QTimer::timeout, this, [this] {
         if (m_keepAlive)
@@ -246,7 +264,13 @@ void TfrmMain::buildStatusBar() {
     for (int i = 0; i < 3; ++i) {
         statusPanels[i] = new QLabel(bar);
         statusPanels[i]->setFixedWidth(widths[i]);
-        bar->addWidget(statusPanels[i], i == 2 ? 1 : 0);
+        if (i == 2) {
+            // Notes go between the version and the remaining time.
+            statusNoteLabel = new QLabel(bar);
+            statusNoteLabel->setObjectName(QStringLiteral("statusNote"));
+            bar->addWidget(statusNoteLabel, 1);
+        }
+        bar->addWidget(statusPanels[i]);
     }
     statusPanels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusPanels[0]->setText(QStringLiteral("Verzió:"));
@@ -254,7 +278,7 @@ void TfrmMain::buildStatusBar() {
     statusPanels[1]->setFrameShadow(QFrame::Sunken);
     statusPanels[1]->setText(QStringLiteral(" ") + QString::fromLatin1(programVersion));
     statusPanels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusPanels[2]->setMinimumWidth(50);
+    statusPanels[2]->setMinimumWidth(70);
     statusPanels[2]->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
@@ -270,12 +294,69 @@ QAction *TfrmMain::action(const QString &name) const {
     return m_actions.value(name);
 }
 
+bool TfrmMain::canStartCommand() const {
+    return !m_commandAtWork && !m_ctx.runner.busyFlag();
+}
+
+QString TfrmMain::commandCaption(const QString &name) const {
+    const QAction *act = action(name);
+    return act ? act->text().remove(QLatin1Char('&')) : name;
+}
+
 void TfrmMain::runCommand(const QString &name) {
+    // A request at work (the keep-alive, a week still loading) or a command waiting for its
+    // own would refuse or spoil this one: it starts as soon as they have ended.
+    if (!canStartCommand() || !m_waiting.isEmpty()) {
+        if (!m_waiting.contains(name))
+            m_waiting.append(name);
+        setStatusNote(QStringLiteral("„%1” a folyamatban lévő kérés után indul...")
+                          .arg(commandCaption(name)));
+        m_waitingTimer.start();
+        return;
+    }
+    execute(name);
+}
+
+void TfrmMain::execute(const QString &name) {
     const auto it = m_commands.constFind(name);
-    if (it != m_commands.constEnd() && *it)
-        (*it)();
-    else
+    if (it == m_commands.constEnd() || !*it) {
         m_ctx.messages.ShowNotReady();
+        return;
+    }
+    m_commandAtWork = true;
+    (*it)();
+    m_commandAtWork = false;
+}
+
+void TfrmMain::runWaitingCommands() {
+    while (!m_waiting.isEmpty() && canStartCommand()) {
+        const QString name = m_waiting.takeFirst();
+        const QAction *act = action(name);
+        // Meanwhile a data window may have closed the menus: then it is not the user's choice
+        // any more, but the user is told rather than left guessing.
+        if (act && !reachable(act)) {
+            setStatusNote(QStringLiteral("„%1” nem indult el: a menüpont közben nem elérhető.")
+                              .arg(commandCaption(name)));
+            continue;
+        }
+        setStatusNote(QString());
+        execute(name);
+    }
+    if (m_waiting.isEmpty())
+        m_waitingTimer.stop();
+}
+
+void TfrmMain::setStatusNote(const QString &text) {
+    statusNoteLabel->setText(text);
+}
+
+QString TfrmMain::statusNote() const {
+    return statusNoteLabel->text();
+}
+
+void TfrmMain::showConnectionLost() {
+    statusPanels[2]->clear();
+    setStatusNote(ConnectionLostText);
 }
 
 void TfrmMain::SetRoleMenus(bool enabled) {
@@ -288,6 +369,8 @@ void TfrmMain::SetRoleMenus(bool enabled) {
 
 void TfrmMain::setRemainingTime(const QString &text) {
     statusPanels[2]->setText(text);
+    if (statusNote() == ConnectionLostText)
+        setStatusNote(QString());
 }
 
 void TfrmMain::showEvent(QShowEvent *event) {
@@ -324,6 +407,12 @@ void TfrmMain::closeEvent(QCloseEvent *event) {
 }
 
 void TfrmMain::FormClose() {
+    // The program's other windows close first, so their close steps store what they keep in
+    // the settings (a timetable window its cutting rule) before the settings are written.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window != this && window->isVisible())
+            window->close();
     if (m_ctx.settings.SaveSetup)
         SaveSettings(m_ctx.folders, m_ctx.settings,
                      CurrentWriteInfo(QString::fromUtf8(buildinfo::updateHost)), m_ctx.messages);

@@ -39,6 +39,12 @@ public:
 
     void setRemainingTime(const QString &text);
     QString remainingTime() const;
+    // The keep-alive got no answer: the countdown goes and the status bar says so.
+    void showConnectionLost();
+    // A short note in the status bar (a command waiting for a request, a lost connection).
+    void setStatusNote(const QString &text);
+    QString statusNote() const;
+    static const QString ConnectionLostText;
 
     // What the sign-in changes here.
     void hideRoleMenus() override;
@@ -69,6 +75,7 @@ public:
     QLabel *StaticText8 = nullptr; // role text
     QLabel *Label7 = nullptr;
     QLabel *statusPanels[3] = {nullptr, nullptr, nullptr};
+    QLabel *statusNoteLabel = nullptr;
 
 signals:
     // The start-up steps of the first activation have run.
@@ -86,6 +93,10 @@ private:
     QAction *addCommand(QMenu *menu, const QString &caption, const QString &name,
                         const QKeySequence &shortcut = QKeySequence());
     void runCommand(const QString &name);
+    void execute(const QString &name);
+    void runWaitingCommands();
+    bool canStartCommand() const;
+    QString commandCaption(const QString &name) const;
     void FormActivate();
     void FormClose();
     void Panel1Resize();
@@ -100,6 +111,10 @@ private:
     QHash<QString, std::function<void()>> m_commands;
     std::vector<std::function<void()>> m_closeSteps;
     std::function<void()> m_keepAlive;
+    // Commands chosen while a request or another command was at work, in the order chosen.
+    QStringList m_waiting;
+    QTimer m_waitingTimer;
+    bool m_commandAtWork = false;
 };
 
 // Moves a dialog near the main window (random offset, kept on the screen).

@@ -1,10 +1,10 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -39,12 +39,20 @@ SingleInstanceLock::~SingleInstanceLock() {
         close(m_fd);
 }
 
-bool SingleInstanceLock::acquire(const QString &name) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    const QByteArray path = QFile::encodeName(withSlash(dir) + name + QStringLiteral(".lock"));
-    const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+bool SingleInstanceLock::acquire(const QString &name, const QString &privateFolder) {
+    int fd = -1;
+    if (!privateFolder.isEmpty()) {
+        // The folder itself is locked: a lock file inside it would fall to the start-up
+        // clean-up of the "zenobit*" files.
+        fd = open(QFile::encodeName(privateFolder).constData(),
+                  O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    } else {
+        QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (dir.isEmpty())
+            dir = QDir::tempPath();
+        const QByteArray path = QFile::encodeName(withSlash(dir) + name + QStringLiteral(".lock"));
+        fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    }
     if (fd < 0)
         return false;
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -112,7 +120,38 @@ QString executableFolder() {
 
 bool shellOpen(const QString &pathOrUrl) {
     const QUrl url = QUrl::fromUserInput(pathOrUrl, QDir::currentPath(), QUrl::AssumeLocalFile);
-    return QDesktopServices::openUrl(url);
+    // The desktop's opener is run directly: Qt's own fallback, like the opener itself when it
+    // finds no browser, writes the address to the error output, and the addresses handed
+    // over here may hold a one-time secret. Its output goes nowhere; its exit code tells.
+    QString opener;
+    for (const char *name : {"xdg-open", "sensible-browser"}) {
+        opener = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!opener.isEmpty())
+            break;
+    }
+    if (opener.isEmpty())
+        return false;
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString()});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    process->start();
+    if (!process->waitForStarted(3000)) {
+        delete process;
+        return false;
+    }
+    // The opener hands the address over and ends; without a browser it ends at once with an
+    // error. Some stay until the browser they started closes: that is a success too.
+    if (process->waitForFinished(2000)) {
+        const bool opened =
+            process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        delete process;
+        return opened;
+    }
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    return true;
 }
 
 bool isShiftDown() {

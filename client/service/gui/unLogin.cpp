@@ -13,11 +13,14 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTimer>
 #include <QToolButton>
 
@@ -49,6 +52,27 @@ QIcon EyeIcon() {
     return QIcon(pixmap);
 }
 
+// The chooser shortens a long entry in the middle, so the institute code in angle brackets at
+// its end stays whole; the list does the same.
+class InstituteChooser : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, this);
+        option.currentText =
+            fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - 4);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 void pause(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
@@ -70,9 +94,10 @@ TfrmLogin::TfrmLogin(ServiceContext &ctx, QWidget *parent)
     SetWidgetColours(panel, WinColor(ctx.settings.Color2));
 
     label(panel, QStringLiteral("Válassza ki intézményét a listából!"), 12, 8, 380);
-    ComboBox1 = new QComboBox(panel);
+    ComboBox1 = new InstituteChooser(panel);
     ComboBox1->setGeometry(12, 30, 336, 24);
     ComboBox1->setMaxVisibleItems(16);
+    ComboBox1->view()->setTextElideMode(Qt::ElideMiddle);
     ComboBox1->setToolTip(QStringLiteral("Válassza ki intézményét ebből a listából!"));
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
 

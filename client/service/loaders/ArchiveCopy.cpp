@@ -28,7 +28,9 @@ bool CopyToArchive(const QString &source, const QString &folder, const QString &
     const QString target = QDir(folder).filePath(fileName);
     if (QFile::exists(target) && !QFile::remove(target))
         return false;
-    return QFile::copy(source, target);
+    // A copy of a downloaded workbook holds pupils' grades: readable by the user only.
+    return QFile::copy(source, target) &&
+           QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 } // namespace archivecopy

@@ -1,6 +1,7 @@
 #include "service/runner/ReplyReader.h"
 
 #include "service/runner/ErrorCodes.h"
+#include "service/runner/ReplyFailure.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -47,7 +48,10 @@ std::optional<QJsonValue> Parse(const QString &prefix, const QStringList &lines,
 }
 
 QString CheckFailureText(const QStringList &lines) {
-    return errortext::ReplyCheck + lines.join(QLatin1Char('\n')).left(2000);
+    const QString reply = lines.join(QLatin1Char('\n'));
+    // An error page reads better as its title and text than as markup.
+    const std::optional<QString> page = replyfailure::HtmlPageText(reply);
+    return errortext::ReplyCheck + page.value_or(reply).left(2000);
 }
 
 QString MemberText(const QJsonObject &item, const QString &name, const QString &fallback) {

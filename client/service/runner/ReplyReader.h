@@ -18,7 +18,7 @@ std::optional<QJsonValue> Parse(const QString &prefix, const QStringList &lines,
                                 const QString &suffix);
 
 // The text shown when a reply fails its check: the fixed lead and the first 2000
-// characters of the reply.
+// characters of the reply (of an HTML page, its title and text without markup).
 QString CheckFailureText(const QStringList &lines);
 
 // Member `name` of `item` as text: strings as they are, numbers and booleans in their

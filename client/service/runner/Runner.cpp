@@ -7,6 +7,7 @@
 #include "service/catalogue/RequestValues.h"
 #include "service/catalogue/Session.h"
 #include "service/runner/ErrorCodes.h"
+#include "service/runner/ReplyFailure.h"
 #include "service/runner/ReplyReader.h"
 #include "service/runner/TextStamps.h"
 #include "service/runner/UserAgent.h"
@@ -41,10 +42,7 @@ Runner::Runner(const Messages &messages, const Session &session, std::function<i
 }
 
 Runner::~Runner() {
-    if (curlRunning()) {
-        m_curl->kill();
-        m_curl->waitForFinished(1000);
-    }
+    endPreviousCurl();
 }
 
 void Runner::InitPathsAndTemplates(const Folders &folders, const ServiceSite &site) {
@@ -96,6 +94,8 @@ bool Runner::run(const Request &request) {
         return false;
     BusyHold hold(*this);
     m_abandoned = false;
+    // Before the body file is written again: a curl left running may still hold the last one.
+    endPreviousCurl();
 
     if (!BuildCommandLine(request))
         return false;
@@ -124,8 +124,9 @@ bool Runner::run(const Request &request) {
                                ? m_files.keepAliveFile
                                : m_files.replyFile;
     const bool ran = RunCurl(arguments, output);
+    // Curl reads the body whenever it gets round to it, even after the runner stopped waiting.
     if (signIn)
-        QFile::remove(m_files.loginBodyFile);
+        removeWhenCurlEnds(m_files.loginBodyFile);
     if (!ran) {
         m_countdownTimer.stop();
         if (withWindow)
@@ -156,6 +157,27 @@ void Runner::reportCurlFailure(const QString &detail) {
     m_messages.ShowError(QString(), QStringLiteral("A curl program nem indítható el.\r") + detail);
 }
 
+void Runner::endPreviousCurl() {
+    if (curlRunning()) {
+        m_curl->kill();
+        m_curl->waitForFinished(1000);
+    }
+    removeFilesOfEndedCurl();
+}
+
+void Runner::removeWhenCurlEnds(const QString &path) {
+    if (curlRunning())
+        m_filesOfCurl.append(path);
+    else
+        QFile::remove(path);
+}
+
+void Runner::removeFilesOfEndedCurl() {
+    for (const QString &path : std::as_const(m_filesOfCurl))
+        QFile::remove(path);
+    m_filesOfCurl.clear();
+}
+
 bool Runner::RunCurl(const QString &arguments) {
     return RunCurl(arguments, m_files.replyFile);
 }
@@ -163,7 +185,11 @@ bool Runner::RunCurl(const QString &arguments) {
 bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
     BusyHold hold(*this);
     m_abandoned = false;
+    endPreviousCurl();
     m_outputFile = outputFile;
+    m_lastExitCode = -1;
+    m_lastReason.clear();
+    m_curlErrors.clear();
     // Its existence afterwards means that this request has answered.
     QFile::remove(outputFile);
 
@@ -180,7 +206,20 @@ bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
         m_curl->setWorkingDirectory(m_tempFolder);
     m_curl->setStandardInputFile(QProcess::nullDevice());
     m_curl->setStandardOutputFile(QProcess::nullDevice());
-    m_curl->setStandardErrorFile(QProcess::nullDevice());
+    // Read as it comes (the progress meter shares it), keeping the end for curl's reason.
+    connect(m_curl.get(), &QProcess::readyReadStandardError, this, [this] {
+        m_curlErrors += m_curl->readAllStandardError();
+        if (m_curlErrors.size() > 8192)
+            m_curlErrors = m_curlErrors.right(4096);
+    });
+    QProcess *curl = m_curl.get();
+    connect(curl, &QProcess::finished, this,
+            [this, curl](int exitCode, QProcess::ExitStatus status) {
+                m_curlErrors += curl->readAllStandardError();
+                m_lastExitCode = status == QProcess::NormalExit ? exitCode : -1;
+                m_lastReason = replyfailure::CurlReason(m_curlErrors);
+                removeFilesOfEndedCurl();
+            });
     // Replies and cookie jars hold session data: readable by the user only.
     m_curl->setChildProcessModifier([] { ::umask(077); });
 
@@ -238,7 +277,12 @@ bool Runner::CheckReply(const QString &code, const QString &prefix, const QStrin
             return true;
         }
     }
-    m_messages.ShowError(ErrorCaption(code), replyreader::CheckFailureText(replyText));
+    // No answer at all because the server was never reached: say that, with curl's reason.
+    if (replyfailure::IsUnreachable(m_lastExitCode))
+        m_messages.ShowError(ErrorCaption(code),
+                             replyfailure::UnreachableText(m_lastReason, m_lastExitCode));
+    else
+        m_messages.ShowError(ErrorCaption(code), replyreader::CheckFailureText(replyText));
     return false;
 }
 
@@ -347,10 +391,7 @@ void Runner::emergencyStop() {
     m_countdownTimer.stop();
     m_barTimer.stop();
     m_abandoned = true;
-    if (curlRunning()) {
-        m_curl->kill();
-        m_curl->waitForFinished(1000);
-    }
+    endPreviousCurl();
     QFile::remove(m_files.loginBodyFile);
     if (m_waitView)
         m_waitView->hideWait();

@@ -119,6 +119,10 @@ public:
     void setUserAgentOption(const QString &option) { m_userAgentOption = option; }
     // The countdown as it stands (for tests and the window).
     int countdown() const { return m_countdown; }
+    // How the last curl ended: its exit code (-1 while it runs or when it was stopped) and
+    // its own reason for a failure ("curl: (7) ..."), empty when it gave none.
+    int lastCurlExitCode() const { return m_lastExitCode; }
+    const QString &lastCurlReason() const { return m_lastReason; }
 
     QStringList replyText; // lines of the last file read by CheckReply
     QJsonValue replyRoot;  // the last reply that passed its check
@@ -132,6 +136,12 @@ private:
     void emergencyStop();
     bool curlRunning() const;
     void reportCurlFailure(const QString &detail);
+    // Stops a curl the runner gave up on before the next one starts, and deletes the files
+    // that had to outlive it.
+    void endPreviousCurl();
+    // Deletes a file of the running request now, or when its curl ends if it still runs.
+    void removeWhenCurlEnds(const QString &path);
+    void removeFilesOfEndedCurl();
     void showValueRefused(const Request &request, const QString &text);
 
     const Messages &m_messages;
@@ -156,6 +166,10 @@ private:
     QTimer m_countdownTimer;  // 500 ms
     QTimer m_barTimer;        // 50 ms, the bar's steps
     std::unique_ptr<QProcess> m_curl;
+    QStringList m_filesOfCurl; // deleted when the running curl has ended
+    QByteArray m_curlErrors;   // the end of curl's error output
+    int m_lastExitCode = -1;
+    QString m_lastReason;
     QPointer<QEventLoop> m_curlLoop; // waiting for curl
     QPointer<QEventLoop> m_fileLoop; // waiting for the reply file
 };

@@ -90,7 +90,10 @@ QString SaveInstituteDirectory(const QString &archiveFolder, const QByteArray &j
     const QString path =
         archiveFolder + QStringLiteral("Iskolák-") + stamp + QStringLiteral(".json");
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(json) != json.size() || !file.commit())
+    // Like every download kept in the archive folder, readable by the user only.
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(json) != json.size() || !file.commit())
         return QString();
     return path;
 }

@@ -5,7 +5,9 @@
 #include "timetable/TimetableViewTexts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -16,6 +18,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
@@ -29,6 +32,35 @@ const QStringList typeItems = {QStringLiteral("Tantárgy"), QStringLiteral("1. i
 const QStringList cutLabels = {QStringLiteral("\"_\""), QStringLiteral("\"-\""),
                                QStringLiteral("\",\""), QStringLiteral("\".\""),
                                QStringLiteral("szóköz")};
+
+// A word wider than its column is shortened with an ellipsis: centred and clipped, it would
+// lose letters on both sides and read as another word. Words that fit wrap as before.
+class FittingWordsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->rect.width() <= 0 || option->text.isEmpty())
+            return;
+        const QWidget *view = option->widget;
+        const QStyle *style = view ? view->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, option, view) + 1;
+        const int room =
+            style->subElementRect(QStyle::SE_ItemViewItemText, option, view).width() - 2 * margin;
+        const QFontMetrics metrics(option->font);
+        QStringList lines = option->text.split(QLatin1Char('\n'));
+        for (QString &line : lines) {
+            QStringList words = line.split(QLatin1Char(' '));
+            for (QString &word : words)
+                if (metrics.horizontalAdvance(word) > room)
+                    word = metrics.elidedText(word, Qt::ElideRight, room);
+            line = words.join(QLatin1Char(' '));
+        }
+        option->text = lines.join(QLatin1Char('\n'));
+    }
+};
 
 QSpinBox *spinEdit(QWidget *parent, const QString &name) {
     auto *spin = new QSpinBox(parent);
@@ -64,6 +96,7 @@ TfrmOrarendView::TfrmOrarendView(const TimetableData &data, DialogSeam &dialogs,
     sgOrarend->setFocusPolicy(Qt::NoFocus);
     sgOrarend->setWordWrap(true);
     sgOrarend->setTextElideMode(Qt::ElideNone);
+    sgOrarend->setItemDelegate(new FittingWordsDelegate(sgOrarend));
     sgOrarend->horizontalHeader()->hide();
     sgOrarend->verticalHeader()->hide();
     sgOrarend->verticalHeader()->setMinimumSectionSize(8);

@@ -1,11 +1,12 @@
 #include "support/TempHome.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,15 +17,28 @@ void writeStartLoginOff(const TempHome &home) {
     ini.write("[Main]\r\nStartLogin=0\r\n");
 }
 
-bool waitFor(const std::function<bool()> &condition, int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(50);
-    }
-    return true;
+// Starts a copy in `home` and waits until it has taken the lock: it has by the time it has
+// created its data folders.
+void startFirstCopy(QProcess &first, const TempHome &home) {
+    first.setProcessEnvironment(home.environment());
+    first.start(QStringLiteral(ZENOBIT_EXE));
+    ASSERT_TRUE(first.waitForStarted(10000));
+    ASSERT_TRUE(waitFor([&] { return QDir(home.dataFolder() + QStringLiteral("eKreta")).exists(); },
+                        30000));
+}
+
+// Starts another copy and waits for it to say that one already runs; `said` gets its words.
+bool refusedAsSecondCopy(QProcess &second, const QProcessEnvironment &env, QByteArray &said) {
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(ZENOBIT_EXE));
+    if (!second.waitForStarted(10000))
+        return false;
+    return waitFor(
+        [&] {
+            said += second.readAllStandardError();
+            return said.contains("A Zenobit program már fut ezen a számítógépen!");
+        },
+        30000);
 }
 
 } // namespace
@@ -59,25 +73,11 @@ TEST(Program, SecondCopyRefusesWhileTheFirstRuns) {
     ASSERT_TRUE(home.isValid());
     writeStartLoginOff(home);
     QProcess first;
-    first.setProcessEnvironment(home.environment());
-    first.start(QStringLiteral(ZENOBIT_EXE));
-    ASSERT_TRUE(first.waitForStarted(10000));
-    // The first copy has taken the lock once it has created its data folders.
-    ASSERT_TRUE(waitFor([&] { return QDir(home.dataFolder() + QStringLiteral("eKreta")).exists(); },
-                        30000));
+    ASSERT_NO_FATAL_FAILURE(startFirstCopy(first, home));
 
     QProcess second;
-    second.setProcessEnvironment(home.environment());
-    second.start(QStringLiteral(ZENOBIT_EXE));
-    ASSERT_TRUE(second.waitForStarted(10000));
     QByteArray said;
-    const bool refused = waitFor(
-        [&] {
-            said += second.readAllStandardError();
-            return said.contains("A Zenobit program már fut ezen a számítógépen!");
-        },
-        30000);
-    EXPECT_TRUE(refused) << said.toStdString();
+    EXPECT_TRUE(refusedAsSecondCopy(second, home.environment(), said)) << said.toStdString();
     EXPECT_TRUE(said.contains("Dupla indítás nem megengedett."));
     // The first copy is unaffected.
     EXPECT_EQ(first.state(), QProcess::Running);
@@ -92,4 +92,41 @@ TEST(Program, SecondCopyRefusesWhileTheFirstRuns) {
     third.start(QStringLiteral(ZENOBIT_EXE), {QStringLiteral("--exit-after-start")});
     ASSERT_TRUE(third.waitForFinished(60000));
     EXPECT_FALSE(third.readAllStandardError().contains("már fut"));
+}
+
+TEST(Program, ASecondCopyWithAnotherRuntimeFolderRefusesAndLeavesTheSessionAlone) {
+    TempHome home;
+    ASSERT_TRUE(home.isValid());
+    writeStartLoginOff(home);
+    QProcess first;
+    ASSERT_NO_FATAL_FAILURE(startFirstCopy(first, home));
+    // Past the first copy's own start-up clean-up, its session lives in its private folder.
+    QTest::qWait(2000);
+    const QString privateTemp = home.path() + QStringLiteral("/tmp/zenobit-") +
+                                QString::number(getuid()) + QLatin1Char('/');
+    const QString cookieJar = privateTemp + QStringLiteral("zenobit_cookie2.dat");
+    {
+        QFile jar(cookieJar);
+        ASSERT_TRUE(jar.open(QIODevice::WriteOnly));
+        jar.write("# Netscape HTTP Cookie File\n");
+    }
+
+    QTemporaryDir otherRuntime;
+    for (const bool withRuntimeFolder : {true, false}) {
+        SCOPED_TRACE(withRuntimeFolder ? "another runtime folder" : "no runtime folder");
+        QProcessEnvironment env = home.environment();
+        if (withRuntimeFolder)
+            env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
+        else
+            env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess second;
+        QByteArray said;
+        EXPECT_TRUE(refusedAsSecondCopy(second, env, said)) << said.toStdString();
+        second.kill();
+        second.waitForFinished(5000);
+        EXPECT_TRUE(QFile::exists(cookieJar));
+        EXPECT_EQ(first.state(), QProcess::Running);
+    }
+    first.kill();
+    first.waitForFinished(5000);
 }

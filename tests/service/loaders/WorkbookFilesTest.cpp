@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -145,6 +146,12 @@ TEST(ArchiveNames, CopyCreatesTheFolderAndReplacesASameNamedFile) {
     ASSERT_TRUE(writeFile(source, "newer"));
     EXPECT_TRUE(archivecopy::CopyToArchive(source, folder, QStringLiteral("a.xlsx")));
     EXPECT_EQ(readFile(folder + QStringLiteral("a.xlsx")), QByteArray("newer"));
+    // Pupils' grades: readable by the user only, whatever the source's mode.
+    ::chmod(QFile::encodeName(source).constData(), 0644);
+    EXPECT_TRUE(archivecopy::CopyToArchive(source, folder, QStringLiteral("c.xlsx")));
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(folder + QStringLiteral("c.xlsx")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_FALSE(archivecopy::CopyToArchive(dir.filePath(QStringLiteral("none.xlsx")), folder,
                                             QStringLiteral("b.xlsx")));
 }

@@ -85,7 +85,10 @@ TEST_F(DemoServiceRun, BrokenRepliesShowTheirStartUnderTheCode) {
         const char *fault;
         const char *shownStart;
     };
-    const Case cases[] = {{"html-error", "<"}, {"malformed-json", ""}, {"truncated-json", ""}};
+    // The error page is shown as its title and text, without markup.
+    const Case cases[] = {{"html-error", "Hiba - e-Kréta\rHiba történt!\rA kérés feldolgozása"},
+                          {"malformed-json", ""},
+                          {"truncated-json", ""}};
     DemoRunner d(demo);
     ASSERT_TRUE(d.signIn(DemoService::classTeacher()));
     for (const Case &c : cases) {
@@ -101,6 +104,9 @@ TEST_F(DemoServiceRun, BrokenRepliesShowTheirStartUnderTheCode) {
         EXPECT_FALSE(shown.isEmpty()) << c.fault;
         EXPECT_LE(shown.size(), 2000);
         EXPECT_TRUE(shown.startsWith(L(c.shownStart))) << c.fault;
+        if (QByteArray(c.fault) == "html-error") {
+            EXPECT_FALSE(shown.contains(QLatin1Char('<'))) << shown.toStdString();
+        }
         EXPECT_EQ(d.runner.replyRoot, QJsonValue(L("kept")));
         ASSERT_TRUE(demo.clearFault());
     }

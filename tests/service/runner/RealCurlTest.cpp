@@ -205,4 +205,24 @@ TEST(DownloadText, OnlyWebAddressesAreFetched) {
     }
 }
 
+TEST(RealCurl, UnreachableServerIsSaidWithCurlsOwnReason) {
+    RunnerFixture f;
+    ASSERT_FALSE(Runner::FindCurl().isEmpty());
+    // Nothing listens on port 1 of the loopback address.
+    f.site.scheme = L("http");
+    f.site.domain = L("localhost:1");
+    Folders folders;
+    folders.tempFolder = f.temp.path() + QLatin1Char('/');
+    f.runner.InitPathsAndTemplates(folders, f.site);
+    f.runner.replyRoot = QJsonValue(L("kept"));
+
+    EXPECT_FALSE(f.runner.run(Request::of(RequestId::reqRoomList, L("Termek..."))));
+    ASSERT_EQ(f.recorder.boxes.size(), 1);
+    EXPECT_EQ(f.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
+    const QString text = f.recorder.boxes[0].text;
+    EXPECT_TRUE(text.startsWith(L("A szerver nem érhető el!\r"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(L("curl: (7)"))) << text.toStdString();
+    EXPECT_EQ(f.runner.replyRoot, QJsonValue(L("kept")));
+}
+
 } // namespace

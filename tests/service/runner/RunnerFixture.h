@@ -47,26 +47,28 @@ public:
     FakeCurl() {
         const QString d = dir.path();
         const QString script =
-            QStringLiteral("#!/bin/sh\n"
-                           "D='%1'\n"
-                           "echo $$ > \"$D/pid\"\n"
-                           "echo run >> \"$D/calls\"\n"
-                           ": > \"$D/args\"\n"
-                           "out=''; prev=''\n"
-                           "for a in \"$@\"; do\n"
-                           "  printf '%s\\0' \"$a\" >> \"$D/args\"\n"
-                           "  if [ \"$prev\" = '-o' ]; then out=\"$a\"; fi\n"
-                           "  if [ \"$prev\" = '--data-binary' ]; then\n"
-                           "    case \"$a\" in @*) f=\"${a#@}\"; cp \"$f\" \"$D/body\";"
-                           " stat -c %a \"$f\" > \"$D/bodymode\";; esac\n"
-                           "  fi\n"
-                           "  prev=\"$a\"\n"
-                           "done\n"
-                           "if [ -f \"$D/delay\" ]; then sleep \"$(cat \"$D/delay\")\"; fi\n"
-                           "if [ -f \"$D/reply\" ] && [ -n \"$out\" ]; then cp \"$D/reply\""
-                           " \"$out\"; fi\n"
-                           "if [ -f \"$D/hang\" ]; then exec sleep 30; fi\n"
-                           "exit 7\n")
+            QStringLiteral(
+                "#!/bin/sh\n"
+                "D='%1'\n"
+                "echo $$ > \"$D/pid\"\n"
+                "echo run >> \"$D/calls\"\n"
+                ": > \"$D/args\"\n"
+                "if [ -f \"$D/bodydelay\" ]; then sleep \"$(cat \"$D/bodydelay\")\"; fi\n"
+                "out=''; prev=''\n"
+                "for a in \"$@\"; do\n"
+                "  printf '%s\\0' \"$a\" >> \"$D/args\"\n"
+                "  if [ \"$prev\" = '-o' ]; then out=\"$a\"; fi\n"
+                "  if [ \"$prev\" = '--data-binary' ]; then\n"
+                "    case \"$a\" in @*) f=\"${a#@}\"; cp \"$f\" \"$D/body\";"
+                " stat -c %a \"$f\" > \"$D/bodymode\";; esac\n"
+                "  fi\n"
+                "  prev=\"$a\"\n"
+                "done\n"
+                "if [ -f \"$D/delay\" ]; then sleep \"$(cat \"$D/delay\")\"; fi\n"
+                "if [ -f \"$D/reply\" ] && [ -n \"$out\" ]; then cp \"$D/reply\""
+                " \"$out\"; fi\n"
+                "if [ -f \"$D/hang\" ]; then exec sleep 30; fi\n"
+                "exit 7\n")
                 .arg(d);
         path = d + QStringLiteral("/curl");
         QFile file(path);
@@ -81,6 +83,10 @@ public:
     void setReply(const QByteArray &reply) { write(QStringLiteral("reply"), reply); }
     void setDelay(const QString &seconds) { write(QStringLiteral("delay"), seconds.toUtf8()); }
     void setHang() { write(QStringLiteral("hang"), QByteArray()); }
+    // Reads its arguments (and so the sign-in body) only after this many seconds.
+    void setBodyDelay(const QString &seconds) {
+        write(QStringLiteral("bodydelay"), seconds.toUtf8());
+    }
 
     QStringList arguments() const {
         QStringList args = QString::fromUtf8(read(QStringLiteral("args"))).split(QChar(0));

@@ -149,6 +149,32 @@ TEST(Runner, SignInNameAndPasswordTravelOnlyInAPrivateBodyFile) {
     }
 }
 
+TEST(Runner, SignInBodyLivesUntilCurlHasEndedHoweverShortTheWait) {
+    // With a countdown below 4 the runner stops waiting for curl at once; the body file must
+    // still be there when a slow curl gets round to reading it.
+    for (const int emExit : {3, 60}) {
+        SCOPED_TRACE(emExit);
+        RunnerFixture f;
+        FakeCurl curl;
+        f.runner.setCurlProgram(curl.path);
+        f.emExit = emExit;
+        curl.setBodyDelay(L("0.3"));
+        curl.setReply(R"({"ErrorCode":"Ok"})");
+        Request request = Request::of(RequestId::reqLoginCheck, L("Bejelentkezés a rendszerbe..."),
+                                      {{L("bbbb"), L("kiss.anna")}, {L("cccc"), L("titok")}});
+        EXPECT_TRUE(f.runner.run(request));
+        QElapsedTimer clock;
+        clock.start();
+        while (QFile::exists(f.runner.files().loginBodyFile) && clock.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(curl.body(),
+                  QByteArray(
+                      R"({"UserName":"kiss.anna","Password":"titok","ReCaptchaIsEnabled":false})"));
+        // Gone once curl has ended.
+        EXPECT_FALSE(QFile::exists(f.runner.files().loginBodyFile));
+    }
+}
+
 TEST(Runner, RefusedInstituteCodeSendsNothing) {
     RunnerFixture f;
     FakeCurl curl;
@@ -304,9 +330,8 @@ TEST(Runner, HungKeepAliveIsStoppedWithoutEndingTheProgram) {
 TEST(Runner, CheckReplyParsesOrShowsTheStartOfTheReply) {
     const QString html = L("<!DOCTYPE html>\r\n<html><body>") + QString(3000, QLatin1Char('x')) +
                          L("</body></html>\r\n");
-    QString htmlShown = html;
-    htmlShown.replace(L("\r\n"), L("\n"));
-    htmlShown = htmlShown.left(2000);
+    // A page is shown as its text, not its markup.
+    const QString htmlShown(2000, QLatin1Char('x'));
     struct Case {
         const char *name;
         QByteArray reply;
