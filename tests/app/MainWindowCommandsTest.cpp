@@ -170,11 +170,10 @@ TEST(MainWindowCommands, OpenKretaWithoutABrowserSaysSoAndKeepsTheAddressToItsel
     const Case cases[] = {
         {"no opener at all", nullptr, true},
         {"opener finds no browser",
-         "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/called\"\n"
+         "#!/bin/sh\necho \"$@\" >> \"%1/called\"\n"
          "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n",
          true},
-        {"browser opens the page",
-         "#!/bin/sh\necho \"$@\" >> \"$(dirname \"$0\")/called\"\nexit 0\n", false},
+        {"browser opens the page", "#!/bin/sh\necho \"$@\" >> \"%1/called\"\nexit 0\n", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,7 +190,7 @@ TEST(MainWindowCommands, OpenKretaWithoutABrowserSaysSoAndKeepsTheAddressToItsel
         if (c.opener) {
             QFile script(bin.path() + L("/xdg-open"));
             ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-            script.write(c.opener);
+            script.write(QString::fromUtf8(c.opener).arg(bin.path()).toUtf8());
             script.close();
             script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         }

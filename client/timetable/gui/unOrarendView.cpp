@@ -50,15 +50,25 @@ protected:
         const int room =
             style->subElementRect(QStyle::SE_ItemViewItemText, option, view).width() - 2 * margin;
         const QFontMetrics metrics(option->font);
-        QStringList lines = option->text.split(QLatin1Char('\n'));
-        for (QString &line : lines) {
-            QStringList words = line.split(QLatin1Char(' '));
-            for (QString &word : words)
-                if (metrics.horizontalAdvance(word) > room)
-                    word = metrics.elidedText(word, Qt::ElideRight, room);
-            line = words.join(QLatin1Char(' '));
+        // Words end at blanks and line breaks (shown as line separators by now).
+        QString fitted;
+        QString word;
+        auto addWord = [&] {
+            fitted += metrics.horizontalAdvance(word) > room
+                          ? metrics.elidedText(word, Qt::ElideRight, room)
+                          : word;
+            word.clear();
+        };
+        for (const QChar c : std::as_const(option->text)) {
+            if (c == QLatin1Char(' ') || c == QLatin1Char('\n') || c == QChar::LineSeparator) {
+                addWord();
+                fitted += c;
+            } else {
+                word += c;
+            }
         }
-        option->text = lines.join(QLatin1Char('\n'));
+        addWord();
+        option->text = fitted;
     }
 };
 

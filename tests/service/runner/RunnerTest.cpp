@@ -2,6 +2,7 @@
 
 #include "service/catalogue/CommandLineSplitter.h"
 #include "service/runner/ErrorCodes.h"
+#include "service/runner/ReplyFailure.h"
 #include "service/runner/TextStamps.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,8 @@ TEST(Runner, StaleReplyIsDeletedBeforeCurlRuns) {
     EXPECT_FALSE(QFile::exists(f.runner.files().replyFile));
     ASSERT_EQ(f.recorder.boxes.size(), 1);
     EXPECT_EQ(f.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
-    EXPECT_EQ(f.recorder.boxes[0].text, errortext::ReplyCheck);
+    // Curl's exit code 7 says that no connection was made: the box says so, not "wrong data".
+    EXPECT_EQ(f.recorder.boxes[0].text, replyfailure::UnreachableText(QString(), 7));
     EXPECT_EQ(f.runner.replyRoot, QJsonValue(QJsonArray{L("previous")}));
     EXPECT_EQ(f.programEnds, 0);
     EXPECT_FALSE(f.runner.busyFlag());
