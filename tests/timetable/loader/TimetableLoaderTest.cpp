@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 const char *const weeksReply = R"json([
@@ -116,12 +118,15 @@ TEST_F(TimetableLoading, WeeksAreLoadedOncePerRun) {
 }
 
 TEST_F(TimetableLoading, AFailedOrUnreadableWeekReplyIsShownAndTriedAgainNextTime) {
-    const std::vector<std::pair<const char *, const char *>> cases = {
-        {"not JSON", htmlPage},
-        {"not weeks", R"json([{"Value": "szeptember", "Text": "1. hét"}])json"},
-        {"an object", R"json({"Value": "2021-08-30", "Text": "1. hét"})json"},
+    // A page is shown as its text, a reply that is not one as it came.
+    const std::vector<std::tuple<const char *, const char *, const char *>> cases = {
+        {"not JSON", htmlPage, "Bejelentkezés"},
+        {"not weeks", R"json([{"Value": "szeptember", "Text": "1. hét"}])json",
+         R"json([{"Value": "szeptember", "Text": "1. hét"}])json"},
+        {"an object", R"json({"Value": "2021-08-30", "Text": "1. hét"})json",
+         R"json({"Value": "2021-08-30", "Text": "1. hét"})json"},
     };
-    for (const auto &[why, text] : cases) {
+    for (const auto &[why, text, shown] : cases) {
         SCOPED_TRACE(why);
         rec.boxes.clear();
         reply(text);
@@ -131,7 +136,7 @@ TEST_F(TimetableLoading, AFailedOrUnreadableWeekReplyIsShownAndTriedAgainNextTim
         EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Ta01001"));
         EXPECT_TRUE(rec.boxes[0].text.startsWith(
             QStringLiteral("Nem a megfelelő adat érkezett a szerverről!\r")));
-        EXPECT_TRUE(rec.boxes[0].text.endsWith(QString::fromUtf8(text)));
+        EXPECT_TRUE(rec.boxes[0].text.endsWith(QStringLiteral("-\r") + QString::fromUtf8(shown)));
     }
     rec.boxes.clear();
     loadWeeks();
