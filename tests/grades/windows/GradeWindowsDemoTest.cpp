@@ -14,6 +14,7 @@
 #include "grades/gui/unOfDiakAtlagok.h"
 #include "grades/gui/unOfDiakJegyek.h"
 #include "service/loaders/GradeLoaders.h"
+#include "service/loaders/ReferenceLoaders.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
@@ -82,6 +83,30 @@ protected:
         service->clearRequests();
     }
     int requestCount() const { return int(service->requests().size()); }
+    // The role menus follow "Beállítások" (the settings command) when they are disabled.
+    bool setupEnabled() const { return main->action(QStringLiteral("mnSetup"))->isEnabled(); }
+
+    // The own grades: a text block per subject and a table row per subject.
+    void checkOwnGrades() {
+        windows->OpenOwnGrades();
+        TfrmDiakJegyek &w = windows->ownGrades();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_TRUE(rec.boxes.isEmpty());
+        const QStringList lines = w.textLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("**** ")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Félév")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("január II. félév")));
+        EXPECT_GT(lines.filter(QStringLiteral("   Jegy: ")).size(), 10);
+        StudentGradesView &view = w.view();
+        EXPECT_EQ(view.rowCount(), lines.filter(QStringLiteral("**** ")).size() + 1);
+        EXPECT_EQ(view.cellText(0, 1), lines.first().mid(5));
+        EXPECT_EQ(view.cellText(14, 0), QStringLiteral("Átlag"));
+        EXPECT_FALSE(setupEnabled());
+        w.BitBtn2->click();
+        ASSERT_EQ(rec.boxes.size(), 1);
+        EXPECT_EQ(rec.boxes[0].text, Messages::notReadyText);
+    }
 
     QTemporaryDir dir;
     MessageRecorder rec;
@@ -131,9 +156,9 @@ TEST_F(GradeWindowsDemo, GroupGradesListEveryStudentOfTheChosenGroup) {
     EXPECT_TRUE(dialogs.modalTitles.isEmpty());
     EXPECT_EQ(w.view().rowCount(), w.rowCount());
 
-    EXPECT_FALSE(main->mnTanar1->menuAction()->isEnabled());
+    EXPECT_FALSE(setupEnabled());
     w.close();
-    EXPECT_TRUE(main->mnTanar1->menuAction()->isEnabled());
+    EXPECT_TRUE(setupEnabled());
     EXPECT_FALSE(w.isVisible());
 
     // Opening again asks whether to fetch the workbook again; No keeps it and the group.
@@ -178,16 +203,18 @@ TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
     w.TrackBar[0]->setValue(470);
     EXPECT_EQ(w.Label[0]->text(), QStringLiteral("4,70 ≤ 5 ≤ 5,00"));
     EXPECT_TRUE(w.Label[1]->text().endsWith(QStringLiteral("4,69")));
-    for (int row = 1; row <= students; ++row)
-        if (w.cellText(2, row) == QStringLiteral("5"))
+    for (int row = 1; row <= students; ++row) {
+        if (w.cellText(2, row) == QStringLiteral("5")) {
             EXPECT_GE(w.cellText(1, row).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
                       4.7);
+        }
+    }
 
     w.BitBtn1->click();
     EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Diagramok")});
     const QImage &chart = w.diagram().chart(0);
     EXPECT_EQ(chart.size(), QSize(420, 220));
-    EXPECT_EQ(chart.pixel(210, 200), qRgb(0, 0, 0));
+    EXPECT_EQ(chart.pixel(25, 200), qRgb(0, 0, 0)); // the base line
     EXPECT_EQ(w.diagram().PageControl1->currentIndex(), 0);
 
     // A second group replaces the name table: it holds exactly that group's students.
@@ -219,25 +246,14 @@ TEST_F(GradeWindowsDemo, StudentsAtRiskAndThoseWithoutGrades) {
     EXPECT_EQ(w.lines(), lines);
 }
 
-TEST_F(GradeWindowsDemo, OwnGradesOfStudentAndGuardian) {
-    for (const auto &[account, role] : {std::pair{DemoService::student(), Session::Student},
-                                        std::pair{DemoService::guardian(), Session::Guardian}}) {
-        SetUp();
-        signIn(account, role);
-        windows->OpenOwnGrades();
-        TfrmDiakJegyek &w = windows->ownGrades();
-        ASSERT_TRUE(w.isVisible()) << account.login.toStdString();
-        EXPECT_TRUE(rec.boxes.isEmpty());
-        const QStringList lines = w.textLines();
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("**** ")));
-        EXPECT_TRUE(lines.contains(QStringLiteral("Félév")));
-        EXPECT_GT(lines.filter(QStringLiteral("   Jegy: ")).size(), 10);
-        StudentGradesView &view = w.view();
-        EXPECT_EQ(view.rowCount(), lines.filter(QStringLiteral("**** ")).size() + 1);
-        EXPECT_EQ(view.cellText(0, 1), lines.first().mid(5));
-        TearDown();
-    }
+TEST_F(GradeWindowsDemo, OwnGradesOfTheStudent) {
+    signIn(DemoService::student(), Session::Student);
+    checkOwnGrades();
+}
+
+TEST_F(GradeWindowsDemo, OwnGradesOfTheGuardiansChild) {
+    signIn(DemoService::guardian(), Session::Guardian);
+    checkOwnGrades();
 }
 
 TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
@@ -273,7 +289,9 @@ TEST_F(GradeWindowsDemo, ClassAveragesOfTheOwnClass) {
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.Label1->text(), DemoService::classTeacher().fullName + QStringLiteral(": 9.a"));
     const ClassAveragesGrid &grid = w.grid();
+    ASSERT_TRUE(ReferenceLoaders(ctx).LoadOwnClassStudents());
     EXPECT_EQ(grid.StudentCount, ctx.tables.OwnClass.StudentCount());
+    EXPECT_EQ(w.cellText(0, 1), ctx.tables.OwnClass.Students[0].Name);
     ASSERT_GT(grid.SubjectCount, 3);
     EXPECT_EQ(w.cellText(grid.AverageColumn, 0), QStringLiteral("Átlag"));
     EXPECT_EQ(w.rowCount(), grid.StudentCount + 2);
