@@ -85,6 +85,7 @@ QTableWidget *MakeGrid(QWidget *parent, const QString &name) {
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setMinimumSectionSize(8);
     grid->setWordWrap(false);
+    grid->setTextElideMode(Qt::ElideNone); // narrow columns clip their text, as a grid does
     return grid;
 }
 
