@@ -68,8 +68,8 @@ private:
 };
 
 // Students exempt from being graded in a subject: the eighth of each class in physical
-// education (as the class statistics show it) and the tenth in the foreign languages. The
-// workbook writes "Felmentett" for their term marks.
+// education (as the class statistics show it) and the tenth, with a learning difficulty, in
+// mathematics and the foreign languages. The workbook writes "Felmentett" for their marks.
 bool exemptFromGrading(const SchoolData &school, int student, int course) {
     const SchoolData::Student &who = school.students()[student];
     if (who.classIndex < 0)
@@ -79,8 +79,9 @@ bool exemptFromGrading(const SchoolData &school, int student, int course) {
     const long k = at - members.begin();
     const QString &subject = school.subjects()[school.courses()[course].subject].name;
     return (k == 7 && subject == QStringLiteral("Testnevelés")) ||
-           (k == 9 && subject.endsWith(QStringLiteral(" nyelv")) &&
-            subject != QStringLiteral("Magyar nyelv és irodalom"));
+           (k == 9 &&
+            (subject == QStringLiteral("Matematika") || subject == QStringLiteral("Angol nyelv") ||
+             subject == QStringLiteral("Német nyelv")));
 }
 
 QString gradesText(const std::vector<SchoolData::Grade> &grades, QDate from, QDate to) {
