@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 
 TfrmOfDiakJegyek::TfrmOfDiakJegyek(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs)
@@ -75,6 +76,18 @@ void TfrmOfDiakJegyek::ComboBox1Change() {
     const QList<OwnClassStudent> &students = m_ctx.tables.OwnClass.Students;
     if (index < 0 || index >= students.size())
         return;
+    // Another request (the keep-alive) may be running: the runner would refuse this one and
+    // the previous student's grades would stand under this name. Load once it is done.
+    if (m_ctx.runner.busyFlag()) {
+        if (!m_retryPending) {
+            m_retryPending = true;
+            QTimer::singleShot(RetryInterval, this, [this] {
+                m_retryPending = false;
+                ComboBox1Change();
+            });
+        }
+        return;
+    }
     Request request =
         Request::of(RequestId::reqStudentGrades, QStringLiteral("Diákok adatainak letöltése 1 ..."),
                     {{QStringLiteral("dddd"), students[index].Id}});

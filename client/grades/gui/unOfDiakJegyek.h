@@ -22,6 +22,9 @@ public:
 
     QString selectedStudent() const;
 
+    // How soon a student chosen while another request runs is loaded (ms).
+    static constexpr int RetryInterval = 50;
+
     QComboBox *ComboBox1 = nullptr;
     QToolButton *Arrow1 = nullptr;
     QToolButton *Arrow2 = nullptr;
@@ -33,4 +36,6 @@ public:
 private:
     void selectStudent(int index);
     void updateArrows();
+
+    bool m_retryPending = false;
 };

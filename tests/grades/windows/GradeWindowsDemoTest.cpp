@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -274,12 +275,28 @@ TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
     const QStringList second = w.textLines();
     EXPECT_NE(second, first);
 
+    // A student chosen while another request runs is loaded as soon as that has ended.
+    {
+        Runner::BusyHold busy(ctx.runner);
+        service->clearRequests();
+        w.Arrow2->click();
+        QTest::qWait(3 * TfrmOfDiakJegyek::RetryInterval);
+        EXPECT_EQ(requestCount(), 0);
+        EXPECT_EQ(w.textLines(), second);
+    }
+    QTest::qWait(3 * TfrmOfDiakJegyek::RetryInterval);
+    EXPECT_EQ(requestCount(), 1);
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(ctx.grades.studentName, w.ComboBox1->itemText(2));
+    const QStringList third = w.textLines();
+    EXPECT_NE(third, second);
+
     service->setFault(QStringLiteral("html-error"), QStringLiteral("TanuloErtekeles"));
     rec.boxes.clear();
     w.Arrow2->click();
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_TRUE(rec.boxes[0].caption.contains(QStringLiteral("Ta01001")));
-    EXPECT_EQ(w.textLines(), second);
+    EXPECT_EQ(w.textLines(), third);
 }
 
 TEST_F(GradeWindowsDemo, ClassAveragesOfTheOwnClass) {
