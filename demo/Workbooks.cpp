@@ -67,6 +67,23 @@ private:
     lxw_format *m_bold = nullptr;
 };
 
+// Students exempt from being graded in a subject: the eighth of each class in physical
+// education (as the class statistics show it) and the tenth, with a learning difficulty, in
+// mathematics and the foreign languages. The workbook writes "Felmentett" for their marks.
+bool exemptFromGrading(const SchoolData &school, int student, int course) {
+    const SchoolData::Student &who = school.students()[student];
+    if (who.classIndex < 0)
+        return false;
+    const std::vector<int> &members = school.classes()[who.classIndex].students;
+    const auto at = std::find(members.begin(), members.end(), student);
+    const long k = at - members.begin();
+    const QString &subject = school.subjects()[school.courses()[course].subject].name;
+    return (k == 7 && subject == QStringLiteral("Testnevelés")) ||
+           (k == 9 &&
+            (subject == QStringLiteral("Matematika") || subject == QStringLiteral("Angol nyelv") ||
+             subject == QStringLiteral("Német nyelv")));
+}
+
 QString gradesText(const std::vector<SchoolData::Grade> &grades, QDate from, QDate to) {
     QStringList values;
     for (const SchoolData::Grade &grade : grades)
@@ -137,10 +154,19 @@ QByteArray Workbooks::teacherGrades(int teacher) const {
             book.text(row, 2, student.name);
             book.text(row, 3, student.educationId);
             book.text(row, 4, m_school.classes()[student.classIndex].name);
+            if (exemptFromGrading(m_school, s, course)) {
+                if (m_school.halfYearGrade(s, course))
+                    book.text(row, 10, QStringLiteral("Felmentett"));
+                if (m_school.yearEndGrade(s, course))
+                    book.text(row, 17, QStringLiteral("Felmentett"));
+                continue;
+            }
             for (const auto &[column, range] : months)
                 book.text(row, column, gradesText(grades, range.first, range.second));
             if (const auto half = m_school.halfYearGrade(s, course))
                 book.number(row, 10, *half);
+            else if (student.newcomer && calendar.today() > close)
+                book.text(row, 10, QStringLiteral("-")); // not yet in the class at the close
             if (const auto yearEnd = m_school.yearEndGrade(s, course))
                 book.number(row, 17, *yearEnd);
             book.text(row, 18, SchoolData::decimalComma(m_school.average(s, course)));

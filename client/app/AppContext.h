@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grades/GradesState.h"
 #include "service/loaders/ServiceContext.h"
 #include "timetable/TimetableData.h"
 
@@ -7,4 +8,5 @@
 // service context every subsystem uses, plus each subsystem's own state. Tests build their own.
 struct AppContext : ServiceContext {
     TimetableData timetable; // school weeks and the lesson grid built last
+    GradesState grades;      // what the grade windows show last, and the statistics limits
 };

@@ -90,7 +90,8 @@ TEST_F(DemoWorkbookTest, TeacherGradeWorkbookHasOneSheetPerTaughtGroup) {
     const QStringList titles = book.sheetTitles();
     ASSERT_GE(titles.size(), 3);
     const QRegularExpression average(QStringLiteral("^[1-5],\\d\\d$"));
-    bool severalInACell = false, failing = false, withoutGrades = false;
+    bool severalInACell = false, failing = false, withoutGrades = false, exempt = false,
+         notYetThere = false;
     for (int sheet = 1; sheet <= titles.size(); ++sheet) {
         const QString title = titles.at(sheet - 1);
         SCOPED_TRACE(title.toStdString());
@@ -114,9 +115,20 @@ TEST_F(DemoWorkbookTest, TeacherGradeWorkbookHasOneSheetPerTaughtGroup) {
                 severalInACell |= grades.contains(QLatin1Char(' '));
             }
             const QString mean = book.cell(sheet, 18, row);
+            const QString half = book.cell(sheet, 10, row);
+            if (half == QStringLiteral("Felmentett")) {
+                // Exempt from grading: no grades, no average, no year-end mark.
+                exempt = true;
+                EXPECT_TRUE(mean.isEmpty());
+                EXPECT_EQ(book.cell(sheet, 17, row), QStringLiteral("Felmentett"));
+                continue;
+            }
             if (mean.isEmpty()) {
                 withoutGrades = true;
-                EXPECT_TRUE(book.cell(sheet, 10, row).isEmpty());
+                // The newcomer was not in the group yet at the half-year close.
+                EXPECT_TRUE(half.isEmpty() || half == QStringLiteral("-")) << half.toStdString();
+                notYetThere |= half == QStringLiteral("-");
+                EXPECT_TRUE(book.cell(sheet, 17, row).isEmpty());
                 continue;
             }
             EXPECT_TRUE(average.match(mean).hasMatch()) << mean.toStdString();
@@ -131,6 +143,8 @@ TEST_F(DemoWorkbookTest, TeacherGradeWorkbookHasOneSheetPerTaughtGroup) {
     EXPECT_TRUE(severalInACell);
     EXPECT_TRUE(failing);
     EXPECT_TRUE(withoutGrades);
+    EXPECT_TRUE(exempt);
+    EXPECT_TRUE(notYetThere);
 }
 
 TEST_F(DemoWorkbookTest, ClassStatisticsFollowTheSubjectColumnsWithTheFourCounts) {

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/Startup.h"
 #include "app/gui/GuiAppStyle.h"
+#include "app/gui/GuiGradeCommands.h"
 #include "app/gui/GuiServiceCommands.h"
 #include "app/gui/GuiTimetableCommands.h"
 #include "app/gui/unMain.h"
@@ -52,6 +53,7 @@ int RunZenobit(int argc, char **argv) {
     TfrmMain main(ctx, arguments);
     InstallServiceCommands(ctx, main);
     InstallTimetableCommands(ctx, main);
+    InstallGradeCommands(ctx, main);
     if (exitAfterStart) {
         main.setActivationPause(0);
         QObject::connect(&main, &TfrmMain::firstActivationDone, &main, &TfrmMain::close,

@@ -32,13 +32,22 @@ QString SharedTables::FindGroupForSheet(const QString &SheetTitle, bool StripNum
     if (key.isEmpty())
         return SheetTitle;
     const qsizetype count = std::min(GroupNames.size(), GroupTable.size());
-    for (qsizetype i = 0; i < count; ++i) {
-        if (withoutBlanksAndDots(GroupNames.at(i)).contains(key, Qt::CaseSensitive)) {
-            CurrentGroupId = GroupTable.at(i).Id;
-            return GroupNames.at(i);
-        }
-    }
-    return SheetTitle;
+    // "9.a angol" must not take "9.a angol 2" when that is listed first: the same name wins.
+    qsizetype found = -1;
+    for (qsizetype i = 0; i < count && found < 0; ++i)
+        if (withoutBlanksAndDots(GroupNames.at(i)) == key)
+            found = i;
+    for (qsizetype i = 0; i < count && found < 0; ++i)
+        if (withoutBlanksAndDots(GroupNames.at(i)).contains(key, Qt::CaseSensitive))
+            found = i;
+    if (found < 0)
+        return SheetTitle;
+    CurrentGroupId = GroupTable.at(found).Id;
+    return GroupNames.at(found);
+}
+
+void SharedTables::ClearStudentNames() {
+    StudentNameTable.clear();
 }
 
 void SharedTables::SetStudentName(int index, const QString &name, const QString &educationId) {

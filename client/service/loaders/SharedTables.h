@@ -65,7 +65,8 @@ public:
     QString InternalTeacherId;
 
     // Looks a workbook sheet title up among the taught groups, ignoring blanks and dots;
-    // with `StripNumber` the sheet's leading number is dropped first. Sets CurrentGroupId and
+    // with `StripNumber` the sheet's leading number is dropped first. A group of exactly that
+    // name wins; otherwise the first group whose name contains it. Sets CurrentGroupId and
     // returns the group's name, or the title unchanged when no group matches.
     QString FindGroupForSheet(const QString &SheetTitle, bool StripNumber);
     // What FindGroupForSheet searches for: the title trimmed, without its leading number
@@ -74,6 +75,8 @@ public:
 
     // Writes entry `index` of StudentNameTable (its Id is kept), growing the table as needed.
     void SetStudentName(int index, const QString &name, const QString &educationId);
+    // Empties StudentNameTable, so that it holds only the group written next.
+    void ClearStudentNames();
 
     // Gives each student of StudentNameTable the id of the reply element with exactly the same
     // name. The table is searched from the start up to the first entry without a name; a

@@ -145,6 +145,32 @@ TEST(FindGroupForSheet, MatchesTheTitleWithoutNumberBlanksAndDots) {
     }
 }
 
+// A sheet is matched to the group of the same name before one whose name merely contains it.
+TEST(FindGroupForSheet, TheSameNameWinsOverALongerOne) {
+    SharedTables tables;
+    const QStringList names{L("9.a angol 2"), L("9.a angol"), L("9.b német")};
+    for (int i = 0; i < names.size(); ++i) {
+        tables.GroupNames.append(names[i]);
+        tables.GroupTable.append({names[i], QString::number(200 + i)});
+    }
+    struct Case {
+        const char *title;
+        const char *result;
+        const char *id;
+    };
+    const Case cases[] = {
+        {"3 9.a angol", "9.a angol", "201"},
+        {"4 9.a angol 2", "9.a angol 2", "200"},
+        {"5 9.a. angol", "9.a angol", "201"},
+        // No group of that name: the containing one, as before.
+        {"6 német", "9.b német", "202"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(tables.FindGroupForSheet(L(c.title), true), L(c.result)) << c.title;
+        EXPECT_EQ(tables.CurrentGroupId, L(c.id)) << c.title;
+    }
+}
+
 TEST(FindGroupForSheet, SearchKeyTable) {
     struct Case {
         const char *title;

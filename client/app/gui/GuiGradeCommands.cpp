@@ -1,0 +1,22 @@
+#include "app/gui/GuiGradeCommands.h"
+
+#include "app/AppContext.h"
+#include "app/gui/unMain.h"
+#include "base/gui/GuiQtDialogs.h"
+#include "grades/gui/GuiGradeWindows.h"
+
+GradeWindows &InstallGradeCommands(AppContext &ctx, TfrmMain &main) {
+    static QtDialogs dialogs;
+    // Owned by the main window, so the grade windows live as long as the run.
+    auto *windows = new GradeWindows(
+        ctx, ctx.grades, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
+    main.setCommand(QStringLiteral("mnTanarJegyek"), [windows] { windows->OpenGroupGrades(); });
+    main.setCommand(QStringLiteral("mnTanarJegyStat"), [windows] { windows->OpenStatistics(); });
+    main.setCommand(QStringLiteral("mnTanarBukasra"), [windows] { windows->OpenAtRisk(); });
+    for (const char *name : {"mnDiakJegyek", "mnSzuloJegyek"})
+        main.setCommand(QString::fromLatin1(name), [windows] { windows->OpenOwnGrades(); });
+    main.setCommand(QStringLiteral("mnOfDiakJegyEgyed"),
+                    [windows] { windows->OpenStudentGrades(); });
+    main.setCommand(QStringLiteral("MenuItem3"), [windows] { windows->OpenClassAverages(); });
+    return *windows;
+}

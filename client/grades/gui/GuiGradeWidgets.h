@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QKeySequence>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QTableWidget;
+class QToolButton;
+class QWidget;
+struct Settings;
+
+// Pieces the grade windows share: colours, commands, font steps and string grids.
+namespace gradegui {
+
+constexpr int MinFontSize = 7;
+constexpr int MaxFontSize = 20;
+
+// The window takes the background colour (Color1), its panels the panel colour (Color2).
+void ApplyColours(QWidget *window, const Settings &settings);
+QFrame *Panel(QWidget *parent, const QString &name);
+QToolButton *ArrowButton(QWidget *parent, bool next, const QString &name, const QString &hint);
+// A command of the window's popup menu whose shortcut works anywhere in the window.
+QAction *AddCommand(QWidget *owner, QMenu *menu, const QString &caption,
+                    const QKeySequence &keys = QKeySequence());
+// Opens `menu` on a right click on each of `targets`.
+void PopupOn(QMenu *menu, const QList<QWidget *> &targets);
+
+// One point larger or smaller, within 7 .. 20.
+QFont StepFont(QFont font, int step);
+QFont ClampFont(QFont font);
+
+// A read-only string grid whose row 0 holds the headers, as the grade windows show them.
+QTableWidget *MakeGrid(QWidget *parent, const QString &name);
+// Replaces the grid's content with `rows` (row 0 the headers, drawn as fixed cells);
+// `boldFirstColumn` draws column 0 of the data rows in bold.
+void FillGrid(QTableWidget *grid, const QList<QStringList> &rows, bool boldFirstColumn = false);
+void SetGridFont(QTableWidget *grid, const QFont &font);
+QString CellText(const QTableWidget *grid, int column, int row);
+// Centres a window on the screen the first time it is shown.
+void CentreOnce(QWidget *window, bool &placed);
+
+} // namespace gradegui

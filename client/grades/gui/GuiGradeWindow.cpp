@@ -1,0 +1,27 @@
+#include "grades/gui/GuiGradeWindow.h"
+
+#include "grades/gui/GuiGradeWidgets.h"
+#include "service/loaders/ServiceContext.h"
+
+#include <QCloseEvent>
+
+GradeWindow::GradeWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs,
+                         const QString &objectName, const QString &caption)
+    : QWidget(nullptr, Qt::Window), m_ctx(ctx), m_grades(grades), m_dialogs(dialogs) {
+    setObjectName(objectName);
+    setWindowTitle(caption);
+    // The main window's close ends the program even while a grade window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void GradeWindow::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    gradegui::CentreOnce(this, m_placed);
+    gradegui::ApplyColours(this, m_ctx.settings);
+}
+
+void GradeWindow::closeEvent(QCloseEvent *event) {
+    if (m_setRoleMenus)
+        m_setRoleMenus(true);
+    event->accept();
+}

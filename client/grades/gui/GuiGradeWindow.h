@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class DialogSeam;
+struct GradesState;
+struct ServiceContext;
+
+// What every grade window opened from the main menu shares: the contexts it works on, the
+// colours on showing, and the main menus enabled again when it closes (it is hidden, not
+// destroyed, and keeps its state for the next opening).
+class GradeWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `setRoleMenus` enables or disables the main window's role menus.
+    void setRoleMenus(std::function<void(bool)> setRoleMenus) {
+        m_setRoleMenus = std::move(setRoleMenus);
+    }
+
+protected:
+    GradeWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs,
+                const QString &objectName, const QString &caption);
+
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    ServiceContext &m_ctx;
+    GradesState &m_grades;
+    DialogSeam &m_dialogs;
+
+private:
+    std::function<void(bool)> m_setRoleMenus;
+    bool m_placed = false;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class DialogSeam;
+class TfrmBukasok;
+class TfrmDiakJegyek;
+class TfrmJegyStat;
+class TfrmJegyek;
+class TfrmOfDiakAtlagok;
+class TfrmOfDiakJegyek;
+class GradeWindow;
+struct GradesState;
+struct ServiceContext;
+
+// The grade windows of one run, each created on first use and kept (hidden when closed)
+// until the run ends, and the main window's grade commands that load their data and open them.
+class GradeWindows : public QObject {
+    Q_OBJECT
+public:
+    // `setRoleMenus` enables or disables the main window's role menus.
+    GradeWindows(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs,
+                 std::function<void(bool)> setRoleMenus, QObject *parent = nullptr);
+    ~GradeWindows() override;
+
+    // Teacher: "Csoport jegyei", "Statisztika", "Bukásra állók".
+    void OpenGroupGrades();
+    void OpenStatistics();
+    void OpenAtRisk();
+    // Student and guardian: "Jegyek".
+    void OpenOwnGrades();
+    // Class teacher: "Diákonként" and "Osztály".
+    void OpenStudentGrades();
+    void OpenClassAverages();
+
+    TfrmJegyek &groupGrades();
+    TfrmJegyStat &statistics();
+    TfrmBukasok &atRisk();
+    TfrmDiakJegyek &ownGrades();
+    TfrmOfDiakJegyek &studentGrades();
+    TfrmOfDiakAtlagok &classAverages();
+
+private:
+    template <typename Window> Window &created(std::unique_ptr<Window> &window);
+    void present(GradeWindow &window);
+    // The own teacher id and the teacher's grade workbook; false after a message.
+    bool loadGradeBook(const QString &caption);
+
+    ServiceContext &m_ctx;
+    GradesState &m_grades;
+    DialogSeam &m_dialogs;
+    std::function<void(bool)> m_setRoleMenus;
+    std::unique_ptr<TfrmJegyek> m_groupGrades;
+    std::unique_ptr<TfrmJegyStat> m_statistics;
+    std::unique_ptr<TfrmBukasok> m_atRisk;
+    std::unique_ptr<TfrmDiakJegyek> m_ownGrades;
+    std::unique_ptr<TfrmOfDiakJegyek> m_studentGrades;
+    std::unique_ptr<TfrmOfDiakAtlagok> m_classAverages;
+};

@@ -1,0 +1,225 @@
+#include "grades/gui/unJegyek.h"
+
+#include "base/gui/GuiDialogSeam.h"
+#include "grades/GradesState.h"
+#include "grades/GroupGrades.h"
+#include "grades/SheetCells.h"
+#include "grades/gui/GuiGradeWidgets.h"
+#include "grades/gui/unJegyekView.h"
+#include "service/loaders/ServiceContext.h"
+#include "service/xlsx/MibReadXlsx.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int NumberWidth = 28;
+constexpr int NameWidth = 160;
+constexpr int MarkWidth = 40;
+} // namespace
+
+TfrmJegyek::TfrmJegyek(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs)
+    : GradeWindow(ctx, grades, dialogs, QStringLiteral("frmJegyek"), QStringLiteral("Jegyek")) {
+    resize(760, 560);
+    m_view = new TfrmJegyekView(ctx.settings, dialogs, this);
+
+    auto *layout = new QVBoxLayout(this);
+    QFrame *top = gradegui::Panel(this, QStringLiteral("Panel1"));
+    auto *topRow = new QHBoxLayout(top);
+    topRow->addWidget(new QLabel(QStringLiteral("Csoport:"), top));
+    Arrow1 = gradegui::ArrowButton(top, false, QStringLiteral("Arrow1"), QStringLiteral("Előző"));
+    ComboBox1 = new QComboBox(top);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setMaxVisibleItems(16);
+    ComboBox1->setMinimumWidth(280);
+    Arrow2 =
+        gradegui::ArrowButton(top, true, QStringLiteral("Arrow2"), QStringLiteral("Következő"));
+    topRow->addWidget(Arrow1);
+    topRow->addWidget(ComboBox1, 1);
+    topRow->addWidget(Arrow2);
+    layout->addWidget(top);
+
+    m_listPanel = gradegui::Panel(this, QStringLiteral("Panel2"));
+    auto *listLayout = new QVBoxLayout(m_listPanel);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    sgJegyek = gradegui::MakeGrid(m_listPanel, QStringLiteral("sgJegyek"));
+    listLayout->addWidget(sgJegyek);
+    layout->addWidget(m_listPanel, 1);
+
+    QFrame *bottom = gradegui::Panel(this, QStringLiteral("Panel3"));
+    auto *buttons = new QHBoxLayout(bottom);
+    cbAutoTable = new QCheckBox(QStringLiteral("Automata nyitás"), bottom);
+    cbAutoTable->setObjectName(QStringLiteral("cbAutoTable"));
+    cbAutoTable->setChecked(true);
+    SpeedButton5 = new QPushButton(QStringLiteral("Táblázatos megtekintés"), bottom);
+    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
+    BitBtn2 = new QPushButton(QStringLiteral("Exportálás"), bottom);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn1 = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    buttons->addWidget(cbAutoTable);
+    buttons->addWidget(SpeedButton5);
+    buttons->addWidget(BitBtn2);
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    layout->addWidget(bottom);
+
+    popup = new QMenu(this);
+    connect(gradegui::AddCommand(this, popup, QStringLiteral("Táblázatos megtekintés")),
+            &QAction::triggered, this, &TfrmJegyek::ShowTableView);
+    popup->addSeparator();
+    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret növelése"),
+                                 QKeySequence(Qt::Key_F4)),
+            &QAction::triggered, this, &TfrmJegyek::IncreaseFont);
+    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret csökkentése"),
+                                 QKeySequence(Qt::Key_F2)),
+            &QAction::triggered, this, &TfrmJegyek::DecreaseFont);
+    connect(gradegui::AddCommand(this, popup, QStringLiteral("Font beállítása"),
+                                 QKeySequence(Qt::Key_F3)),
+            &QAction::triggered, this, &TfrmJegyek::ChooseFont);
+    popup->addSeparator();
+    mnAutoTable = gradegui::AddCommand(this, popup, QStringLiteral("Táblázat automatán nyílik"));
+    mnAutoTable->setCheckable(true);
+    connect(mnAutoTable, &QAction::triggered, cbAutoTable, &QCheckBox::toggle);
+    // The check mark shows the box's state when the menu opens.
+    connect(popup, &QMenu::aboutToShow, this,
+            [this] { mnAutoTable->setChecked(cbAutoTable->isChecked()); });
+    gradegui::PopupOn(popup, {sgJegyek});
+
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    connect(Arrow1, &QToolButton::clicked, this, &TfrmJegyek::Arrow1Click);
+    connect(Arrow2, &QToolButton::clicked, this, &TfrmJegyek::Arrow2Click);
+    connect(SpeedButton5, &QPushButton::clicked, this, &TfrmJegyek::ShowTableView);
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { m_ctx.messages.ShowNotReady(); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+    setListFont(SettingTextToFont(m_ctx.settings.Display));
+    gradegui::FillGrid(sgJegyek, {GroupListHeaders()});
+    Arrow1->setEnabled(false);
+    Arrow2->setEnabled(false);
+}
+
+TfrmJegyek::~TfrmJegyek() = default;
+
+void TfrmJegyek::FillGroups() {
+    if (ComboBox1->currentIndex() >= 0)
+        return;
+    const TMibReadXlsx reader(m_ctx.runner.files().teacherGradeWorkbook);
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->clear();
+    ComboBox1->addItems(SheetTitles(reader));
+    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+}
+
+void TfrmJegyek::ComboBox1Change() {
+    const int index = ComboBox1->currentIndex();
+    if (index < 0)
+        return;
+    m_ctx.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
+    TMibReadXlsx reader(m_ctx.runner.files().teacherGradeWorkbook);
+    reader.SelectSheet(SheetNumberFromTitle(ComboBox1->currentText()));
+    m_grades.groupTitle = ComboBox1->currentText();
+    m_grades.groupRows = ReadGroupSheet(CellsOf(reader));
+
+    QList<QStringList> list{GroupListHeaders()};
+    QList<QStringList> table;
+    for (const GroupGradeRow &row : m_grades.groupRows) {
+        list.append({row.Number, row.Name, row.Grades, row.Average, row.HalfYear, row.YearEnd});
+        table.append(row.TableCells);
+    }
+    gradegui::FillGrid(sgJegyek, list);
+    gradegui::SetGridFont(sgJegyek, sgJegyek->font());
+    resizeColumns();
+    m_view->Fill(table);
+    Arrow1->setEnabled(index > 0);
+    Arrow2->setEnabled(index < ComboBox1->count() - 1);
+    m_ctx.runner.HideBusy();
+    if (cbAutoTable->isChecked())
+        ShowTableView();
+}
+
+void TfrmJegyek::selectGroup(int index) {
+    if (index < 0 || index >= ComboBox1->count() || index == ComboBox1->currentIndex())
+        return;
+    ComboBox1->setCurrentIndex(index); // runs ComboBox1Change
+}
+
+void TfrmJegyek::Arrow1Click() {
+    selectGroup(ComboBox1->currentIndex() - 1);
+}
+
+void TfrmJegyek::Arrow2Click() {
+    selectGroup(ComboBox1->currentIndex() + 1);
+}
+
+void TfrmJegyek::ShowTableView() {
+    m_view->setWindowTitle(QStringLiteral("Jegyek táblázatos megtekintése"));
+    m_dialogs.showModal(*m_view);
+}
+
+void TfrmJegyek::setListFont(const QFont &font) {
+    gradegui::SetGridFont(sgJegyek, font);
+}
+
+void TfrmJegyek::IncreaseFont() {
+    setListFont(gradegui::StepFont(sgJegyek->font(), 1));
+    m_ctx.settings.Display = FontToSettingText(sgJegyek->font());
+}
+
+void TfrmJegyek::DecreaseFont() {
+    setListFont(gradegui::StepFont(sgJegyek->font(), -1));
+    m_ctx.settings.Display = FontToSettingText(sgJegyek->font());
+}
+
+void TfrmJegyek::ChooseFont() {
+    if (const auto font = m_dialogs.chooseFont(sgJegyek->font(), this)) {
+        setListFont(gradegui::ClampFont(*font));
+        m_ctx.settings.Display = FontToSettingText(sgJegyek->font());
+    }
+}
+
+QString TfrmJegyek::selectedGroup() const {
+    return ComboBox1->currentText();
+}
+
+int TfrmJegyek::rowCount() const {
+    return sgJegyek->rowCount();
+}
+
+int TfrmJegyek::columnCount() const {
+    return sgJegyek->columnCount();
+}
+
+QString TfrmJegyek::cellText(int column, int row) const {
+    return gradegui::CellText(sgJegyek, column, row);
+}
+
+void TfrmJegyek::resizeColumns() {
+    sgJegyek->setColumnWidth(0, NumberWidth);
+    sgJegyek->setColumnWidth(1, NameWidth);
+    sgJegyek->setColumnWidth(2, std::max(40, m_listPanel->contentsRect().width() - NumberWidth -
+                                                 NameWidth - 3 * MarkWidth - 26));
+    for (int c = 3; c < 6; ++c)
+        sgJegyek->setColumnWidth(c, MarkWidth);
+}
+
+void TfrmJegyek::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    resizeColumns();
+}
+
+void TfrmJegyek::showEvent(QShowEvent *event) {
+    GradeWindow::showEvent(event);
+    setListFont(SettingTextToFont(m_ctx.settings.Display));
+    resizeColumns();
+}

@@ -1,0 +1,98 @@
+#include "grades/gui/unJegyekView.h"
+
+#include "base/Settings.h"
+#include "base/gui/GuiDialogSeam.h"
+#include "grades/GroupGrades.h"
+#include "grades/gui/GuiGradeWidgets.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TfrmJegyekView::TfrmJegyekView(Settings &settings, DialogSeam &dialogs, QWidget *parent)
+    : QDialog(parent), m_settings(settings), m_dialogs(dialogs) {
+    setObjectName(QStringLiteral("frmJegyekView"));
+    setWindowTitle(QStringLiteral("Jegyek táblázatos megtekintése"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    resize(900, 560);
+    sgJegyekView = gradegui::MakeGrid(this, QStringLiteral("sgJegyekView"));
+    auto *close = new QPushButton(QStringLiteral("&Elolvastam"), this);
+    close->setObjectName(QStringLiteral("BitBtn1"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(sgJegyekView, 1);
+    layout->addWidget(close, 0, Qt::AlignRight);
+
+    popup = new QMenu(this);
+    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret növelése"),
+                                 QKeySequence(Qt::Key_F4)),
+            &QAction::triggered, this, &TfrmJegyekView::IncreaseFont);
+    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret csökkentése"),
+                                 QKeySequence(Qt::Key_F2)),
+            &QAction::triggered, this, &TfrmJegyekView::DecreaseFont);
+    connect(gradegui::AddCommand(this, popup, QStringLiteral("Font beállítása"),
+                                 QKeySequence(Qt::Key_F3)),
+            &QAction::triggered, this, &TfrmJegyekView::ChooseFont);
+    gradegui::PopupOn(popup, {sgJegyekView});
+
+    gradegui::SetGridFont(sgJegyekView, SettingTextToFont(m_settings.Display));
+    Fill({});
+}
+
+void TfrmJegyekView::Fill(const QList<QStringList> &students) {
+    m_rows = students;
+    QList<QStringList> rows{GroupTableHeaders()};
+    rows.append(students);
+    gradegui::FillGrid(sgJegyekView, rows, true);
+    gradegui::SetGridFont(sgJegyekView, sgJegyekView->font());
+}
+
+void TfrmJegyekView::setFont(const QFont &font) {
+    m_settings.Display = FontToSettingText(font);
+    gradegui::SetGridFont(sgJegyekView, font);
+    Fill(m_rows);
+}
+
+void TfrmJegyekView::IncreaseFont() {
+    setFont(gradegui::StepFont(sgJegyekView->font(), 1));
+}
+
+void TfrmJegyekView::DecreaseFont() {
+    setFont(gradegui::StepFont(sgJegyekView->font(), -1));
+}
+
+void TfrmJegyekView::ChooseFont() {
+    if (const auto font = m_dialogs.chooseFont(sgJegyekView->font(), this))
+        setFont(gradegui::ClampFont(*font));
+}
+
+int TfrmJegyekView::rowCount() const {
+    return sgJegyekView->rowCount();
+}
+
+int TfrmJegyekView::columnCount() const {
+    return sgJegyekView->columnCount();
+}
+
+QString TfrmJegyekView::cellText(int column, int row) const {
+    return gradegui::CellText(sgJegyekView, column, row);
+}
+
+void TfrmJegyekView::resizeColumns() {
+    const int unit = std::max(0, (width() - 26) / 18);
+    sgJegyekView->setColumnWidth(0, 4 * unit);
+    for (int c = 1; c < sgJegyekView->columnCount(); ++c)
+        sgJegyekView->setColumnWidth(c, unit);
+}
+
+void TfrmJegyekView::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    resizeColumns();
+}
+
+void TfrmJegyekView::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    gradegui::CentreOnce(this, m_placed);
+    resizeColumns();
+}

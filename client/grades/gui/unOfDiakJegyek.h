@@ -1,0 +1,41 @@
+#pragma once
+
+#include "grades/gui/GuiStudentGradesWindow.h"
+
+class QCheckBox;
+class QComboBox;
+class QToolButton;
+
+// "Jegyek" of the class teacher: the grades of one student of the own class at a time.
+class TfrmOfDiakJegyek : public StudentGradesWindow {
+    Q_OBJECT
+public:
+    TfrmOfDiakJegyek(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
+
+    // Refills the student list from the own class's students and selects the first one.
+    void FillStudents();
+    // Requests the selected student's grades and shows them; a failed request leaves the
+    // previous student's grades after its message. Opens the table view when the box is on.
+    void ComboBox1Change();
+    void Arrow1Click();
+    void Arrow2Click();
+
+    QString selectedStudent() const;
+
+    // How soon a student chosen while another request runs is loaded (ms).
+    static constexpr int RetryInterval = 50;
+
+    QComboBox *ComboBox1 = nullptr;
+    QToolButton *Arrow1 = nullptr;
+    QToolButton *Arrow2 = nullptr;
+    QCheckBox *cbAutoTable = nullptr;    // unlabelled: open the table view on every student
+    QToolButton *SpeedButton2 = nullptr; // smaller font
+    QToolButton *SpeedButton3 = nullptr; // larger font
+    QToolButton *SpeedButton4 = nullptr; // font dialog
+
+private:
+    void selectStudent(int index);
+    void updateArrows();
+
+    bool m_retryPending = false;
+};

@@ -1,0 +1,114 @@
+// The grade windows' own commands, without the service: fonts and the settings they keep,
+// the pop-up check marks, the export button.
+#include "app/AppContext.h"
+#include "base/gui/GuiDialogSeam.h"
+#include "grades/gui/GuiStudentGradesView.h"
+#include "grades/gui/unBukasok.h"
+#include "grades/gui/unDiakJegyek.h"
+#include "grades/gui/unJegyStat.h"
+#include "grades/gui/unJegyek.h"
+#include "grades/gui/unJegyekView.h"
+#include "grades/gui/unOfDiakJegyek.h"
+#include "support/MessageRecorder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScriptedDialogs : DialogSeam {
+    std::optional<QFont> font;
+    std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return font; }
+    void showModal(QDialog &) override {}
+};
+
+QAction *Command(const QWidget &owner, const QString &text) {
+    for (QAction *action : owner.actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+class GradeWindowCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ctx.messages.setBackend(&rec);
+        ctx.settings.Display = QStringLiteral("Liberation Sans,19,0");
+    }
+    AppContext ctx;
+    MessageRecorder rec;
+    ScriptedDialogs dialogs;
+};
+
+// The list windows keep their font in "Display", within 7 .. 20; the per-student window and
+// the student tables never store theirs.
+TEST_F(GradeWindowCommands, FontCommandsAndTheDisplaySetting) {
+    TfrmJegyek group(ctx, ctx.grades, dialogs);
+    for (int i = 0; i < 3; ++i)
+        Command(group, QStringLiteral("Betűméret növelése"))->trigger();
+    EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Sans,20,0"));
+    dialogs.font = QFont(QStringLiteral("Liberation Serif"), 3);
+    Command(group, QStringLiteral("Font beállítása"))->trigger();
+    EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Serif,7,0"));
+    // The table view took the setting when it was made, and stores its own change too.
+    Command(group.view(), QStringLiteral("Betűméret növelése"))->trigger();
+    EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Sans,20,0"));
+
+    TfrmDiakJegyek own(ctx, ctx.grades, dialogs);
+    EXPECT_EQ(own.Memo1->font().pointSize(), 20); // the setting as it stands
+    Command(own, QStringLiteral("Betűméret csökkentése"))->trigger();
+    Command(own, QStringLiteral("Betűméret csökkentése"))->trigger();
+    EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Sans,18,0"));
+    const QString kept = ctx.settings.Display;
+
+    TfrmOfDiakJegyek student(ctx, ctx.grades, dialogs);
+    const int size = student.Memo1->font().pointSize();
+    student.SpeedButton3->click();
+    EXPECT_EQ(student.Memo1->font().pointSize(), size + 1);
+    dialogs.font = QFont(QStringLiteral("Liberation Mono"), 28);
+    student.SpeedButton4->click();
+    EXPECT_EQ(student.Memo1->font().pointSize(), 28); // its font dialog is not limited
+    Command(own.view(), QStringLiteral("Betűméret növelése"))->trigger();
+    EXPECT_EQ(ctx.settings.Display, kept);
+
+    TfrmJegyStat stat(ctx, ctx.grades, dialogs);
+    Command(stat, QStringLiteral("Betűméret növelése"))->trigger();
+    EXPECT_EQ(stat.sgJegyStat->font().pointSize(), 19);
+    EXPECT_EQ(ctx.settings.Display, kept);
+}
+
+TEST_F(GradeWindowCommands, PopupCheckMarksFollowTheirBoxes) {
+    TfrmJegyek group(ctx, ctx.grades, dialogs);
+    EXPECT_TRUE(group.cbAutoTable->isChecked());
+    group.mnAutoTable->trigger();
+    EXPECT_FALSE(group.cbAutoTable->isChecked());
+    group.cbAutoTable->setChecked(true);
+    emit group.popup->aboutToShow();
+    EXPECT_TRUE(group.mnAutoTable->isChecked());
+
+    TfrmBukasok atRisk(ctx, ctx.grades, dialogs);
+    EXPECT_FALSE(atRisk.cbJegyNelkuli->isChecked());
+    atRisk.mnJegyNelkuli->trigger();
+    EXPECT_TRUE(atRisk.cbJegyNelkuli->isChecked());
+    // Without a workbook there is nobody at risk.
+    EXPECT_EQ(atRisk.lines(), QStringList{QStringLiteral("Nincs bukásra álló diák!")});
+}
+
+TEST_F(GradeWindowCommands, ExportIsNotReadyYet) {
+    TfrmJegyek group(ctx, ctx.grades, dialogs);
+    TfrmBukasok atRisk(ctx, ctx.grades, dialogs);
+    TfrmJegyStat stat(ctx, ctx.grades, dialogs);
+    for (QPushButton *button : {group.BitBtn2, atRisk.BitBtn2, stat.BitBtn2})
+        button->click();
+    ASSERT_EQ(rec.boxes.size(), 3);
+    for (const MessageRecorder::Box &box : rec.boxes)
+        EXPECT_EQ(box.text, Messages::notReadyText);
+}
+
+} // namespace

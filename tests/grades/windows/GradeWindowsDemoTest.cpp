@@ -1,0 +1,325 @@
+// The grade windows opened by their menu commands against the demo service, for each role.
+#include "app/AppContext.h"
+#include "app/gui/unMain.h"
+#include "base/gui/GuiDialogSeam.h"
+#include "grades/GradeDiagram.h"
+#include "grades/gui/GuiGradeWindows.h"
+#include "grades/gui/GuiStudentGradesView.h"
+#include "grades/gui/unBukasok.h"
+#include "grades/gui/unDiakJegyek.h"
+#include "grades/gui/unJegyStat.h"
+#include "grades/gui/unJegyStatDiagram.h"
+#include "grades/gui/unJegyek.h"
+#include "grades/gui/unJegyekView.h"
+#include "grades/gui/unOfDiakAtlagok.h"
+#include "grades/gui/unOfDiakJegyek.h"
+#include "service/loaders/GradeLoaders.h"
+#include "service/loaders/ReferenceLoaders.h"
+#include "support/DemoService.h"
+#include "support/DemoSuite.h"
+#include "support/MessageRecorder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QDate demoToday(2025, 3, 12);
+
+struct ScriptedDialogs : DialogSeam {
+    std::optional<QFont> font;
+    QStringList modalTitles;
+    std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return font; }
+    void showModal(QDialog &dialog) override { modalTitles.append(dialog.windowTitle()); }
+};
+
+class GradeWindowsDemo : public DemoSuite<GradeWindowsDemo> {
+public:
+    static QStringList serviceArguments() {
+        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
+    }
+
+protected:
+    void SetUp() override {
+        DemoSuite::SetUp();
+        service->clearFault();
+        ctx.messages.setBackend(&rec);
+        ctx.folders.tempFolder = dir.filePath(QStringLiteral("tmp/"));
+        ctx.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
+        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
+        ctx.site = service->site();
+        ctx.session.instituteCode = DemoService::defaultInstituteCode();
+        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+        ctx.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
+        main = std::make_unique<TfrmMain>(ctx, QStringList());
+        windows = std::make_unique<GradeWindows>(
+            ctx, ctx.grades, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+    }
+    void TearDown() override {
+        windows.reset();
+        main.reset();
+        service->clearFault();
+    }
+
+    // The sign-in request and the role chooser, as the sign-in sequence runs them.
+    void signIn(const DemoService::Account &account, Session::Role role) {
+        ctx.session.userFullName = account.fullName;
+        ctx.session.role = role;
+        ASSERT_TRUE(ctx.runner.run(Request::of(RequestId::reqLoginCheck, QString(),
+                                               {{QStringLiteral("bbbb"), account.login},
+                                                {QStringLiteral("cccc"), account.password}})));
+        ASSERT_TRUE(ctx.runner.run(Request::of(RequestId::reqRoleChooser)));
+        service->clearRequests();
+    }
+    int requestCount() const { return int(service->requests().size()); }
+    // The role menus follow "Beállítások" (the settings command) when they are disabled.
+    bool setupEnabled() const { return main->action(QStringLiteral("mnSetup"))->isEnabled(); }
+
+    // The own grades: a text block per subject and a table row per subject.
+    void checkOwnGrades() {
+        windows->OpenOwnGrades();
+        TfrmDiakJegyek &w = windows->ownGrades();
+        ASSERT_TRUE(w.isVisible());
+        EXPECT_TRUE(rec.boxes.isEmpty());
+        const QStringList lines = w.textLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.first().startsWith(QStringLiteral("**** ")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("Félév")));
+        EXPECT_TRUE(lines.contains(QStringLiteral("január II. félév")));
+        EXPECT_GT(lines.filter(QStringLiteral("   Jegy: ")).size(), 10);
+        StudentGradesView &view = w.view();
+        EXPECT_EQ(view.rowCount(), lines.filter(QStringLiteral("**** ")).size() + 1);
+        EXPECT_EQ(view.cellText(0, 1), lines.first().mid(5));
+        EXPECT_EQ(view.cellText(14, 0), QStringLiteral("Átlag"));
+        EXPECT_FALSE(setupEnabled());
+        w.BitBtn2->click();
+        ASSERT_EQ(rec.boxes.size(), 1);
+        EXPECT_EQ(rec.boxes[0].text, Messages::notReadyText);
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder rec;
+    AppContext ctx;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<GradeWindows> windows;
+};
+
+TEST_F(GradeWindowsDemo, GroupGradesListEveryStudentOfTheChosenGroup) {
+    signIn(DemoService::teacher(), Session::Teacher);
+    windows->OpenGroupGrades();
+    TfrmJegyek &w = windows->groupGrades();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    ASSERT_GT(w.ComboBox1->count(), 1);
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
+    EXPECT_FALSE(w.Arrow1->isEnabled());
+    EXPECT_TRUE(w.Arrow2->isEnabled());
+    // "Automata nyitás" opened the table view at once.
+    EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Jegyek táblázatos megtekintése")});
+
+    ASSERT_GT(w.rowCount(), 5);
+    EXPECT_EQ(w.cellText(1, 0), QStringLiteral("Név"));
+    EXPECT_EQ(w.cellText(5, 0), QStringLiteral("Év vége"));
+    // The table view has a row per student and nothing after them.
+    TfrmJegyekView &view = w.view();
+    EXPECT_EQ(view.rowCount(), w.rowCount());
+    EXPECT_EQ(view.columnCount(), 15);
+    for (int row = 1; row < w.rowCount(); ++row) {
+        EXPECT_EQ(w.cellText(0, row), QString::number(row));
+        EXPECT_EQ(view.cellText(0, row), w.cellText(1, row));
+        EXPECT_EQ(view.cellText(14, row), w.cellText(3, row));
+        EXPECT_FALSE(w.cellText(2, row).contains(QLatin1Char(' '))) << row;
+    }
+
+    // To the last group and back: the arrows stop at the ends.
+    dialogs.modalTitles.clear();
+    w.cbAutoTable->setChecked(false);
+    const int last = w.ComboBox1->count() - 1;
+    for (int i = 0; i < last; ++i)
+        w.Arrow2->click();
+    EXPECT_EQ(w.ComboBox1->currentIndex(), last);
+    EXPECT_FALSE(w.Arrow2->isEnabled());
+    w.Arrow2Click();
+    EXPECT_EQ(w.ComboBox1->currentIndex(), last);
+    EXPECT_TRUE(dialogs.modalTitles.isEmpty());
+    EXPECT_EQ(w.view().rowCount(), w.rowCount());
+
+    EXPECT_FALSE(setupEnabled());
+    w.close();
+    EXPECT_TRUE(setupEnabled());
+    EXPECT_FALSE(w.isVisible());
+
+    // Opening again asks whether to fetch the workbook again; No keeps it and the group.
+    rec.answers = {false};
+    service->clearRequests();
+    windows->OpenGroupGrades();
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Frissítsem?"));
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_EQ(w.ComboBox1->currentIndex(), last);
+}
+
+TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
+    signIn(DemoService::teacher(), Session::Teacher);
+    windows->OpenStatistics();
+    TfrmJegyStat &w = windows->statistics();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    EXPECT_EQ(w.Label[0]->text(), QStringLiteral("4,50 ≤ 5 ≤ 5,00"));
+    EXPECT_EQ(w.Label[4]->text(), QStringLiteral("0,01 ≤ 1 ≤ 1,99"));
+    // The sheet names a taught group; its students went into the name table with their ids.
+    EXPECT_NE(ctx.tables.CurrentGroupId, QStringLiteral("0"));
+    EXPECT_EQ(w.groupTitle(),
+              ctx.tables.GroupNames.value(ctx.tables.GroupNames.indexOf(w.groupTitle())));
+    const int students = int(ctx.tables.StudentNameTable.size());
+    ASSERT_GT(students, 5);
+    for (const StudentNameEntry &entry : ctx.tables.StudentNameTable)
+        EXPECT_FALSE(entry.Id.isEmpty()) << entry.Name.toStdString();
+    EXPECT_TRUE(w.cellText(0, 1).startsWith(QStringLiteral("1. ")));
+
+    // The summary counts exactly the students with a current grade.
+    int graded = 0;
+    for (int row = 1; row <= students; ++row)
+        graded += !w.cellText(2, row).trimmed().isEmpty();
+    int counted = 0;
+    for (int g = 1; g <= 5; ++g)
+        counted += w.summaryText(g, 1).toInt();
+    EXPECT_EQ(counted, graded);
+    EXPECT_EQ(w.summaryText(0, 1), QStringLiteral("Jegy most"));
+
+    // A stricter limit for 5 regrades at once: nobody keeps a 5 under 4,70.
+    w.TrackBar[0]->setValue(470);
+    EXPECT_EQ(w.Label[0]->text(), QStringLiteral("4,70 ≤ 5 ≤ 5,00"));
+    EXPECT_TRUE(w.Label[1]->text().endsWith(QStringLiteral("4,69")));
+    for (int row = 1; row <= students; ++row) {
+        if (w.cellText(2, row) == QStringLiteral("5")) {
+            EXPECT_GE(w.cellText(1, row).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
+                      4.7);
+        }
+    }
+
+    w.BitBtn1->click();
+    EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Diagramok")});
+    const QImage &chart = w.diagram().chart(0);
+    EXPECT_EQ(chart.size(), QSize(420, 220));
+    EXPECT_EQ(chart.pixel(25, 200), qRgb(0, 0, 0)); // the base line
+    EXPECT_EQ(w.diagram().PageControl1->currentIndex(), 0);
+
+    // A second group replaces the name table: it holds exactly that group's students.
+    w.Arrow2->click();
+    int rows = 0;
+    while (!w.cellText(0, rows + 1).isEmpty())
+        ++rows;
+    EXPECT_EQ(int(ctx.tables.StudentNameTable.size()), rows);
+}
+
+TEST_F(GradeWindowsDemo, StudentsAtRiskAndThoseWithoutGrades) {
+    signIn(DemoService::classTeacher(), Session::Teacher);
+    windows->OpenAtRisk();
+    TfrmBukasok &w = windows->atRisk();
+    ASSERT_TRUE(w.isVisible());
+    const QStringList lines = w.lines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Bukásra állók száma összesen: ")))
+        << lines.last().toStdString();
+    EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Nincs osztályzata!")));
+
+    service->clearRequests();
+    w.cbJegyNelkuli->setChecked(true);
+    EXPECT_EQ(requestCount(), 0);
+    EXPECT_TRUE(
+        w.lines().join(QLatin1Char('\n')).contains(QStringLiteral("( Nincs osztályzata! )")));
+    EXPECT_GT(w.lines().size(), lines.size());
+    w.cbJegyNelkuli->setChecked(false);
+    EXPECT_EQ(w.lines(), lines);
+}
+
+TEST_F(GradeWindowsDemo, OwnGradesOfTheStudent) {
+    signIn(DemoService::student(), Session::Student);
+    checkOwnGrades();
+}
+
+TEST_F(GradeWindowsDemo, OwnGradesOfTheGuardiansChild) {
+    signIn(DemoService::guardian(), Session::Guardian);
+    checkOwnGrades();
+}
+
+TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
+    signIn(DemoService::classTeacher(), Session::Teacher);
+    windows->OpenStudentGrades();
+    TfrmOfDiakJegyek &w = windows->studentGrades();
+    ASSERT_TRUE(w.isVisible());
+    ASSERT_EQ(w.ComboBox1->count(), ctx.tables.OwnClass.StudentCount());
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
+    EXPECT_FALSE(w.Arrow1->isEnabled());
+    const QStringList first = w.textLines();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Jegyek")});
+
+    w.Arrow2->click();
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
+    EXPECT_TRUE(w.Arrow1->isEnabled());
+    const QStringList second = w.textLines();
+    EXPECT_NE(second, first);
+
+    // A student chosen while another request runs is loaded as soon as that has ended.
+    {
+        Runner::BusyHold busy(ctx.runner);
+        service->clearRequests();
+        w.Arrow2->click();
+        QTest::qWait(3 * TfrmOfDiakJegyek::RetryInterval);
+        EXPECT_EQ(requestCount(), 0);
+        EXPECT_EQ(w.textLines(), second);
+    }
+    QTest::qWait(3 * TfrmOfDiakJegyek::RetryInterval);
+    EXPECT_EQ(requestCount(), 1);
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(ctx.grades.studentName, w.ComboBox1->itemText(2));
+    const QStringList third = w.textLines();
+    EXPECT_NE(third, second);
+
+    service->setFault(QStringLiteral("html-error"), QStringLiteral("TanuloErtekeles"));
+    rec.boxes.clear();
+    w.Arrow2->click();
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_TRUE(rec.boxes[0].caption.contains(QStringLiteral("Ta01001")));
+    EXPECT_EQ(w.textLines(), third);
+}
+
+TEST_F(GradeWindowsDemo, ClassAveragesOfTheOwnClass) {
+    signIn(DemoService::classTeacher(), Session::Teacher);
+    windows->OpenClassAverages();
+    TfrmOfDiakAtlagok &w = windows->classAverages();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Label1->text(), DemoService::classTeacher().fullName + QStringLiteral(": 9.a"));
+    const ClassAveragesGrid &grid = w.grid();
+    ASSERT_TRUE(ReferenceLoaders(ctx).LoadOwnClassStudents());
+    EXPECT_EQ(grid.StudentCount, ctx.tables.OwnClass.StudentCount());
+    EXPECT_EQ(w.cellText(0, 1), ctx.tables.OwnClass.Students[0].Name);
+    ASSERT_GT(grid.SubjectCount, 3);
+    EXPECT_EQ(w.cellText(grid.AverageColumn, 0), QStringLiteral("Átlag"));
+    EXPECT_EQ(w.rowCount(), grid.StudentCount + 2);
+    // The last row sums each count column.
+    for (int m = 0; m < 4; ++m) {
+        const int column = grid.FirstCountColumn + m;
+        int sum = 0;
+        for (int row = 1; row <= grid.StudentCount; ++row)
+            sum += w.cellText(column, row).toInt();
+        EXPECT_EQ(w.cellText(column, grid.StudentCount + 1), QString::number(sum));
+    }
+}
+
+} // namespace
