@@ -105,6 +105,7 @@ bool DemoServer::run() {
 
 void DemoServer::stop() {
     m_faults.releaseAll();
+    m_updateSite.stop();
     if (m_server)
         m_server->stop();
 }
@@ -133,6 +134,11 @@ void DemoServer::dispatch(const httplib::Request &request, httplib::Response &re
     // curl runs without --compressed and would store a compressed body as it came, so replies
     // always go out plain. The request object is the server's own, handed to us as const.
     const_cast<httplib::Request &>(request).headers.erase("Accept-Encoding");
+    if (UpdateSite::handles(request.path)) {
+        serveWithFault(request.path, Faults::RequestKind::Ordinary, response,
+                       [&](FaultSetting) { m_updateSite.serve(request, response); });
+        return;
+    }
     const std::string host = hostName(request);
     if (host == "localhost" || host == "127.0.0.1") {
         serveDirectory(request, response);
@@ -233,6 +239,10 @@ void DemoServer::serveInstitute(const DemoInstitute &institute, const httplib::R
 
 void DemoServer::serveControl(const httplib::Request &request, httplib::Response &response) {
     const std::string what = request.path.substr(kControlPrefix.size());
+    if (what == "update") {
+        m_updateSite.control(request, response);
+        return;
+    }
     if (what == "fault") {
         if (request.method == "DELETE") {
             m_faults.clear();

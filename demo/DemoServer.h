@@ -9,6 +9,7 @@
 #include "RequestLog.h"
 #include "SchoolData.h"
 #include "Sessions.h"
+#include "UpdateSite.h"
 #include "Workbooks.h"
 
 #include <functional>
@@ -94,5 +95,6 @@ private:
     ListReplies m_lists;
     CalendarReplies m_calendar;
     Workbooks m_workbooks;
+    UpdateSite m_updateSite{ZENOBIT_DEMO_SIGNING_KEY, ZENOBIT_DEMO_FRESHET};
     std::map<std::string, Route> m_routes;
 };

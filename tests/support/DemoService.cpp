@@ -142,6 +142,14 @@ bool DemoService::setFault(const QString &mode, const QString &pathPart, int cou
     return control("POST", QStringLiteral("fault"), query);
 }
 
+bool DemoService::setUpdate(const QString &query) {
+    return control("POST", QStringLiteral("update"), query);
+}
+
+bool DemoService::resetUpdate() {
+    return control("DELETE", QStringLiteral("update"), {});
+}
+
 bool DemoService::clearFault() {
     return control("DELETE", QStringLiteral("fault"), {});
 }

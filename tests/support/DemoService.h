@@ -60,6 +60,10 @@ public:
     bool setFault(const QString &mode, const QString &pathPart = {}, int count = -1,
                   int delayMs = -1);
     bool clearFault();
+    // Publishes other versions or switches an update-site fault on (query of
+    // POST /__demo/update, e.g. "version=1.22&fault=tampered"); resetUpdate puts it all back.
+    bool setUpdate(const QString &query);
+    bool resetUpdate();
     // The requests received so far (method, host, path, target, headers, body), oldest first.
     QJsonArray requests() const;
     bool clearRequests();

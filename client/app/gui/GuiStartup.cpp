@@ -3,13 +3,16 @@
 #include "app/AppContext.h"
 #include "app/Startup.h"
 #include "app/gui/GuiAppStyle.h"
+#include "app/gui/GuiAppWindows.h"
 #include "app/gui/GuiGradeCommands.h"
 #include "app/gui/GuiServiceCommands.h"
 #include "app/gui/GuiTimetableCommands.h"
 #include "app/gui/unMain.h"
 #include "base/gui/GuiMessageBox.h"
+#include "base/gui/GuiQtDialogs.h"
 #include "platform/Platform.h"
 #include "service/gui/GuiWaitWindows.h"
+#include "update/UpdateCheck.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -49,11 +52,18 @@ int RunZenobit(int argc, char **argv) {
     ctx.runner.setWaitView(&waitWindows);
     ctx.runner.setBusyView(&waitWindows);
     LoadSettings(ctx.folders, ctx.settings);
+    QtDialogs dialogs;
+
+    // A measuring run never reaches out to the update site.
+    SystemUpdateEnvironment updates;
+    if (!exitAfterStart)
+        ctx.updates = &updates;
 
     TfrmMain main(ctx, arguments);
     InstallServiceCommands(ctx, main);
     InstallTimetableCommands(ctx, main);
     InstallGradeCommands(ctx, main);
+    InstallAppWindows(ctx, main, dialogs);
     if (exitAfterStart) {
         main.setActivationPause(0);
         QObject::connect(&main, &TfrmMain::firstActivationDone, &main, &TfrmMain::close,

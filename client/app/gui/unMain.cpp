@@ -3,6 +3,7 @@
 #include "BuildInfo.h"
 #include "app/AppContext.h"
 #include "platform/Platform.h"
+#include "update/UpdateCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -416,6 +417,9 @@ void TfrmMain::FormClose() {
     if (m_ctx.settings.SaveSetup)
         SaveSettings(m_ctx.folders, m_ctx.settings,
                      CurrentWriteInfo(QString::fromUtf8(buildinfo::updateHost)), m_ctx.messages);
+    if (m_ctx.updates)
+        CloseTimeUpdate(m_ctx.settings, m_ctx.site.updateHost, m_ctx.folders.exeFolder,
+                        *m_ctx.updates);
     for (const auto &step : m_closeSteps)
         step();
 }

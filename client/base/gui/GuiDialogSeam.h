@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
+#include <QList>
 #include <optional>
 
 class QDialog;
@@ -13,6 +15,15 @@ public:
     virtual ~DialogSeam() = default;
     // Lets the user pick a font, starting from `current`; nothing when cancelled.
     virtual std::optional<QFont> chooseFont(const QFont &current, QWidget *parent) = 0;
+    // Lets the user pick a colour, starting from `current`, with `custom` offered as the
+    // custom colours; nothing when cancelled (or where no colour dialog is wired in).
+    virtual std::optional<QColor> chooseColor(const QColor &current, const QList<QColor> &custom,
+                                              QWidget *parent) {
+        (void)current;
+        (void)custom;
+        (void)parent;
+        return std::nullopt;
+    }
     // Shows `dialog` modally and returns when it has been closed.
     virtual void showModal(QDialog &dialog) = 0;
 };

@@ -1,5 +1,6 @@
 #include "base/gui/GuiQtDialogs.h"
 
+#include <QColorDialog>
 #include <QDialog>
 #include <QFontDialog>
 
@@ -9,6 +10,16 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont &current, QWidget *parent
     if (!ok)
         return std::nullopt;
     return font;
+}
+
+std::optional<QColor> QtDialogs::chooseColor(const QColor &current, const QList<QColor> &custom,
+                                             QWidget *parent) {
+    for (int i = 0; i < custom.size() && i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, custom[i]);
+    const QColor chosen = QColorDialog::getColor(current, parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
 }
 
 void QtDialogs::showModal(QDialog &dialog) {

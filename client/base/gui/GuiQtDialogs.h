@@ -6,5 +6,7 @@
 class QtDialogs : public DialogSeam {
 public:
     std::optional<QFont> chooseFont(const QFont &current, QWidget *parent) override;
+    std::optional<QColor> chooseColor(const QColor &current, const QList<QColor> &custom,
+                                      QWidget *parent) override;
     void showModal(QDialog &dialog) override;
 };

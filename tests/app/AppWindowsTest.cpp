@@ -1,0 +1,271 @@
+#include "app/AppContext.h"
+#include "app/gui/GuiAppWindows.h"
+#include "app/gui/unAbout.h"
+#include "app/gui/unMain.h"
+#include "app/gui/unSetup.h"
+#include "app/gui/unSoftware.h"
+#include "base/gui/GuiDialogSeam.h"
+#include "support/MessageRecorder.h"
+#include "update/UpdateCheck.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString L(const char *text) {
+    return QString::fromUtf8(text);
+}
+
+// Shows a dialog, lets the test work on it as a person would, and closes it as the script says.
+struct ScriptedDialogs : DialogSeam {
+    std::function<void(QDialog &)> script;
+    std::optional<QColor> colour;
+    QList<QColor> offeredCustom;
+    std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor &, const QList<QColor> &custom,
+                                      QWidget *) override {
+        offeredCustom = custom;
+        return colour;
+    }
+    void showModal(QDialog &dialog) override {
+        dialog.show();
+        if (script)
+            script(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+    }
+};
+
+struct RecordingEnvironment : UpdateEnvironment {
+    QStringList pages;
+    QStringList downloads;
+    bool shiftDown() override { return false; }
+    void openPage(const QString &url) override { pages << url; }
+    std::optional<QString> download(const QString &url) override {
+        downloads << url;
+        if (url.endsWith(L("szamlalo.txt")))
+            return L("1234");
+        return L("1.21.08.22\r\n");
+    }
+    void startProgram(const QString &, const QString &) override {}
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    MessageRecorder rec;
+    AppContext ctx;
+    RecordingEnvironment env;
+    ScriptedDialogs dialogs;
+    Fixture() {
+        ctx.messages.setBackend(&rec);
+        ctx.folders.exeFolder = dir.path() + L("/exe/");
+        ctx.folders.tempFolder = dir.path() + L("/tmp/");
+        ctx.folders.dataFolder = dir.path() + L("/data/");
+        ctx.site.updateHost = L("http://frissites.example");
+        ctx.updates = &env;
+        CreateDataFolders(ctx.folders);
+    }
+};
+
+QColor background(QWidget *w) {
+    return w->palette().color(QPalette::Window);
+}
+
+} // namespace
+
+TEST(SettingsDialog, ShowsTheSettingsAndTakesThemOverOnlyOnOk) {
+    Fixture f;
+    f.ctx.settings.namesList = {L("Kovács Katalin <kovacs.katalin>"), L("szabo.bence")};
+    f.ctx.settings.EmExit = 90;
+    f.ctx.settings.Update = true;
+    f.ctx.settings.UpdateView = false;
+    TfrmMain main(f.ctx, {});
+    TfrmSetup setup(f.ctx, f.dialogs, &main);
+
+    f.dialogs.script = [&](QDialog &) {
+        EXPECT_EQ(setup.windowTitle(), L("Beállítások"));
+        EXPECT_EQ(setup.PageControl1->count(), 4);
+        EXPECT_EQ(setup.PageControl1->tabText(2), L("OM <-> Név"));
+        EXPECT_EQ(setup.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(setup.StaticText1->text(), f.ctx.folders.dataFolder);
+        EXPECT_EQ(setup.StaticText2->text(), f.ctx.folders.exeFolder);
+        EXPECT_EQ(setup.SpinEdit1->value(), 90);
+        EXPECT_EQ(setup.SpinEdit1->minimum(), 30);
+        EXPECT_EQ(setup.SpinEdit1->maximum(), 180);
+        EXPECT_TRUE(setup.cbUpda->isChecked());
+        EXPECT_FALSE(setup.cbUpdaView->isChecked());
+        ASSERT_EQ(setup.StringGrid1->rowCount(), 2);
+        EXPECT_EQ(setup.StringGrid1->horizontalHeaderItem(1)->text(), L("Azonosító (OM)"));
+        EXPECT_EQ(setup.StringGrid1->item(0, 0)->text(), L("Kovács Katalin"));
+        EXPECT_EQ(setup.StringGrid1->item(0, 1)->text(), L("kovacs.katalin"));
+        EXPECT_EQ(setup.StringGrid1->item(1, 0)->text(), QString());
+        EXPECT_EQ(setup.StringGrid1->item(1, 1)->text(), L("szabo.bence"));
+        // Edits, then Cancel.
+        setup.cbUpda->setChecked(false);
+        setup.SpinEdit1->setValue(150);
+        setup.BitBtn5Click();
+        setup.MenuItem1Click();
+        setup.reject();
+    };
+    f.ctx.settings.Color1 = 0x00112233;
+    f.ctx.settings.Color2 = 0x00445566;
+    EXPECT_FALSE(setup.execute());
+    EXPECT_TRUE(f.ctx.settings.Update);
+    EXPECT_EQ(f.ctx.settings.EmExit, 90);
+    EXPECT_EQ(f.ctx.settings.Color1, 0x00112233u);
+    EXPECT_EQ(f.ctx.settings.Color2, 0x00445566u);
+    EXPECT_EQ(f.ctx.settings.namesList.size(), 2);
+
+    // Untouched and saved: the colours and the names stay as they were.
+    f.dialogs.script = [&](QDialog &) {
+        // The grid is filled again from the list: the row added last time is gone.
+        EXPECT_EQ(setup.StringGrid1->rowCount(), 2);
+        EXPECT_EQ(background(&setup), WinColor(0x00112233));
+        EXPECT_EQ(background(setup.Panel1), WinColor(0x00445566));
+        setup.accept();
+    };
+    EXPECT_TRUE(setup.execute());
+    EXPECT_EQ(f.ctx.settings.Color1, 0x00112233u);
+    EXPECT_EQ(f.ctx.settings.Color2, 0x00445566u);
+    EXPECT_EQ(f.ctx.settings.namesList,
+              QStringList({L(" <szabo.bence>"), L("Kovács Katalin <kovacs.katalin>")}));
+
+    // Edits saved: switches, time, colours and names; an empty row adds nothing.
+    f.dialogs.colour = QColor(0x10, 0x20, 0x30);
+    f.dialogs.script = [&](QDialog &) {
+        setup.cbUpda->setChecked(false);
+        setup.cbUpdaView->setChecked(true);
+        setup.cbStartLogin->setChecked(false);
+        setup.SpinEdit1->setValue(150);
+        setup.BitBtn1Click();
+        setup.BitBtn5Click();
+        setup.BitBtn3Click();
+        setup.MenuItem1Click();
+        setup.MenuItem1Click();
+        setup.StringGrid1->setItem(3, 0, new QTableWidgetItem(L("Nagy Péter")));
+        setup.StringGrid1->setItem(3, 1, new QTableWidgetItem(L("nagy.peter")));
+        setup.StringGrid1->setCurrentCell(0, 1);
+        setup.MenuItem2Click();
+        setup.accept();
+    };
+    EXPECT_TRUE(setup.execute());
+    EXPECT_FALSE(f.ctx.settings.Update);
+    EXPECT_TRUE(f.ctx.settings.UpdateView);
+    EXPECT_FALSE(f.ctx.settings.StartLogin);
+    EXPECT_EQ(f.ctx.settings.EmExit, 150);
+    EXPECT_EQ(f.ctx.settings.Color1, 0x00225B1Eu);
+    EXPECT_EQ(f.ctx.settings.Color2, 0x00302010u);
+    EXPECT_EQ(f.dialogs.offeredCustom.size(), 20);
+    EXPECT_EQ(f.dialogs.offeredCustom.at(17), WinColor(0xF0CAA6));
+    EXPECT_EQ(f.ctx.settings.namesList,
+              QStringList({L("Kovács Katalin <kovacs.katalin>"), L("Nagy Péter <nagy.peter>")}));
+}
+
+TEST(SettingsDialog, MenuCommandRecolorsTheMainWindowAtOnce) {
+    Fixture f;
+    TfrmMain main(f.ctx, {});
+    InstallAppWindows(f.ctx, main, f.dialogs);
+    f.dialogs.colour = QColor(0xAA, 0xBB, 0xCC);
+    f.dialogs.script = [](QDialog &dialog) {
+        auto &setup = static_cast<TfrmSetup &>(dialog);
+        setup.BitBtn1Click();
+        setup.accept();
+    };
+    main.action(L("mnSetup"))->trigger();
+    EXPECT_EQ(f.ctx.settings.Color1, 0x00CCBBAAu);
+    EXPECT_EQ(background(main.centralWidget()), QColor(0xAA, 0xBB, 0xCC));
+}
+
+TEST(AboutWindow, VersionLabelOpensTheUpdatePage) {
+    Fixture f;
+    TfrmMain main(f.ctx, {});
+    InstallAppWindows(f.ctx, main, f.dialogs);
+    f.dialogs.script = [&](QDialog &dialog) {
+        auto &about = static_cast<TfrmAbout &>(dialog);
+        EXPECT_EQ(about.windowTitle(), L("Névjegy"));
+        EXPECT_EQ(about.size(), QSize(520, 402));
+        EXPECT_EQ(about.Label1->text(), L("Zenobit"));
+        EXPECT_EQ(about.Label2->text(), L("v1.21.08.22"));
+        EXPECT_EQ(about.Label2->toolTip(), L("Kattintson ide!"));
+        EXPECT_FALSE(about.Image1->pixmap().isNull());
+        EXPECT_TRUE(about.RichMemo1->toPlainText().contains(
+            L("A Zenobit program az E-Kréta rendszer nem hivatalos kiegészítő programja.")));
+        EXPECT_TRUE(about.RichMemo1->toPlainText().contains(L("változtatást nem végez!")));
+        EXPECT_EQ(background(&about), WinColor(f.ctx.settings.Color1));
+        QTest::mouseClick(about.Label2, Qt::LeftButton);
+        about.accept();
+    };
+    main.action(L("mnSugoNevjegy"))->trigger();
+    EXPECT_EQ(f.env.pages,
+              QStringList{L("http://frissites.example/update/zenobit/index.php?v=1.21.08.22")});
+
+    main.action(L("mnSugoFrissitesSzerver"))->trigger();
+    EXPECT_EQ(f.env.pages.size(), 2);
+    main.action(L("mnSugoFrissitesInfo"))->trigger();
+    ASSERT_EQ(f.rec.boxes.size(), 1);
+    EXPECT_EQ(f.rec.boxes[0].caption, L("Frissítési információ"));
+}
+
+TEST(SystemInformationWindow, FieldsMemoAndTheDiagnosticBlock) {
+    Fixture f;
+    f.ctx.session.loginName = L("kovacs.katalin");
+    f.ctx.session.loginPassword = L("Titkos\"Jelszó");
+    TfrmMain main(f.ctx, {});
+    TfrmSoftware window(f.ctx, &main);
+    platform::SystemInfo info;
+    info.family = L("Linux");
+    info.name = L("Debian GNU/Linux 12 (bookworm)");
+    info.version = L("12");
+    info.release = L("bookworm");
+    info.build = L("6.1.0-18-amd64");
+    info.cpu = L("Intel(R) Xeon(R)");
+    info.cpuIdentifier = L("x86_64 Family 6 Model 85 Stepping 7");
+    info.memory = L("7976Mb , 25% használatban");
+    info.systemFolder = L("/usr/");
+    bool keys = false;
+    window.setSources([info] { return info; }, [&keys] { return keys; });
+
+    window.FormActivate();
+    EXPECT_EQ(window.windowTitle(), L("Operációs rendszer adatai"));
+    EXPECT_EQ(window.edFamily->text(), L("Linux"));
+    EXPECT_EQ(window.edName->text(), L("Debian GNU/Linux 12 (bookworm)"));
+    EXPECT_EQ(window.edBuild->text(), L("6.1.0-18-amd64"));
+    EXPECT_EQ(window.edCpuIdentifier->text(), L("x86_64 Family 6 Model 85 Stepping 7"));
+    EXPECT_EQ(window.edMemory->text(), L("7976Mb , 25% használatban"));
+    EXPECT_EQ(window.edTemp->text(), f.ctx.folders.tempFolder);
+    const QStringList plain = window.Memo->toPlainText().split(L("\n"));
+    ASSERT_EQ(plain.size(), 4);
+    EXPECT_EQ(plain[2], L("\thttp://frissites.example/update/zenobit/"));
+    EXPECT_TRUE(f.env.downloads.isEmpty());
+
+    keys = true;
+    window.FormActivate();
+    const QString memo = window.Memo->toPlainText();
+    EXPECT_TRUE(memo.contains(L("\nBelépési adatok: kovacs.katalin / ********\n")));
+    EXPECT_FALSE(memo.contains(L("Titkos")));
+    EXPECT_TRUE(memo.contains(L("\nUpdate látogatók: 1234\n")));
+    EXPECT_TRUE(memo.contains(L("\nAktuális verzió: 1.21.08.22\n")));
+    EXPECT_EQ(f.env.downloads,
+              QStringList({L("http://frissites.example/update/zenobit/szamlalo.txt"),
+                           L("http://frissites.example/update/zenobit_update/freshet1.txt")}));
+}
+
+TEST(SystemInformationWindow, ReadsThisSystem) {
+    const platform::SystemInfo info = platform::ReadSystemInfo();
+    EXPECT_EQ(info.family, L("Linux"));
+    EXPECT_FALSE(info.build.isEmpty());
+    EXPECT_FALSE(info.name.isEmpty());
+    EXPECT_TRUE(info.memory.endsWith(L("% használatban"))) << info.memory.toStdString();
+}
