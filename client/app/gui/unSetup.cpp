@@ -87,7 +87,8 @@ TfrmSetup::TfrmSetup(AppContext &ctx, DialogSeam &dialogs, QWidget *mainWindow)
                        "várakozást hibával. Érték: 30 ... 180 mp")
             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
         emergency);
-    emergencyText->setGeometry(86, 22, 306, 44);
+    emergencyText->setWordWrap(true);
+    emergencyText->setGeometry(86, 16, 306, 56);
     PageControl1->addTab(general, QStringLiteral("Általános"));
 
     // "OM <-> Név"
