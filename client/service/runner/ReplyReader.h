@@ -11,6 +11,8 @@ namespace replyreader {
 
 // The lines of a text file (CR, LF or CR LF ends; UTF-8); nullopt when it cannot be read.
 std::optional<QStringList> LoadLines(const QString &path);
+// The same for text already read.
+QStringList SplitLines(const QByteArray &bytes);
 
 // Parses prefix + lines joined with line breaks + suffix as one JSON value (object, array,
 // or a single plain value); nullopt when it is not exactly one JSON value.
