@@ -1,0 +1,27 @@
+# Installs the build into an empty staging folder and checks that each file a desktop needs is
+# there: the program, its menu entry pointing at it, the icon the entry names, the metainfo.
+file(REMOVE_RECURSE ${STAGE})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}/usr
+  RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(path bin/zenobit share/applications/zenobit.desktop
+        share/icons/hicolor/scalable/apps/zenobit.svg share/metainfo/hu.zenobit.Zenobit.metainfo.xml)
+  if(NOT EXISTS ${STAGE}/usr/${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+if(NOT IS_EXECUTABLE ${STAGE}/usr/bin/zenobit)
+  message(FATAL_ERROR "bin/zenobit is not executable")
+endif()
+file(STRINGS ${STAGE}/usr/share/applications/zenobit.desktop entry)
+if(NOT "Exec=zenobit" IN_LIST entry OR NOT "Icon=zenobit" IN_LIST entry)
+  message(FATAL_ERROR "the menu entry does not start the installed program with its icon")
+endif()
+file(READ ${STAGE}/usr/share/metainfo/hu.zenobit.Zenobit.metainfo.xml metainfo)
+if(NOT metainfo MATCHES "<launchable type=\"desktop-id\">zenobit.desktop</launchable>")
+  message(FATAL_ERROR "the metainfo does not name the menu entry")
+endif()
+file(REMOVE_RECURSE ${STAGE})
+message(STATUS "install layout ok")
