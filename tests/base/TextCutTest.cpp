@@ -33,7 +33,7 @@ TEST(TextCut, CountsAndCutsCharactersNotUnits) {
         EXPECT_TRUE(cut.isValidUtf16()) << c.why;
     }
     EXPECT_EQ(textcut::MidCharacters(club, 1, 6), QStringLiteral("Gitár") + guitar);
-    EXPECT_EQ(textcut::UnitIndexOfCharacter(club, 2), 7);
+    EXPECT_EQ(textcut::UnitIndexOfCharacter(club, 6), 7); // the second emoji
     EXPECT_EQ(textcut::UnitIndexOfCharacter(club, 99), club.size());
 }
 

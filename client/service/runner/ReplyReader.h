@@ -9,6 +9,10 @@
 // Reading reply files and their JSON.
 namespace replyreader {
 
+// A reply larger than this is not read: no request of the service answers with more, and
+// reading it whole would take several times its size in memory.
+inline constexpr qint64 MaxReplySize = qint64(64) * 1024 * 1024;
+
 // The lines of a text file (CR, LF or CR LF ends; UTF-8); nullopt when it cannot be read.
 std::optional<QStringList> LoadLines(const QString &path);
 // The same for text already read.
