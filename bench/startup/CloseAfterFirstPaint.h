@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPaintEvent>
 #include <QTimer>
+#include <QWidget>
 
 // A window that closes itself once it has been painted, like zenobit started with
 // --exit-after-start (which closes after its first activation, when its window has been drawn).
