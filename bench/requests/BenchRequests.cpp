@@ -252,7 +252,7 @@ QString writeRecorder(const QString &folder, const QString &curl) {
     if (!file.open(QIODevice::WriteOnly))
         return QString();
     file.write("#!/bin/sh\n"
-               "n=$(ls \"$RECORD_DIR\" | wc -l)\n"
+               "n=$(ls \"$RECORD_DIR\" | grep -c '^call-')\n"
                "for a in \"$@\"; do printf '%s\\0' \"$a\"; case \"$a\" in @*) cp \"${a#@}\" "
                "\"$RECORD_DIR/body-$n\";; esac; done > \"$RECORD_DIR/call-$n\"\n"
                "exec " +
