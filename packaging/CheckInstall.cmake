@@ -1,5 +1,6 @@
 # Installs the build into an empty staging folder and checks that each file a desktop needs is
 # there: the program, its menu entry pointing at it, the icon the entry names, the metainfo.
+cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 file(REMOVE_RECURSE ${STAGE})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE}/usr
   RESULT_VARIABLE result OUTPUT_QUIET)
@@ -12,7 +13,8 @@ foreach(path bin/zenobit share/applications/zenobit.desktop
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
-if(NOT IS_EXECUTABLE ${STAGE}/usr/bin/zenobit)
+execute_process(COMMAND test -x ${STAGE}/usr/bin/zenobit RESULT_VARIABLE notExecutable)
+if(notExecutable)
   message(FATAL_ERROR "bin/zenobit is not executable")
 endif()
 file(STRINGS ${STAGE}/usr/share/applications/zenobit.desktop entry)
