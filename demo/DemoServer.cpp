@@ -1,5 +1,7 @@
 #include "DemoServer.h"
 
+#include "BadReplies.h"
+
 #include "DocumentReply.h"
 #include "Pages.h"
 
@@ -184,10 +186,47 @@ void DemoServer::serveWithFault(const std::string &path, Faults::RequestKind kin
             return;
         }
         break;
+    case FaultMode::HugeReply:
+        response.set_content_provider(badreplies::HugeReplySize, kJsonType,
+                                      [](size_t offset, size_t length, httplib::DataSink &sink) {
+                                          const std::string piece = badreplies::HugeReplyPiece(
+                                              offset, std::min<size_t>(length, 1 << 20));
+                                          return sink.write(piece.data(), piece.size());
+                                      });
+        return;
     default:
         break;
     }
     serve(fault);
+    if (!response.body.empty()) {
+        switch (fault.mode) {
+        case FaultMode::WrongShape:
+            response.set_content(badreplies::WrongShape(response.body), kJsonType);
+            break;
+        case FaultMode::MissingMembers:
+            response.set_content(badreplies::MissingMembers(response.body), kJsonType);
+            break;
+        case FaultMode::InvalidUtf8:
+            response.set_content(badreplies::InvalidUtf8(response.body), kJsonType);
+            break;
+        case FaultMode::StallMidReply: {
+            // Half the reply goes out at once; the rest never comes while the fault holds.
+            const std::string body = response.body;
+            response.body.clear();
+            response.set_content_provider(
+                body.size(), kJsonType,
+                [this, body](size_t offset, size_t, httplib::DataSink &sink) {
+                    if (offset == 0)
+                        return sink.write(body.data(), body.size() / 2);
+                    m_faults.holdWhileHung();
+                    return false;
+                });
+            break;
+        }
+        default:
+            break;
+        }
+    }
     if (fault.mode == FaultMode::TruncatedJson && !response.body.empty()) {
         // Cut inside the reply so that at least its closing bracket is missing.
         response.body.resize(std::max<size_t>(1, response.body.size() / 2));
@@ -542,6 +581,15 @@ void DemoServer::addDocumentRoutes() {
                 }
                 if (context.fault.mode == FaultMode::ShortDocument) {
                     sendJson(context.response, DocumentReply::empty());
+                    return;
+                }
+                if (context.fault.mode == FaultMode::HtmlWorkbook ||
+                    context.fault.mode == FaultMode::ZipBomb) {
+                    sendJson(context.response,
+                             DocumentReply::make(context.fault.mode == FaultMode::ZipBomb
+                                                     ? badreplies::ZipBombWorkbook()
+                                                     : badreplies::HtmlPageFile(),
+                                                 QStringLiteral("Munkafuzet.xlsx")));
                     return;
                 }
                 const auto [file, name] = make(context.request.body);

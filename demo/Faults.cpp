@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-const std::array<std::pair<FaultMode, const char *>, 9> kNames{{
+const std::array<std::pair<FaultMode, const char *>, 16> kNames{{
     {FaultMode::None, "none"},
     {FaultMode::HtmlError, "html-error"},
     {FaultMode::MalformedJson, "malformed-json"},
@@ -14,6 +14,13 @@ const std::array<std::pair<FaultMode, const char *>, 9> kNames{{
     {FaultMode::Status500, "status-500"},
     {FaultMode::ShortDocument, "short-document"},
     {FaultMode::WrongPassword, "wrong-password"},
+    {FaultMode::WrongShape, "wrong-shape"},
+    {FaultMode::MissingMembers, "missing-members"},
+    {FaultMode::InvalidUtf8, "invalid-utf8"},
+    {FaultMode::HugeReply, "huge-reply"},
+    {FaultMode::StallMidReply, "stall-mid-reply"},
+    {FaultMode::HtmlWorkbook, "html-workbook"},
+    {FaultMode::ZipBomb, "zip-bomb"},
 }};
 
 // A hung request gives up after this long so that a forgotten fault cannot pin a thread forever.
@@ -59,7 +66,9 @@ FaultSetting Faults::claim(std::string_view path, RequestKind kind) {
     const FaultMode mode = m_setting.mode;
     const bool applies =
         mode != FaultMode::None &&
-        (mode != FaultMode::ShortDocument || kind == RequestKind::Document) &&
+        ((mode != FaultMode::ShortDocument && mode != FaultMode::HtmlWorkbook &&
+          mode != FaultMode::ZipBomb) ||
+         kind == RequestKind::Document) &&
         (mode != FaultMode::WrongPassword || kind == RequestKind::SignIn) &&
         (m_setting.pathFilter.empty() || path.find(m_setting.pathFilter) != std::string_view::npos);
     if (!applies)

@@ -1,5 +1,6 @@
 #include "timetable/DayList.h"
 
+#include "base/TextCut.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
 
@@ -24,9 +25,9 @@ TitleParts SplitTitle(const QString &title) {
     parts.last = lastBreak < 0 ? title : title.mid(lastBreak + 1);
     if (firstBreak >= 0 && lastBreak > firstBreak)
         parts.middle = title.mid(firstBreak + 1, lastBreak - firstBreak - 1);
-    parts.first.truncate(maxTitlePartLength);
-    parts.middle.truncate(maxTitlePartLength);
-    parts.last.truncate(maxTitlePartLength);
+    parts.first = textcut::LeftCharacters(parts.first, maxTitlePartLength);
+    parts.middle = textcut::LeftCharacters(parts.middle, maxTitlePartLength);
+    parts.last = textcut::LeftCharacters(parts.last, maxTitlePartLength);
     return parts;
 }
 

@@ -1,5 +1,6 @@
 #include "timetable/LessonGrid.h"
 
+#include "base/TextCut.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
 
@@ -42,8 +43,8 @@ void JoinCategory(QString &stored, const QString &added) {
         return;
     }
     if (!stored.contains(QLatin1Char('|')))
-        stored = stored.left(categoryShortLength);
-    stored += QLatin1Char('|') + added.left(categoryShortLength);
+        stored = textcut::LeftCharacters(stored, categoryShortLength);
+    stored += QLatin1Char('|') + textcut::LeftCharacters(added, categoryShortLength);
 }
 
 void Merge(TimetableCell &stored, const TimetableCell &added) {

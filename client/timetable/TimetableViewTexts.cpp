@@ -1,14 +1,16 @@
 #include "timetable/TimetableViewTexts.h"
 
+#include "base/TextCut.h"
 #include "timetable/CalendarNames.h"
 
 QString CutInfoLine(const QString &line, const InfoLineRule &rule) {
-    QString part = line.left(rule.maxLength);
+    QString part = textcut::LeftCharacters(line, rule.maxLength);
     for (size_t c = 0; c < rule.cuts.size(); ++c) {
         const CharacterCut &cut = rule.cuts[c];
         if (!cut.enabled)
             continue;
-        const qsizetype found = part.indexOf(CutRule::CutCharacters[c], cut.start - 1);
+        const qsizetype found = part.indexOf(CutRule::CutCharacters[c],
+                                             textcut::UnitIndexOfCharacter(part, cut.start - 1));
         if (found >= 0)
             part.truncate(found);
     }

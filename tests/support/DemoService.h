@@ -54,9 +54,10 @@ public:
     QString instituteUrl(const QString &code = defaultInstituteCode()) const;
 
     // Switches a fault on: html-error, malformed-json, truncated-json, slow, hang, status-500,
-    // short-document, wrong-password. pathPart limits it to requests whose path contains it;
-    // count limits the number of requests it affects (-1: until cleared); delayMs is the
-    // delay of "slow".
+    // short-document, wrong-password, wrong-shape, missing-members, invalid-utf8, huge-reply,
+    // stall-mid-reply, html-workbook, zip-bomb. pathPart limits it to requests whose path contains
+    // it; count limits the number of requests it affects (-1: until cleared); delayMs is the delay
+    // of "slow".
     bool setFault(const QString &mode, const QString &pathPart = {}, int count = -1,
                   int delayMs = -1);
     bool clearFault();

@@ -57,6 +57,7 @@ public:
     void startKeepAlive() override;
     // The keep-alive request, run every 3700 ms once signed in.
     void setKeepAlive(std::function<void()> tick) { m_keepAlive = std::move(tick); }
+    const std::function<void()> &keepAlive() const { return m_keepAlive; }
     QTimer tmTime;
 
     QMenu *mnAdmin = nullptr;

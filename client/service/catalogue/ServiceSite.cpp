@@ -34,9 +34,9 @@ bool matches(const QString &value, const char *pattern) {
     return re.match(value).hasMatch();
 }
 
-// Address without anything that could split or quote a command-line argument.
+// Address without anything that could split, quote or cut short a command-line argument.
 bool isPlainAddress(const QString &value) {
-    return matches(value, R"(^https?://[^\s"\\]+$)");
+    return matches(value, R"(^https?://[^\s"\\\x00-\x1f\x7f]+$)");
 }
 
 bool anyText(const QString &) {

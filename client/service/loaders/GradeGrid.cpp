@@ -1,5 +1,6 @@
 #include "service/loaders/GradeGrid.h"
 
+#include "base/TextCut.h"
 #include "service/loaders/ReplyShape.h"
 
 #include <QJsonArray>
@@ -74,8 +75,8 @@ std::optional<QList<GradeGridRow>> ReadGradeGrid(const QStringList &replyText, Q
             replyshape::RequiredText(item, QStringLiteral("TantargyNev")).value_or(QString());
         for (const QString &key : GradeCellKeys)
             row.Cells.append(replyshape::RequiredText(item, key).value_or(MissingCell));
-        row.Average =
-            replyshape::RequiredText(item, QStringLiteral("Atlag")).value_or(QString()).left(4);
+        row.Average = textcut::LeftCharacters(
+            replyshape::RequiredText(item, QStringLiteral("Atlag")).value_or(QString()), 4);
         rows.append(row);
     }
     return rows;

@@ -4,6 +4,7 @@
 #include "service/loaders/ReplyDocument.h"
 #include "service/loaders/ReplyShape.h"
 #include "service/loaders/ServiceContext.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <QDateTime>
 
@@ -28,8 +29,15 @@ std::optional<referencerows::ValueText> RunForFirstItem(ServiceContext &context,
 
 bool SaveWorkbookAndArchive(ServiceContext &context, const QString &workbook,
                             const QStringList &archiveNameParts) {
+    // A file that decodes but does not open as a workbook (an HTML page, an archive whose parts
+    // are too large) must not replace the one the windows read.
+    const auto readable = [](const QString &candidate) {
+        return TMibReadXlsx(candidate).SheetCount() > 0
+                   ? QString()
+                   : QStringLiteral("A kapott fájl nem olvasható munkafüzet.");
+    };
     if (!replydocument::SaveReplyDocument(context.runner.files().replyFile, workbook,
-                                          context.messages))
+                                          context.messages, readable))
         return false;
     // The archive copy is a convenience; the workbook itself is in place.
     archivecopy::CopyToArchive(

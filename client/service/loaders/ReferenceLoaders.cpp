@@ -142,18 +142,28 @@ bool ReferenceLoaders::LoadGroupStudentIds() {
     return true;
 }
 
+bool ReferenceLoaders::runGrid(const Request &request) {
+    if (!m_context.runner.run(request))
+        return false;
+    // The window reads the grid's rows; a reply without them is reported here, once.
+    QString error;
+    if (!referencerows::WrappedGridData(m_context.runner.replyRoot, &error))
+        return reportShape(request, error);
+    return true;
+}
+
 bool ReferenceLoaders::LoadLessonsToLog() {
-    return m_context.runner.run(
+    return runGrid(
         Request::of(RequestId::reqLessonsToLog, QStringLiteral("Beirandó órák lekérdezése...")));
 }
 
 bool ReferenceLoaders::LoadHomework() {
-    return m_context.runner.run(
+    return runGrid(
         Request::of(RequestId::reqHomework, QStringLiteral("Házi feladatok listája...")));
 }
 
 bool ReferenceLoaders::LoadTests() {
-    return m_context.runner.run(
+    return runGrid(
         Request::of(RequestId::reqAnnouncedTests, QStringLiteral("Számonkérések listája...")));
 }
 

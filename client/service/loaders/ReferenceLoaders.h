@@ -45,6 +45,8 @@ private:
     bool loadListOnce(const QStringList &names, const Request &request, const QString &busyMessage,
                       const std::function<void(const referencerows::ValueText &)> &append);
     bool reportShape(const Request &request, const QString &reason);
+    // Runs a grid request whose grid a window reads; false, after a message, without "Data".
+    bool runGrid(const Request &request);
 
     ServiceContext &m_context;
 };

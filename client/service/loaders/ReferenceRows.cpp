@@ -1,5 +1,6 @@
 #include "service/loaders/ReferenceRows.h"
 
+#include "base/TextCut.h"
 #include "service/loaders/ReplyShape.h"
 
 #include <QJsonObject>
@@ -80,8 +81,11 @@ TeacherEntry TeacherFromItem(const ValueText &item) {
     const qsizetype open = text.indexOf(QLatin1Char('('));
     if (open > 0) {
         entry.Name = text.left(open).trimmed();
-        entry.ShortName = text.mid(open + 1, ShortNameSpan).trimmed();
-        entry.ShortName.chop(1); // the closing parenthesis, when the short form is short
+        const QString shortName =
+            textcut::LeftCharacters(text.mid(open + 1), ShortNameSpan).trimmed();
+        // Less its last character: the closing parenthesis, when the short form is short.
+        entry.ShortName =
+            textcut::LeftCharacters(shortName, textcut::CharacterCount(shortName) - 1);
     }
     return entry;
 }

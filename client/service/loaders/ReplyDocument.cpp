@@ -2,6 +2,7 @@
 
 #include "base/Messages.h"
 #include "platform/Platform.h"
+#include "service/runner/ReplyReader.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <cstdio>
 
 namespace replydocument {
 
@@ -60,10 +62,20 @@ std::optional<QByteArray> DecodeReplyDocument(const QByteArray &reply, QString *
 
 bool SaveReplyDocument(const QString &replyFile, const QString &targetPath,
                        const Messages &messages) {
+    return SaveReplyDocument(replyFile, targetPath, messages, {});
+}
+
+bool SaveReplyDocument(const QString &replyFile, const QString &targetPath,
+                       const Messages &messages,
+                       const std::function<QString(const QString &candidate)> &check) {
     QFile reply(replyFile);
     if (!reply.open(QIODevice::ReadOnly)) {
         messages.ShowError(QString(),
                            BadDocumentText + QStringLiteral("Nem érkezett válasz a szervertől."));
+        return false;
+    }
+    if (reply.size() > replyreader::MaxReplySize) {
+        messages.ShowError(QString(), BadDocumentText + QStringLiteral("A válasz túl nagy."));
         return false;
     }
     QString error;
@@ -72,10 +84,33 @@ bool SaveReplyDocument(const QString &replyFile, const QString &targetPath,
         messages.ShowError(QString(), BadDocumentText + error);
         return false;
     }
+    const QString writeFailed = QStringLiteral("Nem sikerült a fájl írása:\r") + targetPath;
+    if (check) {
+        // Checked as a file beside the target, then moved over it in one step.
+        const QString candidate = targetPath + QStringLiteral(".part");
+        if (!platform::writePrivateFile(candidate, *bytes)) {
+            QFile::remove(candidate);
+            messages.ShowError(QString(), writeFailed);
+            return false;
+        }
+        const QString reason = check(candidate);
+        if (!reason.isEmpty()) {
+            QFile::remove(candidate);
+            messages.ShowError(QString(), BadDocumentText + reason);
+            return false;
+        }
+        if (std::rename(QFile::encodeName(candidate).constData(),
+                        QFile::encodeName(targetPath).constData()) != 0) {
+            QFile::remove(candidate);
+            messages.ShowError(QString(), writeFailed);
+            return false;
+        }
+        return true;
+    }
     QSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly) || target.write(*bytes) != bytes->size() ||
         !target.commit()) {
-        messages.ShowError(QString(), QStringLiteral("Nem sikerült a fájl írása:\r") + targetPath);
+        messages.ShowError(QString(), writeFailed);
         return false;
     }
     platform::restrictToUser(targetPath);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class Messages;
@@ -19,6 +20,12 @@ std::optional<QByteArray> DecodeReplyDocument(const QByteArray &reply, QString *
 // readable by the user only.
 bool SaveReplyDocument(const QString &replyFile, const QString &targetPath,
                        const Messages &messages);
+// The same, but the decoded file must first pass `check` (given the path of a copy beside the
+// target; it returns why the file is unusable, or nothing), so a file that decodes but is not
+// what was asked for never replaces a good one.
+bool SaveReplyDocument(const QString &replyFile, const QString &targetPath,
+                       const Messages &messages,
+                       const std::function<QString(const QString &candidate)> &check);
 
 // The message shown when a reply cannot be saved, followed by the reason.
 extern const QString BadDocumentText;

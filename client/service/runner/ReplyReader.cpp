@@ -1,5 +1,6 @@
 #include "service/runner/ReplyReader.h"
 
+#include "base/TextCut.h"
 #include "service/runner/ErrorCodes.h"
 #include "service/runner/ReplyFailure.h"
 
@@ -13,7 +14,11 @@ std::optional<QStringList> LoadLines(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = QString::fromUtf8(file.readAll());
+    return SplitLines(file.readAll());
+}
+
+QStringList SplitLines(const QByteArray &bytes) {
+    const QString text = QString::fromUtf8(bytes);
     QStringList lines;
     qsizetype start = 0;
     const qsizetype n = text.size();
@@ -51,7 +56,7 @@ QString CheckFailureText(const QStringList &lines) {
     const QString reply = lines.join(QLatin1Char('\n'));
     // An error page reads better as its title and text than as markup.
     const std::optional<QString> page = replyfailure::HtmlPageText(reply);
-    return errortext::ReplyCheck + page.value_or(reply).left(2000);
+    return errortext::ReplyCheck + textcut::LeftCharacters(page.value_or(reply), 2000);
 }
 
 QString MemberText(const QJsonObject &item, const QString &name, const QString &fallback) {

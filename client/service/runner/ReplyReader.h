@@ -9,8 +9,14 @@
 // Reading reply files and their JSON.
 namespace replyreader {
 
+// A reply larger than this is not read: no request of the service answers with more, and
+// reading it whole would take several times its size in memory.
+inline constexpr qint64 MaxReplySize = qint64(64) * 1024 * 1024;
+
 // The lines of a text file (CR, LF or CR LF ends; UTF-8); nullopt when it cannot be read.
 std::optional<QStringList> LoadLines(const QString &path);
+// The same for text already read.
+QStringList SplitLines(const QByteArray &bytes);
 
 // Parses prefix + lines joined with line breaks + suffix as one JSON value (object, array,
 // or a single plain value); nullopt when it is not exactly one JSON value.

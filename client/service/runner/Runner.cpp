@@ -269,6 +269,13 @@ bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
 // ---- reply ----------------------------------------------------------------------------
 
 bool Runner::CheckReply(const QString &code, const QString &prefix, const QString &suffix) {
+    QFile oversized(m_files.replyFile);
+    if (oversized.size() > replyreader::MaxReplySize && oversized.open(QIODevice::ReadOnly)) {
+        // Only its start is read, for the message.
+        replyText = replyreader::SplitLines(oversized.read(8192));
+        m_messages.ShowError(ErrorCaption(code), replyreader::CheckFailureText(replyText));
+        return false;
+    }
     const std::optional<QStringList> lines = replyreader::LoadLines(m_files.replyFile);
     replyText = lines.value_or(QStringList());
     if (lines) {

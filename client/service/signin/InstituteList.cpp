@@ -56,7 +56,10 @@ std::optional<AdminInstituteList> ReadAdminInstituteList(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray data = file.readAll();
+    return ParseAdminInstituteList(file.readAll());
+}
+
+std::optional<AdminInstituteList> ParseAdminInstituteList(const QByteArray &data) {
     const qsizetype eol = data.indexOf('\n');
     const QByteArray first = (eol < 0 ? data : data.left(eol)).trimmed();
     const QByteArray rest = eol < 0 ? QByteArray() : data.mid(eol + 1);

@@ -40,6 +40,8 @@ struct AdminInstituteList {
 };
 // Nothing when the file is missing or unreadable (then the built-in list is used).
 std::optional<AdminInstituteList> ReadAdminInstituteList(const QString &path);
+// The same for the file's bytes; nothing when they hold no institute.
+std::optional<AdminInstituteList> ParseAdminInstituteList(const QByteArray &data);
 // Moves a list file left in the program folder into the data folder (copied only when the
 // data folder has none; deleted from the program folder either way).
 void MoveAdminInstituteList(const QString &exeFolder, const QString &dataFolder);

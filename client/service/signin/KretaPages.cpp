@@ -125,34 +125,49 @@ void OneShotPageServer::readFrom(int socket) {
             break;
         // Only the request line matters. The rest is read and dropped, so that closing after
         // the answer does not reset the connection.
-        if (it->answered || it->request.contains('\n'))
+        if (it->answered)
             continue;
-        it->request.append(buffer, got);
-        // A request line this long is no browser's.
-        if (it->request.size() > 8192 && !it->request.contains('\n')) {
+        if (it->request.add(QByteArrayView(buffer, got)) == RequestLineReader::State::TooLong) {
             drop(socket);
             return;
         }
     }
-    if (it->answered)
-        return;
-    // Wait until the request line is complete.
-    const qsizetype lineEnd = it->request.indexOf('\n');
-    if (lineEnd < 0)
+    if (it->answered || it->request.state() != RequestLineReader::State::Complete)
         return;
     it->answered = true;
-    const bool sent = platform::sendAll(socket, replyTo(it->request.left(lineEnd)));
-    it->request.clear();
+    const bool sent = platform::sendAll(socket, replyTo(it->request.requestLine()));
     if (!sent)
         drop(socket);
     if (m_pages.isEmpty())
         stop();
 }
 
-QByteArray OneShotPageServer::replyTo(const QByteArray &requestLine) {
+RequestLineReader::State RequestLineReader::add(QByteArrayView bytes) {
+    if (m_state != State::Incomplete)
+        return m_state;
+    const qsizetype before = m_line.size();
+    m_line.append(bytes);
+    const qsizetype lineEnd = m_line.indexOf('\n', before);
+    if (lineEnd >= 0 && lineEnd <= MaxLineLength) {
+        m_line.truncate(lineEnd);
+        m_state = State::Complete;
+    } else if (lineEnd >= 0 || m_line.size() > MaxLineLength) {
+        m_line.clear();
+        m_state = State::TooLong;
+    }
+    return m_state;
+}
+
+QString RequestedPagePath(const QByteArray &requestLine) {
     const QList<QByteArray> parts = requestLine.trimmed().split(' ');
-    const QString path = parts.size() >= 2 ? QString::fromLatin1(parts[1]) : QString();
-    if (parts.size() >= 2 && parts[0] == "GET" && m_pages.contains(path)) {
+    if (parts.size() < 2 || parts[0] != "GET")
+        return QString();
+    return QString::fromLatin1(parts[1]);
+}
+
+QByteArray OneShotPageServer::replyTo(const QByteArray &requestLine) {
+    const QString path = RequestedPagePath(requestLine);
+    if (!path.isEmpty() && m_pages.contains(path)) {
         const QByteArray page = m_pages.take(path);
         return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\n"
                "Cache-Control: no-store\r\nConnection: close\r\nContent-Length: " +

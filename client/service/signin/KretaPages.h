@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -17,6 +19,28 @@ QString AutoSignInPage(const QString &instituteAddress, const QString &loginName
 QString ForwardingPage(const QString &instituteAddress);
 // Escapes a text for an HTML attribute value in double quotation marks.
 QString HtmlAttributeEscape(const QString &text);
+
+// Collects the request line of one browser connection from the bytes as they arrive. Only
+// that line matters; a line longer than any browser's is refused.
+class RequestLineReader {
+public:
+    enum class State { Incomplete, Complete, TooLong };
+    static constexpr qsizetype MaxLineLength = 8192;
+
+    // Adds bytes received; once the state is no longer Incomplete, further bytes are ignored.
+    State add(QByteArrayView bytes);
+    State state() const { return m_state; }
+    // The line without its line feed (a carriage return before it is kept); valid when
+    // Complete.
+    QByteArray requestLine() const { return m_line; }
+
+private:
+    State m_state = State::Incomplete;
+    QByteArray m_line;
+};
+
+// The path a request line asks for with GET; empty for any other request.
+QString RequestedPagePath(const QByteArray &requestLine);
 
 // Serves pages to the browser from the loopback address under a random path, each page
 // once, so the password never lands on disk and no other program can fetch it later.
@@ -39,7 +63,7 @@ signals:
 private:
     struct Connection {
         QSocketNotifier *notifier = nullptr; // a child of the server
-        QByteArray request;
+        RequestLineReader request;
         bool answered = false;
     };
 

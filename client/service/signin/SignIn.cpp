@@ -1,6 +1,7 @@
 #include "service/signin/SignIn.h"
 
 #include "base/Messages.h"
+#include "base/TextCut.h"
 #include "service/catalogue/Request.h"
 #include "service/catalogue/Session.h"
 #include "service/runner/ErrorCodes.h"
@@ -174,8 +175,8 @@ SignIn::Outcome SignIn::run(SignInDialog &dialog) {
     }
     const QJsonObject layout = m_runner.replyRoot.toArray().at(0).toObject();
     m_runner.replyItem = layout;
-    m_session.omCode =
-        m_runner.ReadJsonText(QStringLiteral("OrganizationName"), QStringLiteral("-")).left(6);
+    m_session.omCode = textcut::LeftCharacters(
+        m_runner.ReadJsonText(QStringLiteral("OrganizationName"), QStringLiteral("-")), 6);
     const QJsonValue userName =
         layout.value(QStringLiteral("UserMenu")).toObject().value(QStringLiteral("UserName"));
     m_session.userFullName = userName.isString() ? userName.toString() : QString();

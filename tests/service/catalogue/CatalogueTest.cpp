@@ -417,6 +417,16 @@ TEST(ServiceSite, SiteFileOverridesKeyByKey) {
               QStringList({L("service/scheme"), L("service/domain")}));
     EXPECT_EQ(other.scheme, L("https"));
     EXPECT_EQ(other.domain, L("e-kreta.hu"));
+
+    // A control character would cut curl's argument short or break its line.
+    ServiceSite controls;
+    const QString updateHost = controls.updateHost;
+    EXPECT_EQ(ApplySiteText(QStringLiteral("[Service]\nDirectoryUrl=http://a") + QChar(0) +
+                                QStringLiteral("b\n[Update]\nHost=http://u\x7f/\n"),
+                            controls),
+              QStringList({L("service/directoryurl"), L("update/host")}));
+    EXPECT_EQ(controls.directoryUrl, ServiceSite().directoryUrl);
+    EXPECT_EQ(controls.updateHost, updateHost);
 }
 
 TEST(ServiceSite, DataFolderFileComesBeforeTheProgramFolders) {

@@ -61,6 +61,12 @@ QByteArray documentReply(const QByteArray &bytes, int size = 0) {
     return reply;
 }
 
+// A real workbook: the loaders save only what opens as one.
+QByteArray Workbook() {
+    QFile file(QStringLiteral(ZENOBIT_FIXTURES_DIR "/xlsx/libreoffice-grades.xlsx"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 struct Rig {
     QTemporaryDir dir;
     MessageRecorder recorder;
@@ -403,19 +409,30 @@ TEST_F(Loaders, ProgressLogNeedsAReplyOfAtLeast2000Bytes) {
     EXPECT_TRUE(archive().isEmpty());
     EXPECT_FALSE(views.visible);
 
+    // 2000 bytes pass the size test and meet the workbook check instead.
     reply(2, documentReply("PK\x03\x04", 2000));
+    EXPECT_FALSE(loaders.LoadProgressLogDocument());
+    ASSERT_EQ(recorder.boxes.size(), 2);
+    EXPECT_EQ(recorder.boxes[1].icon, MessageBackend::Icon::Error);
+    EXPECT_TRUE(recorder.boxes[1].text.contains(L("nem olvasható munkafüzet")));
+    EXPECT_EQ(readFile(workbook), QByteArray("previous"));
+    recorder.boxes.removeLast();
+
+    const QByteArray real = Workbook();
+    ASSERT_FALSE(real.isEmpty());
+    reply(3, documentReply(real));
     ASSERT_TRUE(loaders.LoadProgressLogDocument());
-    EXPECT_EQ(readFile(workbook), QByteArray("PK\x03\x04"));
+    EXPECT_EQ(readFile(workbook), real);
     const QStringList archived = archive();
     ASSERT_EQ(archived.size(), 1);
     EXPECT_TRUE(QRegularExpression(L("^HaladásiNapló-Kovács Katalin-\\d{8}_\\d{9}\\.xlsx$"))
                     .match(archived[0])
                     .hasMatch())
         << archived[0].toStdString();
-    EXPECT_EQ(readFile(context.folders.archiveFolder() + archived[0]), QByteArray("PK\x03\x04"));
+    EXPECT_EQ(readFile(context.folders.archiveFolder() + archived[0]), real);
 
     const QStringList sent = calls();
-    ASSERT_EQ(sent.size(), 2);
+    ASSERT_EQ(sent.size(), 3);
     EXPECT_TRUE(sent[1].contains(L("/Nyomtatvanyok/Nyomtatvanyok/HaladasiMunkafuzetTanaronkent")));
     EXPECT_TRUE(sent[1].contains(L(R"("PedagogusIdList":["8120"])"))) << sent[1].toStdString();
     EXPECT_EQ(views.tasks.last(), L("Haladási napló lekérdezése..."));
@@ -443,12 +460,14 @@ TEST_F(Loaders, GradeWorkbooksAreFetchedSavedAndArchived) {
     context.tables.OwnClass.Id = QStringLiteral("311");
     context.tables.OwnClass.Name = QStringLiteral("9/a");
     context.session.userFullName = L("Kovács: Katalin");
-    reply(documentReply("PK\x03\x04"));
+    const QByteArray real = Workbook();
+    ASSERT_FALSE(real.isEmpty());
+    reply(documentReply(real));
 
     // No file yet: no question.
     ASSERT_TRUE(grades.LoadTeacherGradeWorkbook(L("Névsorok")));
     EXPECT_TRUE(recorder.boxes.isEmpty());
-    EXPECT_EQ(readFile(context.runner.files().teacherGradeWorkbook), QByteArray("PK\x03\x04"));
+    EXPECT_EQ(readFile(context.runner.files().teacherGradeWorkbook), real);
     EXPECT_EQ(views.tasks, QStringList({L("Névsorok lekérése...")}));
 
     // Answered yes: fetched again.
@@ -460,7 +479,7 @@ TEST_F(Loaders, GradeWorkbooksAreFetchedSavedAndArchived) {
 
     views.tasks.clear();
     ASSERT_TRUE(grades.LoadClassStatsWorkbook());
-    EXPECT_EQ(readFile(context.runner.files().classStatsWorkbook), QByteArray("PK\x03\x04"));
+    EXPECT_EQ(readFile(context.runner.files().classStatsWorkbook), real);
     EXPECT_EQ(views.tasks, QStringList({L("Osztály jegyeinek letöltése ...")}));
 
     const QStringList sent = calls();

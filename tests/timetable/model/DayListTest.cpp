@@ -100,6 +100,16 @@ TEST(DayList, SplitTitleTakesTheTextBeforeTheFirstAndAfterTheLastBreak) {
     }
 }
 
+TEST(DayList, SplitTitleCountsAnEmojiAsOneCharacter) {
+    const QString guitar = QString::fromUtf8("\xF0\x9F\x8E\xB8");
+    // 249 letters and then the emoji: the 250th character is the emoji, whole.
+    const QString title = QString(249, QLatin1Char('x')) + guitar + QStringLiteral("klub");
+    const TitleParts parts = SplitTitle(title);
+    EXPECT_EQ(parts.first, QString(249, QLatin1Char('x')) + guitar);
+    EXPECT_TRUE(parts.first.isValidUtf16());
+    EXPECT_EQ(parts.last, parts.first);
+}
+
 TEST(DayList, SplitTitleCutsEachPartTo250Characters) {
     const QString longText(300, QLatin1Char('x'));
     const TitleParts parts = SplitTitle(longText + QLatin1Char('\n') + longText +

@@ -47,6 +47,30 @@ TEST(TimetableViewTexts, InformationLinesAreCutToLengthThenAtTheCharacters) {
         EXPECT_EQ(CutInfoLine(c.line, c.rule), c.expected) << c.why;
 }
 
+TEST(TimetableViewTexts, CutsCountCharactersOutsideTheBasicPlane) {
+    // An emoji takes two UTF-16 units; lengths and start positions count it once.
+    const QString guitar = QString::fromUtf8("\xF0\x9F\x8E\xB8");
+    const QString club = guitar + guitar + QStringLiteral("Gitár_klub_haladó");
+    struct Case {
+        const char *why;
+        InfoLineRule rule;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"the length keeps whole emoji", LineRule(3, {}), guitar + guitar + QStringLiteral("G")},
+        {"a length that ends on an emoji keeps it", LineRule(1, {}), guitar},
+        {"the start position counts characters", LineRule(99, {{0, 9}}),
+         guitar + guitar + QStringLiteral("Gitár_klub")},
+        {"a start on the first \"_\" cuts there", LineRule(99, {{0, 8}}),
+         guitar + guitar + QStringLiteral("Gitár")},
+    };
+    for (const Case &c : cases) {
+        const QString cut = CutInfoLine(club, c.rule);
+        EXPECT_EQ(cut, c.expected) << c.why;
+        EXPECT_TRUE(cut.isValidUtf16()) << c.why;
+    }
+}
+
 TEST(TimetableViewTexts, ACellShowsTheCheckedPartsOnSeparateLines) {
     const TimetableCell cell{QStringLiteral("Matematika_emelt\n9.A-1\nBalogh Anna"),
                              QStringLiteral("Matematika"), QStringLiteral("Matematika_emelt"),

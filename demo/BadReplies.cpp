@@ -1,0 +1,155 @@
+#include "BadReplies.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <zlib.h>
+
+namespace badreplies {
+
+namespace {
+
+QJsonValue Renamed(const QJsonValue &value) {
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue &item : value.toArray())
+            out.append(Renamed(item));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out;
+        const QJsonObject in = value.toObject();
+        for (auto it = in.begin(); it != in.end(); ++it)
+            out.insert(it.key() + QStringLiteral("_x"), Renamed(it.value()));
+        return out;
+    }
+    return value;
+}
+
+std::string Compact(const QJsonDocument &document) {
+    return document.toJson(QJsonDocument::Compact).toStdString();
+}
+
+void Put16(QByteArray &out, quint16 v) {
+    out.append(char(v & 0xff)).append(char(v >> 8));
+}
+void Put32(QByteArray &out, quint32 v) {
+    Put16(out, quint16(v & 0xffff));
+    Put16(out, quint16(v >> 16));
+}
+
+} // namespace
+
+std::string WrongShape(const std::string &json) {
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+    if (document.isArray())
+        return Compact(QJsonDocument(QJsonObject{{QStringLiteral("Lista"), document.array()}}));
+    if (document.isObject())
+        return Compact(QJsonDocument(QJsonArray{QJsonArray{document.object()}}));
+    return "{\"Lista\":[]}";
+}
+
+std::string MissingMembers(const std::string &json) {
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+    if (document.isArray())
+        return Compact(QJsonDocument(Renamed(document.array()).toArray()));
+    if (document.isObject())
+        return Compact(QJsonDocument(Renamed(document.object()).toObject()));
+    return json;
+}
+
+std::string InvalidUtf8(const std::string &json) {
+    std::string out;
+    out.reserve(json.size() + 64);
+    for (size_t i = 0; i < json.size(); ++i) {
+        out += json[i];
+        // After "á" (C3 A1): a lone continuation byte and a cut-off lead byte.
+        if (i > 0 && static_cast<unsigned char>(json[i - 1]) == 0xC3 &&
+            static_cast<unsigned char>(json[i]) == 0xA1)
+            out += "\x80\xE2";
+    }
+    return out;
+}
+
+std::string HugeReplyPiece(size_t offset, size_t size) {
+    if (offset >= HugeReplySize)
+        return {};
+    const size_t length = std::min(size, HugeReplySize - offset);
+    std::string piece;
+    piece.reserve(length);
+    for (size_t at = offset; at < offset + length; ++at) {
+        if (at == 0)
+            piece += '[';
+        else if (at == HugeReplySize - 1)
+            piece += ']';
+        else
+            piece += (at % 2) ? '0' : ',';
+    }
+    return piece;
+}
+
+QByteArray HtmlPageFile() {
+    return QByteArrayLiteral("<!DOCTYPE html>\r\n<html><head><title>Hiba</title></head><body>"
+                             "<h1>Az oldal nem található</h1></body></html>\r\n");
+}
+
+QByteArray ZipBombWorkbook() {
+    // One small deflated entry whose headers claim 4 GiB - 1 of content: a reader that trusts
+    // the claim would reserve it.
+    const QByteArray names[] = {QByteArrayLiteral("xl/workbook.xml"),
+                                QByteArrayLiteral("xl/worksheets/sheet1.xml")};
+    const QByteArray content = QByteArray(1 << 16, '<');
+    QByteArray deflated(int(compressBound(uLong(content.size()))), '\0');
+    uLongf deflatedSize = uLongf(deflated.size());
+    compress2(reinterpret_cast<Bytef *>(deflated.data()), &deflatedSize,
+              reinterpret_cast<const Bytef *>(content.constData()), uLong(content.size()), 9);
+    // Raw deflate: without the two-byte zlib header and the four-byte checksum.
+    const QByteArray raw = deflated.mid(2, qsizetype(deflatedSize) - 6);
+    const quint32 crc = quint32(
+        crc32(0, reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())));
+    QByteArray archive, directory;
+    for (const QByteArray &name : names) {
+        const quint32 offset = quint32(archive.size());
+        Put32(archive, 0x04034b50);
+        Put16(archive, 20);
+        Put16(archive, 0);
+        Put16(archive, 8);
+        Put32(archive, 0);
+        Put32(archive, crc);
+        Put32(archive, quint32(raw.size()));
+        Put32(archive, 0xffffffffu - 1);
+        Put16(archive, quint16(name.size()));
+        Put16(archive, 0);
+        archive += name + raw;
+        Put32(directory, 0x02014b50);
+        Put16(directory, 20);
+        Put16(directory, 20);
+        Put16(directory, 0);
+        Put16(directory, 8);
+        Put32(directory, 0);
+        Put32(directory, crc);
+        Put32(directory, quint32(raw.size()));
+        Put32(directory, 0xffffffffu - 1);
+        Put16(directory, quint16(name.size()));
+        Put16(directory, 0);
+        Put16(directory, 0);
+        Put16(directory, 0);
+        Put16(directory, 0);
+        Put32(directory, 0);
+        Put32(directory, offset);
+        directory += name;
+    }
+    const quint32 directoryOffset = quint32(archive.size());
+    archive += directory;
+    Put32(archive, 0x06054b50);
+    Put16(archive, 0);
+    Put16(archive, 0);
+    Put16(archive, 2);
+    Put16(archive, 2);
+    Put32(archive, quint32(directory.size()));
+    Put32(archive, directoryOffset);
+    Put16(archive, 0);
+    return archive;
+}
+
+} // namespace badreplies

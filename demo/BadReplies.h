@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <string>
+
+// Replies that are broken in the ways the client must survive, made from the real reply.
+namespace badreplies {
+
+// The same data in the other shape: an array comes wrapped in an object, an object in an
+// array inside an array.
+std::string WrongShape(const std::string &json);
+// The same data with every member renamed, so no member the client reads is there.
+std::string MissingMembers(const std::string &json);
+// The real reply with invalid UTF-8 byte sequences in its texts (after each "á").
+std::string InvalidUtf8(const std::string &json);
+// Size of the oversized reply.
+constexpr size_t HugeReplySize = size_t(100) * 1024 * 1024;
+// Piece `index` of the oversized reply (a JSON array of zeros), `size` bytes at most, or empty
+// after the end.
+std::string HugeReplyPiece(size_t offset, size_t size);
+// An HTML page, as a file in place of a workbook.
+QByteArray HtmlPageFile();
+// A ZIP archive with the parts of a workbook whose sheet claims to inflate to 4 GiB.
+QByteArray ZipBombWorkbook();
+
+} // namespace badreplies

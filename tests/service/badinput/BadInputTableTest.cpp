@@ -1,0 +1,237 @@
+// Bad input from every side, against the demo service's fault switches and prepared files:
+// each case must end with a clear message (or, where the data is still usable, none), no
+// crash, no good file replaced by a bad one, and nothing written outside the program's folders.
+#include "app/AppContext.h"
+#include "base/Settings.h"
+#include "service/loaders/GradeLoaders.h"
+#include "service/loaders/ReferenceLoaders.h"
+#include "support/DemoService.h"
+#include "support/DemoSuite.h"
+#include "support/MessageRecorder.h"
+#include "timetable/TimetableLoader.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString L(const char *utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QByteArray ReadFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// One run of the client in a folder of its own: "tmp/" is its private temporary folder,
+// "data/" its data folder; nothing else may appear there.
+struct Client {
+    QTemporaryDir dir;
+    MessageRecorder recorder;
+    AppContext context;
+    ReferenceLoaders loaders{context};
+    GradeLoaders grades{context};
+    TimetableLoader timetable{context.runner, context.session, context.messages, context.timetable};
+
+    explicit Client(const DemoService &demo) {
+        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
+        context.messages.setBackend(&recorder);
+        context.folders.tempFolder = dir.filePath(QStringLiteral("tmp/"));
+        context.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
+        context.site = demo.site();
+        context.session.instituteCode = DemoService::defaultInstituteCode();
+        context.runner.InitPathsAndTemplates(context.folders, context.site);
+        context.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
+    }
+
+    bool signIn(const DemoService::Account &account) {
+        return context.runner.run(Request::of(RequestId::reqLoginCheck, QString(),
+                                              {{QStringLiteral("bbbb"), account.login},
+                                               {QStringLiteral("cccc"), account.password}})) &&
+               context.runner.run(Request::of(RequestId::reqRoleChooser));
+    }
+
+    // Every file written, relative to the client's folder.
+    QStringList writtenFiles() const {
+        QStringList files;
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(QDir(dir.path()).relativeFilePath(it.next()));
+        return files;
+    }
+    // Temporary files are the runner's own ("zenobit_..."); the data folder holds the archive.
+    void expectOnlyOwnFiles(const char *why) const {
+        for (const QString &file : writtenFiles()) {
+            const bool temporary = file.startsWith(QStringLiteral("tmp/zenobit_")) &&
+                                   !file.endsWith(QStringLiteral(".part"));
+            const bool archived = file.startsWith(QStringLiteral("data/eKreta/"));
+            EXPECT_TRUE(temporary || archived) << why << ": " << file.toStdString();
+        }
+    }
+};
+
+class BadInputTable : public DemoSuite<BadInputTable> {
+protected:
+    void SetUp() override {
+        DemoSuite::SetUp();
+        service->clearFault();
+    }
+};
+
+TEST_F(BadInputTable, BrokenRepliesShowAMessageAndKeepTheTables) {
+    Client client(*service);
+    ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
+    SharedTables &t = client.context.tables;
+    ASSERT_TRUE(client.loaders.LoadOwnClass());
+    const QString classId = t.OwnClass.Id;
+
+    struct Loader {
+        const char *name;
+        const char *path;
+        const char *caption;
+        std::function<bool()> load;
+    };
+    const Loader loaders[] = {
+        {"teachers", "GetTanar", "Hibakód: Sy01001", [&] { return client.loaders.LoadTeachers(); }},
+        {"groups", "GetTanarTanitottTanulokFoglalkozasList", "Hibakód: Sy99990",
+         [&] { return client.loaders.LoadGroups(); }},
+        {"classes and groups", "GetOsztalyCsoportListByEvfolyam", "Hibakód: Sy01001",
+         [&] { return client.loaders.LoadClassesAndGroups(); }},
+        {"lessons to log", "GetNemNaplozottTanorakGrid", "Hibakód: Sy99990",
+         [&] { return client.loaders.LoadLessonsToLog(); }},
+        {"school weeks", "GetTanevHetek", "Hibakód: Ta01001",
+         [&] { return client.timetable.LoadSchoolWeeks(QDate(2024, 10, 16)); }},
+    };
+    const char *const faults[] = {"html-error", "truncated-json", "wrong-shape", "missing-members"};
+    for (const Loader &loader : loaders) {
+        for (const char *fault : faults) {
+            const std::string why = std::string(loader.name) + ", " + fault;
+            client.recorder.boxes.clear();
+            const QJsonValue earlier = client.context.runner.replyRoot;
+            ASSERT_TRUE(service->setFault(L(fault), L(loader.path), 1)) << why;
+            EXPECT_FALSE(loader.load()) << why;
+            ASSERT_EQ(client.recorder.boxes.size(), 1) << why;
+            EXPECT_EQ(client.recorder.boxes[0].icon, MessageBackend::Icon::Error) << why;
+            EXPECT_EQ(client.recorder.boxes[0].caption, L(loader.caption)) << why;
+            EXPECT_FALSE(client.recorder.boxes[0].text.isEmpty()) << why;
+            EXPECT_TRUE(t.TeacherNames.isEmpty() && t.TeacherTable.isEmpty()) << why;
+            EXPECT_TRUE(t.GroupNames.isEmpty() && t.ClassGroupNames.isEmpty()) << why;
+            EXPECT_TRUE(client.context.timetable.weeks.isEmpty()) << why;
+            EXPECT_EQ(t.OwnClass.Id, classId) << why;
+            service->clearFault();
+        }
+    }
+    client.expectOnlyOwnFiles("broken replies");
+    // Once the service answers well again, everything loads.
+    client.recorder.boxes.clear();
+    for (const Loader &loader : loaders)
+        EXPECT_TRUE(loader.load()) << loader.name;
+    EXPECT_TRUE(client.recorder.boxes.isEmpty());
+}
+
+TEST_F(BadInputTable, AHundredMegabyteReplyIsRefusedWithItsStart) {
+    Client client(*service);
+    ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
+    ASSERT_TRUE(service->setFault(QStringLiteral("huge-reply"), QStringLiteral("GetTanar"), 1));
+    EXPECT_FALSE(client.loaders.LoadTeachers());
+    ASSERT_EQ(client.recorder.boxes.size(), 1);
+    EXPECT_EQ(client.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
+    EXPECT_TRUE(client.recorder.boxes[0].text.endsWith(L("\r[0,0,0")) ||
+                client.recorder.boxes[0].text.contains(L("\r[0,0,0,0")));
+    EXPECT_LE(client.recorder.boxes[0].text.size(), 2200);
+    EXPECT_TRUE(client.context.tables.TeacherNames.isEmpty());
+}
+
+TEST_F(BadInputTable, CurlKilledMidReplyLeavesAHalfReplyThatIsRefused) {
+    Client client(*service);
+    ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
+    // curl as usual, but killed a moment after it started receiving.
+    const QString killer = client.dir.filePath(QStringLiteral("killed-curl.sh"));
+    QFile script(killer);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\ncurl \"$@\" &\npid=$!\nsleep 1\nkill -9 $pid\nwait $pid\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    ASSERT_TRUE(service->setFault(QStringLiteral("stall-mid-reply"), QStringLiteral("GetTanar")));
+    client.context.runner.setCurlProgram(killer);
+    EXPECT_FALSE(client.loaders.LoadTeachers());
+    client.context.runner.setCurlProgram(QString());
+    service->clearFault();
+    ASSERT_EQ(client.recorder.boxes.size(), 1);
+    EXPECT_EQ(client.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
+    EXPECT_TRUE(client.context.tables.TeacherNames.isEmpty());
+    QFile::remove(killer);
+    client.expectOnlyOwnFiles("curl killed");
+}
+
+TEST_F(BadInputTable, InvalidUtf8ReadsWithReplacementCharacters) {
+    Client client(*service);
+    ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
+    ASSERT_TRUE(service->setFault(QStringLiteral("invalid-utf8"), QStringLiteral("GetTanar"), 1));
+    ASSERT_TRUE(client.loaders.LoadTeachers());
+    EXPECT_TRUE(client.recorder.boxes.isEmpty());
+    bool replaced = false;
+    for (const QString &name : client.context.tables.TeacherNames) {
+        EXPECT_TRUE(name.isValidUtf16()) << name.toStdString();
+        replaced = replaced || name.contains(QChar(QChar::ReplacementCharacter));
+    }
+    EXPECT_TRUE(replaced);
+}
+
+TEST_F(BadInputTable, ABadWorkbookNeverReplacesTheGoodOne) {
+    Client client(*service);
+    ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
+    ASSERT_TRUE(client.grades.LoadInternalTeacherId());
+    ASSERT_TRUE(client.grades.LoadTeacherGradeWorkbook(L("Jegyek")));
+    const QString path = client.context.runner.files().teacherGradeWorkbook;
+    const QByteArray good = ReadFile(path);
+    ASSERT_TRUE(good.startsWith("PK"));
+    const QStringList archived =
+        QDir(client.context.folders.archiveFolder()).entryList(QDir::Files);
+
+    for (const char *fault : {"html-workbook", "zip-bomb"}) {
+        client.recorder.boxes.clear();
+        ASSERT_TRUE(service->setFault(L(fault), L("PedagogusAltalAdottOsztalyzatok"), 1)) << fault;
+        client.recorder.answers = {true}; // fetch it again
+        EXPECT_FALSE(client.grades.LoadTeacherGradeWorkbook(L("Jegyek"))) << fault;
+        ASSERT_EQ(client.recorder.boxes.size(), 2) << fault; // the question, then why
+        EXPECT_EQ(client.recorder.boxes[1].icon, MessageBackend::Icon::Error) << fault;
+        EXPECT_TRUE(client.recorder.boxes[1].text.contains(L("nem olvasható munkafüzet")))
+            << fault << ": " << client.recorder.boxes[1].text.toStdString();
+        EXPECT_EQ(ReadFile(path), good) << fault;
+        EXPECT_EQ(QDir(client.context.folders.archiveFolder()).entryList(QDir::Files), archived)
+            << fault;
+        service->clearFault();
+    }
+    client.expectOnlyOwnFiles("bad workbooks");
+}
+
+TEST_F(BadInputTable, AnUnreadableSettingsFileGivesDefaultsAndIsNotOverwritten) {
+    QTemporaryDir dir;
+    Folders folders;
+    folders.exeFolder = dir.filePath(QStringLiteral("exe/"));
+    folders.dataFolder = dir.filePath(QStringLiteral("data/"));
+    // A folder where the file should be: it can be neither read nor replaced.
+    ASSERT_TRUE(QDir().mkpath(folders.dataFolder + QStringLiteral("zenobit.ini")));
+    Settings settings;
+    settings.EmExit = 5;
+    LoadSettings(folders, settings);
+    EXPECT_EQ(settings.EmExit, Settings().EmExit);
+
+    MessageRecorder recorder;
+    settings.SaveSetupMessage = true;
+    EXPECT_FALSE(SaveSettings(folders, settings, CurrentWriteInfo(QString()), Messages(&recorder)));
+    ASSERT_EQ(recorder.boxes.size(), 1);
+    EXPECT_EQ(recorder.boxes[0].caption, L("Hibakód: Sy99999"));
+    EXPECT_TRUE(QFileInfo(folders.dataFolder + QStringLiteral("zenobit.ini")).isDir());
+}
+
+} // namespace
