@@ -217,7 +217,11 @@ TEST_F(DemoWorkbookTest, ProgressLogListsLoggedLessonsPerGroup) {
                             .match(book.cell(sheet, 5, row))
                             .hasMatch());
         }
-        EXPECT_GE(row - 2, 20);
+        // The last group has not begun: its sheet holds the headings alone.
+        if (sheet == book.sheetTitles().size())
+            EXPECT_EQ(row, 2);
+        else
+            EXPECT_GE(row - 2, 20);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/gui/GuiAppStyle.h"
 #include "app/gui/GuiGradeCommands.h"
+#include "app/gui/GuiSchoolCommands.h"
 #include "app/gui/GuiServiceCommands.h"
 #include "app/gui/GuiTimetableCommands.h"
 #include "app/gui/unMain.h"
@@ -54,6 +55,7 @@ int RunZenobit(int argc, char **argv) {
     InstallServiceCommands(ctx, main);
     InstallTimetableCommands(ctx, main);
     InstallGradeCommands(ctx, main);
+    InstallSchoolCommands(ctx, main);
     if (exitAfterStart) {
         main.setActivationPause(0);
         QObject::connect(&main, &TfrmMain::firstActivationDone, &main, &TfrmMain::close,

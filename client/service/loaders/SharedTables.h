@@ -58,8 +58,8 @@ public:
     QStringList GroupNames;
     // Id of the group that FindGroupForSheet matched last, "0" when it matched none.
     QString CurrentGroupId;
-    // Written row by row by the windows; entries past the current group keep what an
-    // earlier, larger group left there.
+    // Written row by row by the windows; emptied before each group, so it holds exactly the
+    // students of the group shown last.
     QList<StudentNameEntry> StudentNameTable;
     // The signed-in teacher's internal id; empty until fetched.
     QString InternalTeacherId;
@@ -73,6 +73,8 @@ public:
     // (when asked), blanks and dots.
     static QString GroupSearchKey(const QString &sheetTitle, bool stripNumber);
 
+    // Empties StudentNameTable before the rows of another group are written.
+    void ClearStudentNames();
     // Writes entry `index` of StudentNameTable (its Id is kept), growing the table as needed.
     void SetStudentName(int index, const QString &name, const QString &educationId);
     // Empties StudentNameTable, so that it holds only the group written next.
