@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/gui/unMain.h"
 #include "base/gui/GuiQtDialogs.h"
+#include "school/gui/GuiSchoolWindow.h"
 #include "school/gui/GuiSchoolWindows.h"
 
 SchoolWindows &InstallSchoolCommands(AppContext &ctx, TfrmMain &main) {
@@ -10,17 +11,19 @@ SchoolWindows &InstallSchoolCommands(AppContext &ctx, TfrmMain &main) {
     // Owned by the main window, so the school windows live as long as the run.
     auto *windows = new SchoolWindows(
         ctx, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
-    const auto command = [&main, windows](const char *name, void (SchoolWindows::*open)()) {
-        main.setCommand(QString::fromLatin1(name), [windows, open] { (windows->*open)(); });
+    // A command chosen while the keep-alive runs starts as soon as it has ended.
+    const auto install = [&main, &ctx, windows](const char *name, std::function<void()> open) {
+        main.setCommand(QString::fromLatin1(name),
+                        [&ctx, windows, open] { RunWhenIdle(windows, ctx.runner, open); });
     };
-    main.setCommand(QStringLiteral("mnTermek"),
-                    [windows] { windows->OpenCheckList(CheckListKind::Rooms); });
-    main.setCommand(QStringLiteral("mnPedagogugok"),
-                    [windows] { windows->OpenCheckList(CheckListKind::Teachers); });
-    main.setCommand(QStringLiteral("mnOsztalyok"),
-                    [windows] { windows->OpenCheckList(CheckListKind::ClassesAndGroups); });
-    main.setCommand(QStringLiteral("mnDiakHianyzas"), [windows] { windows->OpenAbsences(false); });
-    main.setCommand(QStringLiteral("mnSzuloHianyzas"), [windows] { windows->OpenAbsences(true); });
+    const auto command = [install, windows](const char *name, void (SchoolWindows::*open)()) {
+        install(name, [windows, open] { (windows->*open)(); });
+    };
+    install("mnTermek", [windows] { windows->OpenCheckList(CheckListKind::Rooms); });
+    install("mnPedagogugok", [windows] { windows->OpenCheckList(CheckListKind::Teachers); });
+    install("mnOsztalyok", [windows] { windows->OpenCheckList(CheckListKind::ClassesAndGroups); });
+    install("mnDiakHianyzas", [windows] { windows->OpenAbsences(false); });
+    install("mnSzuloHianyzas", [windows] { windows->OpenAbsences(true); });
     command("mnTanarNevsorok", &SchoolWindows::OpenNameList);
     command("mnDiakHaziFeladat", &SchoolWindows::OpenHomework);
     command("mnSzuloHaziFeladat", &SchoolWindows::OpenHomework);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -146,6 +147,17 @@ void SchoolWindow::showEvent(QShowEvent *event) {
 void SchoolWindow::closeEvent(QCloseEvent *event) {
     m_host.SetRoleMenus(true);
     event->accept(); // hidden, not destroyed: the window keeps its state for the next opening
+}
+
+void RunWhenIdle(QObject *context, const Runner &runner, std::function<void()> work) {
+    if (!runner.busyFlag()) {
+        work();
+        return;
+    }
+    constexpr int RetryInterval = 50; // ms
+    QTimer::singleShot(RetryInterval, context, [context, &runner, work = std::move(work)] {
+        RunWhenIdle(context, runner, work);
+    });
 }
 
 namespace schoolgrid {

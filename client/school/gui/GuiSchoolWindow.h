@@ -4,12 +4,14 @@
 #include <QList>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QFrame;
 class QHBoxLayout;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+class Runner;
 class SchoolHost;
 struct ServiceContext;
 
@@ -63,6 +65,10 @@ private:
     QList<QFrame *> m_panels;
     bool m_placed = false;
 };
+
+// Runs `work` now, or, while a request of its own is running (the keep-alive), as soon as it
+// has ended: the runner refuses a second request, which would leave a window empty.
+void RunWhenIdle(QObject *context, const Runner &runner, std::function<void()> work);
 
 // Grids whose row 0 is the title row: the titles are the header, data row r is table row r - 1.
 namespace schoolgrid {

@@ -31,7 +31,8 @@ TfrmNevsor::TfrmNevsor(SchoolHost &host)
     BitBtn2 = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
     btnOK = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("btnOK"));
     layout->addLayout(buttonRow(BitBtn2, btnOK));
-    connect(m_sheets, &SheetChooser::chosen, this, &TfrmNevsor::ShowChosenSheet);
+    connect(m_sheets, &SheetChooser::chosen, this,
+            [this] { RunWhenIdle(this, ctx().runner, [this] { ShowChosenSheet(); }); });
     addFontCommands({sgNevsor});
 }
 

@@ -29,7 +29,8 @@ TfrmOfDiakadatOsszes::TfrmOfDiakadatOsszes(SchoolHost &host)
     layout->addWidget(StringGrid1, 1);
     BitBtn1 = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
     layout->addLayout(buttonRow(nullptr, BitBtn1));
-    connect(students, &SheetChooser::chosen, this, &TfrmOfDiakadatOsszes::ShowCard);
+    connect(students, &SheetChooser::chosen, this,
+            [this] { RunWhenIdle(this, ctx().runner, [this] { ShowCard(); }); });
     addFontCommands({StringGrid1});
 }
 
