@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 RecordGridWindow::RecordGridWindow(SchoolHost &host, const Design &design)
     : SchoolWindow(host, design.objectName, design.caption), m_design(design) {
@@ -34,6 +35,13 @@ void RecordGridWindow::Fill(const GridTable &table) {
     m_total = table.total;
     Label1->setText(m_design.counterLead + table.total);
     schoolgrid::Fill(grid, table.rows);
+    // The short columns are made as wide as their texts in the font in use, never narrower
+    // than their design width; the last one takes the rest.
+    for (int c = 0; c + 1 < grid->columnCount(); ++c) {
+        grid->resizeColumnToContents(c);
+        if (c < m_design.widths.size())
+            grid->setColumnWidth(c, std::max(grid->columnWidth(c), m_design.widths.at(c)));
+    }
     grid->clearSelection();
 }
 

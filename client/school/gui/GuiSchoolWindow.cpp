@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -129,6 +130,11 @@ void SchoolWindow::Present(bool disableMenus) {
     show();
     raise();
     activateWindow();
+}
+
+int SchoolWindow::layoutWidth() const {
+    const QMargins margins = layout() ? layout()->contentsMargins() : QMargins();
+    return width() - margins.left() - margins.right();
 }
 
 void SchoolWindow::showEvent(QShowEvent *event) {

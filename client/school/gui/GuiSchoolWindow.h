@@ -54,6 +54,10 @@ protected:
     // close button at the right. The export shows the "not ready" message for now.
     QHBoxLayout *buttonRow(QPushButton *exportButton, QPushButton *closeButton);
 
+    // The width a grid that fills the window's layout gets (a grid's own width is not yet
+    // set while the window's resize event runs).
+    int layoutWidth() const;
+
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 

@@ -11,7 +11,7 @@ TfrmBeirando::TfrmBeirando(SchoolHost &host)
                               {QString(), QStringLiteral("Dátum"), QStringLiteral("Óra"),
                                QStringLiteral("Tantárgy"), QStringLiteral("Osztály/csoport"),
                                QStringLiteral("Tanár")},
-                              {30, 90, 30},
+                              {30, 130, 34},
                               QStringLiteral("Beirandó órák száma: ")}) {
     grid->horizontalHeader()->setStretchLastSection(false);
     BitBtn2->setEnabled(false);
@@ -24,7 +24,7 @@ void TfrmBeirando::Fill(const GridTable &table) {
 
 void TfrmBeirando::resizeEvent(QResizeEvent *event) {
     RecordGridWindow::resizeEvent(event);
-    const int share = std::max(60, (width() - 176) / 3);
+    const int share = std::max(60, (width() - 220) / 3);
     for (int c = 3; c <= 5; ++c)
         grid->setColumnWidth(c, share);
 }

@@ -38,5 +38,5 @@ void TfrmDiakSzamonkeres::resizeEvent(QResizeEvent *event) {
     int others = 0;
     for (int c = 0; c < 5; ++c)
         others += grid->columnWidth(c);
-    grid->setColumnWidth(5, std::max(60, grid->width() - others - 26));
+    grid->setColumnWidth(5, std::max(60, layoutWidth() - others - 26));
 }

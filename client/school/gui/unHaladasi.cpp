@@ -70,5 +70,5 @@ void TfrmHaladasi::applyFont(const QFont &font) {
 
 void TfrmHaladasi::resizeEvent(QResizeEvent *event) {
     SchoolWindow::resizeEvent(event);
-    sgHaladas->setColumnWidth(3, std::max(80, sgHaladas->width() - 30 - 100 - 40 - 26));
+    sgHaladas->setColumnWidth(3, std::max(80, layoutWidth() - 30 - 100 - 40 - 26));
 }

@@ -80,7 +80,7 @@ void TfrmNevsor::applyFont(const QFont &font) {
 
 void TfrmNevsor::resizeEvent(QResizeEvent *event) {
     SchoolWindow::resizeEvent(event);
-    const int third = sgNevsor->viewport()->width() / 3;
+    const int third = (layoutWidth() - 4) / 3;
     sgNevsor->setColumnWidth(0, third * 2 - 14);
     sgNevsor->setColumnWidth(1, third - 14);
 }

@@ -25,7 +25,7 @@ void TfrmOfDiakadatEgyszeru::FillClass(const QString &className, const GridTable
 
 void TfrmOfDiakadatEgyszeru::resizeEvent(QResizeEvent *event) {
     RecordGridWindow::resizeEvent(event);
-    const int u = (grid->viewport()->width() - 28) / 20;
+    const int u = (layoutWidth() - 28 - 24) / 20; // less the scroll bar
     const int shares[] = {5, 3, 5, 3, 4};
     grid->setColumnWidth(0, 28);
     for (int c = 1; c <= 5; ++c)

@@ -68,12 +68,9 @@ QList<QStringList> TfrmOfDiakadatOsszes::gridRows() const {
 
 void TfrmOfDiakadatOsszes::applyFont(const QFont &font) {
     StringGrid1->setFont(font);
-}
-
-void TfrmOfDiakadatOsszes::resizeEvent(QResizeEvent *event) {
-    SchoolWindow::resizeEvent(event);
-    StringGrid1->setColumnWidth(0, std::max(120, StringGrid1->fontMetrics().horizontalAdvance(
-                                                     QStringLiteral("Gondviselő utolsó belépés "
-                                                                    "dátuma:")) +
-                                                     12));
+    // The labels are longer than the design's 120 pixels in most fonts.
+    const int labels =
+        QFontMetrics(font).horizontalAdvance(QStringLiteral("Gondviselő utolsó belépés dátuma:")) +
+        16;
+    StringGrid1->setColumnWidth(0, std::max(120, labels));
 }

@@ -27,5 +27,4 @@ public:
 
 protected:
     void applyFont(const QFont &font) override;
-    void resizeEvent(QResizeEvent *event) override;
 };
