@@ -35,13 +35,7 @@ void RecordGridWindow::Fill(const GridTable &table) {
     m_total = table.total;
     Label1->setText(m_design.counterLead + table.total);
     schoolgrid::Fill(grid, table.rows);
-    // The short columns are made as wide as their texts in the font in use, never narrower
-    // than their design width; the last one takes the rest.
-    for (int c = 0; c + 1 < grid->columnCount(); ++c) {
-        grid->resizeColumnToContents(c);
-        if (c < m_design.widths.size())
-            grid->setColumnWidth(c, std::max(grid->columnWidth(c), m_design.widths.at(c)));
-    }
+    fitColumns();
     grid->clearSelection();
 }
 
@@ -56,6 +50,17 @@ std::optional<QStringList> RecordGridWindow::selectedRow() const {
     return gridRows().at(selected.first()->row());
 }
 
+void RecordGridWindow::fitColumns() {
+    // The short columns are made as wide as their texts in the font in use, never narrower
+    // than their design width; the last one takes the rest.
+    for (int c = 0; c + 1 < grid->columnCount(); ++c) {
+        grid->resizeColumnToContents(c);
+        if (c < m_design.widths.size())
+            grid->setColumnWidth(c, std::max(grid->columnWidth(c), m_design.widths.at(c)));
+    }
+}
+
 void RecordGridWindow::applyFont(const QFont &font) {
     grid->setFont(font);
+    fitColumns();
 }

@@ -41,6 +41,7 @@ protected:
     // The layout below the grid, for the selection labels.
     QVBoxLayout *belowGrid() const { return m_below; }
     void applyFont(const QFont &font) override;
+    void fitColumns();
 
     Design m_design;
 

@@ -31,12 +31,3 @@ void TfrmDiakSzamonkeres::selectionChanged() {
     const std::optional<QStringList> row = selectedRow();
     Label2->setText(row ? TestSelectionText(*row) : QString());
 }
-
-void TfrmDiakSzamonkeres::resizeEvent(QResizeEvent *event) {
-    RecordGridWindow::resizeEvent(event);
-    grid->horizontalHeader()->setStretchLastSection(false);
-    int others = 0;
-    for (int c = 0; c < 5; ++c)
-        others += grid->columnWidth(c);
-    grid->setColumnWidth(5, std::max(60, layoutWidth() - others - 26));
-}

@@ -3,7 +3,8 @@
 #include "school/gui/GuiRecordGridWindow.h"
 
 // "Bejelentett számonkérések": the announced tests of the student (or the guardian's child);
-// the label under the grid shows the selected one in full.
+// the label under the grid shows the selected one in full. The topic column takes the rest
+// of the width.
 class TfrmDiakSzamonkeres : public RecordGridWindow {
     Q_OBJECT
 public:
@@ -11,9 +12,6 @@ public:
     void Fill(const GridTable &table) override;
 
     QLabel *Label2 = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void selectionChanged();
