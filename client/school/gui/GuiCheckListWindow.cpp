@@ -76,7 +76,7 @@ CheckListWindow::CheckListWindow(SchoolHost &host, CheckListKind kind, const QSt
     connect(SpeedButton1, &QToolButton::clicked, this, &CheckListWindow::CheckAll);
     connect(SpeedButton3, &QToolButton::clicked, this, &CheckListWindow::Invert);
     connect(SpeedButton2, &QToolButton::clicked, this, &CheckListWindow::UncheckAll);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { ctx().messages.ShowNotReady(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &SchoolWindow::ExportClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     addFontCommands({clbLista, clbSelect, Edit1});
     refreshCounter();

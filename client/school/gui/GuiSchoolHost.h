@@ -4,6 +4,7 @@
 #include <utility>
 
 class DialogSeam;
+class SchoolWindow;
 struct ServiceContext;
 
 // What the school windows see of their surroundings: the shared service state, the modal
@@ -20,8 +21,21 @@ public:
             m_setRoleMenus(enabled);
     }
 
+    // The export dialog of a window, installed by the application once there is one; without
+    // it "Exportálás" says that the part is not ready. False when none is installed.
+    void setExporter(std::function<void(SchoolWindow &)> exporter) {
+        m_exporter = std::move(exporter);
+    }
+    bool Export(SchoolWindow &window) const {
+        if (!m_exporter)
+            return false;
+        m_exporter(window);
+        return true;
+    }
+
 private:
     ServiceContext &m_context;
     DialogSeam &m_dialogs;
     std::function<void(bool)> m_setRoleMenus;
+    std::function<void(SchoolWindow &)> m_exporter;
 };

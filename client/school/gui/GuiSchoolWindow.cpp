@@ -63,8 +63,7 @@ QHBoxLayout *SchoolWindow::buttonRow(QPushButton *exportButton, QPushButton *clo
     if (exportButton) {
         row->addWidget(exportButton);
         row->addStretch(1);
-        connect(exportButton, &QPushButton::clicked, this,
-                [this] { ctx().messages.ShowNotReady(); });
+        connect(exportButton, &QPushButton::clicked, this, &SchoolWindow::ExportClick);
     }
     closeButton->setDefault(true);
     row->addWidget(closeButton);
@@ -122,6 +121,11 @@ void SchoolWindow::ChooseFont() {
     font->setPointSize(std::clamp(font->pointSize(), MinFontSize, MaxFontSize));
     setShownFont(*font);
     ctx().settings.Display = FontToSettingText(*font);
+}
+
+void SchoolWindow::ExportClick() {
+    if (!m_host.Export(*this))
+        ctx().messages.ShowNotReady();
 }
 
 void SchoolWindow::Present(bool disableMenus) {

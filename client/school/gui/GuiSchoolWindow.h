@@ -25,6 +25,8 @@ public:
 
     // Shows the window and gives it the focus; `disableMenus` first disables the role menus.
     void Present(bool disableMenus = true);
+    // "Exportálás": the window's export dialog, or the "not ready" message.
+    void ExportClick();
 
     // The font commands; the font is kept in the "Display" setting.
     void IncreaseFont();
@@ -51,7 +53,7 @@ protected:
     // A button in the window's usual look.
     QPushButton *button(const QString &text, const QString &name);
     // The row of buttons at the bottom: "Exportálás" (when given) in the middle, the default
-    // close button at the right. The export shows the "not ready" message for now.
+    // close button at the right.
     QHBoxLayout *buttonRow(QPushButton *exportButton, QPushButton *closeButton);
 
     // The width a grid that fills the window's layout gets (a grid's own width is not yet

@@ -29,6 +29,11 @@ public:
                   QObject *parent = nullptr);
     ~SchoolWindows() override;
 
+    // Installs the export dialogs of the windows (see SchoolHost::setExporter).
+    void setExporter(std::function<void(SchoolWindow &)> exporter) {
+        m_host.setExporter(std::move(exporter));
+    }
+
     // "Listák" > "Termek" / "Tanárok" / "Osztályok": the window opens also when the list could
     // not be fetched (with the list of the previous opening).
     void OpenCheckList(CheckListKind kind);
