@@ -273,9 +273,10 @@ QByteArray Workbooks::progressLog(int teacher) const {
     const std::vector<SchoolData::Lesson> waiting = m_school.unloggedLessons(teacher);
     WorkbookFile book;
     int sheetNumber = 0;
-    const auto addSheet = [&book, &sheetNumber](const QString &name) {
-        if (!book.addSheet(QStringLiteral("%1 %2").arg(++sheetNumber).arg(name)))
-            return false;
+    for (int course : courses) {
+        if (!book.addSheet(
+                QStringLiteral("%1 %2").arg(++sheetNumber).arg(m_school.courses()[course].name)))
+            return {};
         const QStringList headings{QStringLiteral("Sorszám"),  QStringLiteral("Osztály/csoport"),
                                    QStringLiteral("Tantárgy"), QStringLiteral("Óra témája"),
                                    QStringLiteral("Dátum"),    QStringLiteral("Óraszám")};
@@ -283,11 +284,6 @@ QByteArray Workbooks::progressLog(int teacher) const {
             book.text(1, column, headings.at(column - 1), true);
         book.width(4, 4, 40);
         book.width(5, 5, 12);
-        return true;
-    };
-    for (int course : courses) {
-        if (!addSheet(m_school.courses()[course].name))
-            return {};
         int row = 1;
         for (const SchoolData::Lesson &lesson :
              m_school.lessons({course}, calendar.firstDay(), until)) {
@@ -307,11 +303,5 @@ QByteArray Workbooks::progressLog(int teacher) const {
             book.number(row, 6, lesson.slot.lesson);
         }
     }
-    // The exam-preparation group starts in the second half year: no lesson logged yet, so
-    // its sheet holds the headings alone.
-    const SchoolData::Course &last = m_school.courses()[courses.back()];
-    if (!addSheet(QStringLiteral("%1 érettségi felkészítő")
-                      .arg(m_school.subjects()[last.subject].shortName)))
-        return {};
     return book.finish();
 }

@@ -217,11 +217,7 @@ TEST_F(DemoWorkbookTest, ProgressLogListsLoggedLessonsPerGroup) {
                             .match(book.cell(sheet, 5, row))
                             .hasMatch());
         }
-        // The last group has not begun: its sheet holds the headings alone.
-        if (sheet == book.sheetTitles().size())
-            EXPECT_EQ(row, 2);
-        else
-            EXPECT_GE(row - 2, 20);
+        EXPECT_GE(row - 2, 20);
     }
 }
 
