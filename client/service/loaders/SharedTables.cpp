@@ -50,10 +50,6 @@ void SharedTables::ClearStudentNames() {
     StudentNameTable.clear();
 }
 
-void SharedTables::ClearStudentNames() {
-    StudentNameTable.clear();
-}
-
 void SharedTables::SetStudentName(int index, const QString &name, const QString &educationId) {
     if (index < 0)
         return;

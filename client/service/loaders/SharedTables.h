@@ -73,8 +73,6 @@ public:
     // (when asked), blanks and dots.
     static QString GroupSearchKey(const QString &sheetTitle, bool stripNumber);
 
-    // Empties StudentNameTable before the rows of another group are written.
-    void ClearStudentNames();
     // Writes entry `index` of StudentNameTable (its Id is kept), growing the table as needed.
     void SetStudentName(int index, const QString &name, const QString &educationId);
     // Empties StudentNameTable, so that it holds only the group written next.
