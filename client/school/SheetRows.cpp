@@ -8,13 +8,6 @@ enum Column { A = 1, B, C, D, E, F };
 constexpr int FirstDataRow = 2;
 } // namespace
 
-QStringList SheetTitles(const TMibReadXlsx &reader) {
-    QStringList titles;
-    for (int sheet = 1; sheet <= reader.SheetCount(); ++sheet)
-        titles.append(reader.SheetName(sheet));
-    return titles;
-}
-
 int SheetNumberOfTitle(const QString &title) {
     const int number = SheetNumberFromTitle(title);
     return number > 0 ? number : 1;

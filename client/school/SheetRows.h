@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grades/SheetCells.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,8 +11,6 @@ class TMibReadXlsx;
 
 // What the name list and the progress log read from the service's workbooks.
 
-// The titles of every sheet, in order.
-QStringList SheetTitles(const TMibReadXlsx &reader);
 // The sheet a chooser's title stands for: the number it begins with; 1 when it begins with
 // none.
 int SheetNumberOfTitle(const QString &title);
