@@ -4,6 +4,7 @@
 
 #include "DocumentReply.h"
 #include "Pages.h"
+#include "StudentRecords.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -472,6 +473,12 @@ QString param(const httplib::Request &request, const char *name) {
     return QString::fromStdString(request.get_param_value(name));
 }
 
+int pageParam(const httplib::Request &request, const char *name, int fallback) {
+    bool ok = false;
+    const int value = param(request, name).toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
 QString dataParam(const httplib::Request &request, const char *member) {
     return ListReplies::dataMember(param(request, "data"), QLatin1String(member));
 }
@@ -513,17 +520,25 @@ void DemoServer::addListRoutes() {
     addJsonRoute(combo + "GetTeremList", [this](Context &) { return m_lists.rooms(); });
     addJsonRoute(combo + "GetOsztalyCsoportListByEvfolyam",
                  [this](Context &) { return m_lists.classesAndGroups(); });
-    addJsonRoute("/api/HianyzasokApi/GetHianyzasGrid",
-                 [this](Context &c) { return m_lists.absences(*c.account); });
+    addJsonRoute("/api/HianyzasokApi/GetHianyzasGrid", [this](Context &c) {
+        return StudentRecords(m_school, m_lists).absences(*c.account);
+    });
     addJsonRoute(combo + "GetPedagogusokListForNyomtatvanyokCBByFelhasznaloId",
                  [this](Context &c) { return m_lists.ownTeacherId(*c.account); });
     addJsonRoute("/api/TanarTanitottTanulokApi/GetTanarTanitottTanulokGrid", [this](Context &c) {
         return m_lists.groupStudents(dataParam(c.request, "Foglalkozas"));
     });
-    addJsonRoute("/api/TanuloHaziFeladatApi/GetTanulotHaziFeladatGrid",
-                 [this](Context &c) { return m_lists.homework(*c.account); });
+    addJsonRoute("/api/TanuloHaziFeladatApi/GetTanulotHaziFeladatGrid", [this](Context &c) {
+        return StudentRecords(m_school, m_lists)
+            .homework(*c.account, pageParam(c.request, "page", 1),
+                      pageParam(c.request, "pageSize", 100));
+    });
     addJsonRoute("/api/TanuloBejelentettSzamonkeresekApi/GetBejelentettSzamonkeresekGrid",
-                 [this](Context &c) { return m_lists.announcedTests(*c.account); });
+                 [this](Context &c) {
+                     return StudentRecords(m_school, m_lists)
+                         .announcedTests(*c.account, pageParam(c.request, "page", 1),
+                                         pageParam(c.request, "pageSize", 100));
+                 });
 }
 
 void DemoServer::addCalendarRoutes() {

@@ -27,11 +27,8 @@ public:
     QByteArray teachers() const;
     QByteArray rooms() const;
     QByteArray classesAndGroups() const;
-    QByteArray absences(const Account &account) const;
     QByteArray ownTeacherId(const Account &account) const;
     QByteArray groupStudents(const QString &courseId) const;
-    QByteArray homework(const Account &account) const;
-    QByteArray announcedTests(const Account &account) const;
 
     // A member of the "data" query parameter, whose names and values may come with or without
     // quotation marks.

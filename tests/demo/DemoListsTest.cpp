@@ -205,6 +205,7 @@ TEST_F(DemoListsTest, GridsCarryTheMembersTheWindowsRead) {
         CurlClient *curl;
         QString path;
         QStringList members;
+        bool morePagesThanOne = false;
     };
     const QStringList lessonMembers{QStringLiteral("OraKezdeteDateST"), QStringLiteral("Oraszam"),
                                     QStringLiteral("TargyNevForNyomtatvany"),
@@ -241,16 +242,22 @@ TEST_F(DemoListsTest, GridsCarryTheMembersTheWindowsRead) {
                         "asc&page=1&pageSize=100&group=&filter=&data={CsakAHelyettesiteseim:false,"
                         "HelyettesitettOraimIs:false,JovobeniOrakMegjelenitese:false}&_=1"),
          lessonMembers},
-        {"student's homework", student.get(), homework, homeworkMembers},
-        {"guardian's homework", guardian.get(), homework, homeworkMembers},
-        {"announced tests", student.get(), tests, testMembers},
+        {"student's homework", student.get(), homework, homeworkMembers, true},
+        {"guardian's homework", guardian.get(), homework, homeworkMembers, true},
+        {"announced tests", student.get(), tests, testMembers, true},
         {"absences", student.get(), absences, absenceMembers},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const QJsonObject grid = c.curl->getJson(c.path).object();
         const QJsonArray rows = grid.value(QStringLiteral("Data")).toArray();
-        EXPECT_EQ(grid.value(QStringLiteral("Total")).toInt(), rows.size());
+        if (c.morePagesThanOne) {
+            // The first page of 100 rows; the total counts them all.
+            EXPECT_EQ(rows.size(), 100);
+            EXPECT_GT(grid.value(QStringLiteral("Total")).toInt(), 100);
+        } else {
+            EXPECT_EQ(grid.value(QStringLiteral("Total")).toInt(), rows.size());
+        }
         EXPECT_GE(rows.size(), 2);
         for (const QJsonValue &row : rows)
             for (const QString &member : c.members)

@@ -5,6 +5,7 @@
 #include "app/gui/GuiAppStyle.h"
 #include "app/gui/GuiAppWindows.h"
 #include "app/gui/GuiGradeCommands.h"
+#include "app/gui/GuiSchoolCommands.h"
 #include "app/gui/GuiServiceCommands.h"
 #include "app/gui/GuiTimetableCommands.h"
 #include "app/gui/unMain.h"
@@ -63,6 +64,7 @@ int RunZenobit(int argc, char **argv) {
     InstallServiceCommands(ctx, main);
     InstallTimetableCommands(ctx, main);
     InstallGradeCommands(ctx, main);
+    InstallSchoolCommands(ctx, main);
     InstallAppWindows(ctx, main, dialogs);
     if (exitAfterStart) {
         main.setActivationPause(0);

@@ -12,15 +12,26 @@ const QString Dddd = QStringLiteral("dddd");
 const QString ProgressLogEmptyText =
     QStringLiteral("A szervertől kapott válasz nem tartalmaz adatot!\rLehet, hogy most nincs is "
                    "mit lekérni?");
+const QString NoClassText =
+    QStringLiteral("Nincs osztályadat: a szerver szerint Önnek nincs osztálya.");
 } // namespace
 
 bool ReferenceLoaders::runTaughtClasses(const QString &waitCaption, const QString &finishCaption) {
     Request request = Request::of(RequestId::reqTaughtClasses, waitCaption);
     request.finishCaption = finishCaption;
-    const std::optional<referencerows::ValueText> first =
-        loadersteps::RunForFirstItem(m_context, request, true);
-    if (!first)
+    if (!m_context.runner.run(request))
         return false;
+    const QJsonValue &root = m_context.runner.replyRoot;
+    if (root.isArray() && root.toArray().isEmpty()) {
+        // A teacher without a class of their own: said plainly, not as a broken reply.
+        m_context.messages.ShowInfo(Messages::defaultInfoCaption, NoClassText);
+        return false;
+    }
+    QString error;
+    const std::optional<referencerows::ValueText> first =
+        referencerows::FirstItem(root, true, &error);
+    if (!first)
+        return reportShape(request, error);
     m_context.tables.OwnClass.Id = first->Value;
     m_context.tables.OwnClass.Name = first->Text;
     return true;

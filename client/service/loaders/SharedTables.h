@@ -58,8 +58,8 @@ public:
     QStringList GroupNames;
     // Id of the group that FindGroupForSheet matched last, "0" when it matched none.
     QString CurrentGroupId;
-    // Written row by row by the windows; entries past the current group keep what an
-    // earlier, larger group left there.
+    // Written row by row by the windows; emptied before each group, so it holds exactly the
+    // students of the group shown last.
     QList<StudentNameEntry> StudentNameTable;
     // The signed-in teacher's internal id; empty until fetched.
     QString InternalTeacherId;

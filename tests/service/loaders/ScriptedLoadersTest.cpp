@@ -326,8 +326,6 @@ TEST_F(Loaders, FailedChecksAndBadShapesKeepTheTables) {
     const Case cases[] = {
         {"own class, html", [](Rig &r) { return r.loaders.LoadOwnClass(); }, "<html>x</html>",
          "Hibakód: Ta01001"},
-        {"own class, empty", [](Rig &r) { return r.loaders.LoadOwnClass(); }, "[]",
-         "Hibakód: Ta01001"},
         {"students, no Text", [](Rig &r) { return r.loaders.LoadOwnClassStudents(); },
          R"([{"Value":"1","Text":"a"},{"Value":"2"}])", "Hibakód: Ta01001"},
         {"teachers, truncated", [](Rig &r) { return r.loaders.LoadTeachers(); },
@@ -368,6 +366,19 @@ TEST_F(Loaders, FailedChecksAndBadShapesKeepTheTables) {
         EXPECT_TRUE(t.InternalTeacherId.isEmpty()) << c.name;
         EXPECT_FALSE(r.views.visible || r.views.busy) << c.name;
     }
+}
+
+// A teacher without a class of their own is told so plainly; the tables keep what they had.
+TEST(LoadersWithoutClass, AnEmptyTaughtClassListSaysThereIsNoClass) {
+    Rig r;
+    r.context.tables.OwnClass = {L("300"), L("8.c"), {{L("1"), L("Régi Diák")}}};
+    r.reply("[]");
+    EXPECT_FALSE(r.loaders.LoadOwnClass());
+    ASSERT_EQ(r.recorder.boxes.size(), 1);
+    EXPECT_EQ(r.recorder.boxes[0].icon, MessageBackend::Icon::Information);
+    EXPECT_TRUE(r.recorder.boxes[0].text.startsWith(L("Nincs osztályadat")));
+    EXPECT_EQ(r.context.tables.OwnClass.Id, L("300"));
+    EXPECT_EQ(r.context.tables.OwnClass.StudentCount(), 1);
 }
 
 TEST_F(Loaders, GroupStudentIdsFillTheNameTable) {

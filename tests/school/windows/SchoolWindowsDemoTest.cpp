@@ -1,0 +1,459 @@
+#include "app/AppContext.h"
+#include "app/gui/unMain.h"
+#include "base/gui/GuiDialogSeam.h"
+#include "school/gui/GuiCheckListWindow.h"
+#include "school/gui/GuiSchoolWindows.h"
+#include "school/gui/GuiSheetChooser.h"
+#include "school/gui/unBeirando.h"
+#include "school/gui/unDiakHazifeladat.h"
+#include "school/gui/unDiakHianyzas.h"
+#include "school/gui/unDiakSzamonKeres.h"
+#include "school/gui/unHaladasi.h"
+#include "school/gui/unNevsor.h"
+#include "school/gui/unOfDiakadatEgyszeru.h"
+#include "school/gui/unOfDiakadatOsszes.h"
+#include "service/catalogue/ServiceSite.h"
+#include "service/signin/SignIn.h"
+#include "support/DemoService.h"
+#include "support/DemoSuite.h"
+#include "support/MessageRecorder.h"
+#include "support/ScriptedSignIn.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+#include <xlsxwriter.h>
+
+namespace {
+
+const QDate demoToday(2024, 11, 20);
+
+struct NoDialogs : DialogSeam {
+    std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return std::nullopt; }
+    void showModal(QDialog &) override {}
+};
+
+class SchoolWindowsDemo : public DemoSuite<SchoolWindowsDemo> {
+public:
+    static QStringList serviceArguments() {
+        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
+    }
+
+protected:
+    void SetUp() override {
+        DemoSuite::SetUp();
+        service->clearFault();
+        ctx.messages.setBackend(&rec);
+        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
+        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
+        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
+        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
+        ASSERT_TRUE(ApplySiteText(service->siteText(), ctx.site).isEmpty());
+        ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
+        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+        main = std::make_unique<TfrmMain>(ctx, QStringList());
+        windows = std::make_unique<SchoolWindows>(
+            ctx, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+    }
+    void TearDown() override {
+        windows.reset();
+        main.reset();
+        service->clearFault();
+    }
+
+    void signIn(const DemoService::Account &account) {
+        ScriptedSignIn dialog(ctx.session);
+        dialog.entry = {account.login, account.password};
+        QStringList names;
+        SignIn sequence(ctx.runner, ctx.session, names, ctx.messages, *main);
+        ASSERT_EQ(sequence.run(dialog), SignIn::Outcome::SignedIn);
+        rec.boxes.clear(); // the unread-messages notice
+        service->clearRequests();
+    }
+    QStringList captions() const {
+        QStringList list;
+        for (const MessageRecorder::Box &box : rec.boxes)
+            list.append(box.caption);
+        return list;
+    }
+    bool menusEnabled() const { return main->mnTanar1->menuAction()->isEnabled(); }
+    static QStringList column(const QList<QStringList> &rows, int c) {
+        QStringList out;
+        for (const QStringList &row : rows)
+            out.append(row.value(c));
+        return out;
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder rec;
+    AppContext ctx;
+    NoDialogs dialogs;
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<SchoolWindows> windows;
+};
+
+TEST_F(SchoolWindowsDemo, CheckListsShowTheInstitutesListsAndCountChecks) {
+    signIn(DemoService::teacher());
+    windows->OpenCheckList(CheckListKind::Teachers);
+    CheckListWindow &teachers = windows->checkList(CheckListKind::Teachers);
+    EXPECT_TRUE(teachers.isVisible());
+    EXPECT_FALSE(menusEnabled());
+    EXPECT_EQ(teachers.Label3->text(), QStringLiteral("/ 20 tanár"));
+    EXPECT_EQ(teachers.Label4->text(), QStringLiteral("0"));
+    // Reply order; cut at the parenthesis unless the text begins with one.
+    EXPECT_EQ(teachers.clbLista->item(0)->text(), QStringLiteral("(Óraadó) Vincze Gábor"));
+    EXPECT_EQ(teachers.clbLista->item(6)->text(), QStringLiteral("Kovács Katalin"));
+
+    teachers.Edit1->setText(QStringLiteral("ko"));
+    ASSERT_EQ(teachers.clbSelect->count(), 1);
+    EXPECT_EQ(teachers.clbSelect->item(0)->text(), QStringLiteral("Kovács Katalin"));
+    teachers.clbSelect->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(teachers.Label4->text(), QStringLiteral("1"));
+    teachers.Edit1->clear();
+    EXPECT_EQ(teachers.clbSelect->count(), 20);
+    EXPECT_EQ(teachers.checkedEntries(), QStringList{QStringLiteral("Kovács Katalin")});
+    EXPECT_EQ(teachers.clbSelect->item(6)->checkState(), Qt::Checked);
+    teachers.clbLista->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(teachers.clbSelect->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(teachers.Label4->text(), QStringLiteral("2"));
+
+    teachers.close();
+    EXPECT_TRUE(menusEnabled());
+    // Reopening fetches the list anew: the checks start again.
+    windows->OpenCheckList(CheckListKind::Teachers);
+    EXPECT_EQ(teachers.Label4->text(), QStringLiteral("0"));
+
+    windows->OpenCheckList(CheckListKind::Rooms);
+    CheckListWindow &rooms = windows->checkList(CheckListKind::Rooms);
+    EXPECT_EQ(rooms.Label3->text(), QStringLiteral("/ 20 terem"));
+    EXPECT_EQ(rooms.clbLista->item(0)->text(), QStringLiteral("101-es terem"));
+    // Accented letters match only in the same case.
+    rooms.Edit1->setText(QStringLiteral("é"));
+    ASSERT_EQ(rooms.clbSelect->count(), 1);
+    EXPECT_EQ(rooms.clbSelect->item(0)->text(), QStringLiteral("Kémia labor"));
+    rooms.Edit1->setText(QStringLiteral("É"));
+    ASSERT_EQ(rooms.clbSelect->count(), 1);
+    EXPECT_EQ(rooms.clbSelect->item(0)->text(), QStringLiteral("Énekterem"));
+    rooms.SpeedButton1->click();
+    rooms.Edit1->clear();
+    EXPECT_EQ(rooms.checkedEntries(), QStringList{QStringLiteral("Énekterem")});
+    EXPECT_TRUE(rec.boxes.isEmpty());
+}
+
+TEST_F(SchoolWindowsDemo, AFailedListLoadStillOpensTheWindowWithTheEarlierList) {
+    signIn(DemoService::teacher());
+    windows->OpenCheckList(CheckListKind::ClassesAndGroups);
+    CheckListWindow &classes = windows->checkList(CheckListKind::ClassesAndGroups);
+    const int loaded = classes.clbLista->count();
+    ASSERT_GT(loaded, 8);
+    classes.close();
+    ASSERT_TRUE(service->setFault(QStringLiteral("html-error"), QStringLiteral("GetOsztaly")));
+    windows->OpenCheckList(CheckListKind::ClassesAndGroups);
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Sy01001")});
+    EXPECT_TRUE(classes.isVisible());
+    EXPECT_EQ(classes.clbLista->count(), loaded);
+    EXPECT_EQ(classes.clbSelect->count(), 0);
+}
+
+TEST_F(SchoolWindowsDemo, NameListFillsTheStudentTableWithExactlyTheChosenGroup) {
+    signIn(DemoService::classTeacher());
+    windows->OpenNameList();
+    TfrmNevsor &names = windows->nameList();
+    ASSERT_TRUE(names.isVisible()) << captions().join(QLatin1Char(',')).toStdString();
+    const QStringList sheets = names.sheets()->titles();
+    ASSERT_GE(sheets.size(), 3);
+    EXPECT_EQ(names.sheets()->currentIndex(), 0);
+    EXPECT_FALSE(names.sheets()->Arrow1->isEnabled());
+    const QList<QStringList> first = names.gridRows();
+    ASSERT_GE(first.size(), 10);
+    EXPECT_TRUE(first.at(0).at(0).startsWith(QStringLiteral("1. ")));
+    EXPECT_EQ(ctx.tables.StudentNameTable.size(), first.size());
+    for (const StudentNameEntry &entry : ctx.tables.StudentNameTable)
+        EXPECT_FALSE(entry.Id.isEmpty()) << entry.Name.toStdString();
+    EXPECT_NE(ctx.tables.CurrentGroupId, QStringLiteral("0"));
+
+    // A smaller group after a larger one leaves nothing of the larger behind.
+    int smallest = 0;
+    int largest = 0;
+    QList<int> sizes;
+    for (int i = 0; i < sheets.size(); ++i) {
+        names.sheets()->choose(i);
+        sizes.append(int(names.gridRows().size()));
+        smallest = sizes.at(i) < sizes.at(smallest) ? i : smallest;
+        largest = sizes.at(i) > sizes.at(largest) ? i : largest;
+    }
+    ASSERT_LT(sizes.at(smallest), sizes.at(largest));
+    names.sheets()->choose(largest);
+    names.sheets()->choose(smallest);
+    EXPECT_EQ(ctx.tables.StudentNameTable.size(), sizes.at(smallest));
+    names.sheets()->choose(int(sheets.size()) - 1);
+    EXPECT_FALSE(names.sheets()->Arrow2->isEnabled());
+    EXPECT_TRUE(names.sheets()->Arrow1->isEnabled());
+}
+
+TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
+    signIn(DemoService::classTeacher());
+    windows->OpenNameList();
+    TfrmNevsor &names = windows->nameList();
+    ASSERT_TRUE(names.isVisible());
+    ASSERT_GE(names.sheets()->titles().size(), 2);
+    names.sheets()->choose(1);
+    // The workbook fetched again holds other groups.
+    const QString workbook = ctx.runner.files().teacherGradeWorkbook;
+    ASSERT_TRUE(QFile::remove(workbook));
+    lxw_workbook *book = workbook_new(workbook.toUtf8().constData());
+    lxw_worksheet *sheet = workbook_add_worksheet(book, "1 11.b fizika");
+    worksheet_write_string(sheet, 1, 0, "1", nullptr);
+    worksheet_write_string(sheet, 1, 1, "Új Diák", nullptr);
+    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+    QFile file(workbook);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+
+    names.FillSheets();
+    names.ShowChosenSheet();
+    EXPECT_EQ(names.sheets()->titles(), QStringList{QStringLiteral("1 11.b fizika")});
+    EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Új Diák"), QString()}}));
+}
+
+TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
+    signIn(DemoService::teacher());
+    windows->OpenProgressLog();
+    TfrmHaladasi &log = windows->progressLog();
+    ASSERT_TRUE(log.isVisible()) << captions().join(QLatin1Char(',')).toStdString();
+    const QStringList sheets = log.sheets->titles();
+    ASSERT_GE(sheets.size(), 3);
+    const QList<QStringList> rows = log.gridRows();
+    ASSERT_GE(rows.size(), 20);
+    EXPECT_EQ(rows.at(0).at(0), QStringLiteral("1"));
+    EXPECT_TRUE(rows.at(0).at(1).startsWith(QStringLiteral("2024.")));
+    EXPECT_FALSE(rows.at(0).at(3).isEmpty());
+    log.sheets->choose(int(sheets.size()) - 1);
+    EXPECT_FALSE(log.gridRows().isEmpty());
+    EXPECT_FALSE(log.sheets->Arrow2->isEnabled());
+    log.close();
+    // Present now: no second download, the earlier choice is kept.
+    service->clearRequests();
+    windows->OpenProgressLog();
+    EXPECT_EQ(log.sheets->currentIndex(), sheets.size() - 1);
+    for (const QJsonValue &request : service->requests())
+        EXPECT_FALSE(request.toObject()
+                         .value(QStringLiteral("path"))
+                         .toString()
+                         .contains(QStringLiteral("Haladasi")));
+}
+
+TEST_F(SchoolWindowsDemo, ProgressLogWithNothingLoggedOpensNothing) {
+    signIn(DemoService::trainee());
+    windows->OpenProgressLog();
+    EXPECT_FALSE(windows->progressLog().isVisible());
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("Információ")});
+    EXPECT_TRUE(menusEnabled());
+}
+
+TEST_F(SchoolWindowsDemo, LessonsToLogOpenOnlyAfterASuccessfulLoad) {
+    signIn(DemoService::teacher());
+    windows->OpenLessonsToLog();
+    TfrmBeirando &lessons = windows->lessonsToLog();
+    ASSERT_TRUE(lessons.isVisible());
+    const QList<QStringList> rows = lessons.gridRows();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(lessons.Label1->text(), QStringLiteral("Beirandó órák száma: %1").arg(rows.size()));
+    EXPECT_TRUE(rows.at(0).at(2).endsWith(QLatin1Char('.')));
+    EXPECT_TRUE(lessons.BitBtn2->isEnabled());
+    lessons.close();
+
+    ASSERT_TRUE(
+        service->setFault(QStringLiteral("malformed-json"), QStringLiteral("NemNaplozott")));
+    windows->OpenLessonsToLog();
+    EXPECT_FALSE(lessons.isVisible());
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Sy99990")});
+    EXPECT_TRUE(menusEnabled());
+}
+
+TEST_F(SchoolWindowsDemo, LessonsToLogOfATeacherWithoutLessons) {
+    signIn(DemoService::trainee());
+    windows->OpenLessonsToLog();
+    TfrmBeirando &lessons = windows->lessonsToLog();
+    ASSERT_TRUE(lessons.isVisible());
+    EXPECT_EQ(lessons.Label1->text(), QStringLiteral("Beirandó órák száma: 0"));
+    EXPECT_TRUE(lessons.gridRows().isEmpty());
+    EXPECT_FALSE(lessons.BitBtn2->isEnabled());
+}
+
+TEST_F(SchoolWindowsDemo, AbsencesComeInDayBlocksNewestFirst) {
+    signIn(DemoService::student());
+    windows->OpenAbsences(false);
+    TfrmDiakHianyzas &absences = windows->absences();
+    ASSERT_TRUE(absences.isVisible());
+    EXPECT_FALSE(menusEnabled());
+    const QList<QStringList> rows = absences.gridRows();
+    ASSERT_GE(rows.size(), 10);
+    const QStringList dates = column(rows, 0);
+    QStringList headings;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (QDate::fromString(dates.at(r), Qt::ISODate).isValid()) {
+            headings.append(dates.at(r));
+            EXPECT_TRUE(r == 0 || dates.at(r - 1).isEmpty()) << r; // one empty row between
+        }
+    }
+    ASSERT_GE(headings.size(), 5);
+    for (int i = 1; i < headings.size(); ++i)
+        EXPECT_GT(headings.at(i - 1), headings.at(i));
+    EXPECT_TRUE(dates.contains(QStringLiteral("   0. óra")));
+    // A lesson recorded twice shows once, with the later record.
+    EXPECT_EQ(rows.size(), absences.sgHianyzas->rowCount());
+    EXPECT_TRUE(absences.sgHianyzas->isColumnHidden(5));
+    absences.cbTanar->setChecked(true);
+    EXPECT_FALSE(absences.sgHianyzas->isColumnHidden(5));
+    EXPECT_EQ(absences.sgHianyzas->columnWidth(5), 120);
+    absences.cbTema->setChecked(false);
+    EXPECT_TRUE(absences.sgHianyzas->isColumnHidden(6));
+    EXPECT_EQ(absences.gridRows(), rows);
+}
+
+TEST_F(SchoolWindowsDemo, TheGuardiansAbsencesLeaveTheMenusAlone) {
+    signIn(DemoService::guardian());
+    windows->OpenAbsences(true);
+    EXPECT_TRUE(windows->absences().isVisible());
+    EXPECT_TRUE(main->mnSzulo->menuAction()->isEnabled());
+    EXPECT_FALSE(windows->absences().gridRows().isEmpty());
+}
+
+TEST_F(SchoolWindowsDemo, HomeworkAndTestsCountTheServicesTotal) {
+    signIn(DemoService::student());
+    windows->OpenHomework();
+    TfrmDiakHaziFeladat &homework = windows->homework();
+    ASSERT_TRUE(homework.isVisible());
+    EXPECT_EQ(homework.gridRows().size(), 100);
+    EXPECT_GT(homework.total().toInt(), 100);
+    EXPECT_EQ(homework.Label1->text(), QStringLiteral("Házi feladatok száma: ") + homework.total());
+    EXPECT_TRUE(homework.gridRows().at(0).at(4).endsWith(QLatin1Char('.')));
+    homework.grid->selectRow(1);
+    EXPECT_EQ(homework.Label3->text(), QStringLiteral("2. házi feladat ( Beadás legkésőbb: ") +
+                                           homework.gridRows().at(1).at(1) + QLatin1Char(')'));
+    EXPECT_EQ(homework.Label2->text(), homework.gridRows().at(1).at(5));
+    homework.close();
+
+    windows->OpenTests();
+    TfrmDiakSzamonkeres &tests = windows->tests();
+    ASSERT_TRUE(tests.isVisible());
+    EXPECT_EQ(tests.gridRows().size(), 100);
+    EXPECT_GT(tests.total().toInt(), 100);
+    tests.grid->selectRow(0);
+    EXPECT_TRUE(tests.Label2->text().startsWith(QStringLiteral("1. számonkérés, (")));
+    tests.BitBtn2->click();
+    EXPECT_EQ(captions().size(), 1); // "not ready"
+    tests.close();
+
+    rec.boxes.clear();
+    ASSERT_TRUE(service->setFault(QStringLiteral("html-error"), QStringLiteral("HaziFeladat")));
+    windows->OpenHomework();
+    EXPECT_FALSE(homework.isVisible());
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Sy01001")});
+}
+
+TEST_F(SchoolWindowsDemo, ClassOverviewListsTheOwnClass) {
+    signIn(DemoService::classTeacher());
+    windows->OpenClassOverview();
+    TfrmOfDiakadatEgyszeru &overview = windows->classOverview();
+    ASSERT_TRUE(overview.isVisible());
+    EXPECT_EQ(overview.Label1->text(), QStringLiteral("Osztályom: 9.a"));
+    const QList<QStringList> rows = overview.gridRows();
+    ASSERT_GE(rows.size(), 20);
+    EXPECT_EQ(rows.at(1).at(0), QStringLiteral("2"));
+    EXPECT_TRUE(column(rows, 1).contains(QStringLiteral("Szabó Bence")));
+    EXPECT_EQ(rows.at(0).at(5).size(), 10); // the date without its time
+}
+
+TEST_F(SchoolWindowsDemo, ATeacherWithoutAClassIsToldSo) {
+    signIn(DemoService::trainee());
+    windows->OpenClassOverview();
+    EXPECT_FALSE(windows->classOverview().isVisible());
+    windows->OpenStudentCards();
+    EXPECT_FALSE(windows->studentCards().isVisible());
+    ASSERT_EQ(rec.boxes.size(), 2);
+    for (const MessageRecorder::Box &box : rec.boxes)
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Nincs osztályadat")))
+            << box.text.toStdString();
+}
+
+TEST_F(SchoolWindowsDemo, StudentCardsShowFourPartsAndStepThroughTheClass) {
+    signIn(DemoService::classTeacher());
+    windows->OpenStudentCards();
+    TfrmOfDiakadatOsszes &cards = windows->studentCards();
+    ASSERT_TRUE(cards.isVisible());
+    const QStringList students = cards.students->titles();
+    ASSERT_GE(students.size(), 20);
+    EXPECT_EQ(cards.StringGrid1->horizontalHeaderItem(1)->text(), students.at(0));
+    QList<QStringList> rows = cards.gridRows();
+    ASSERT_EQ(rows.size(), 25);
+    EXPECT_EQ(rows.at(0).at(0), QStringLiteral("OM azonosító:"));
+    EXPECT_TRUE(rows.at(4).at(1).contains(QStringLiteral(" | "))); // the address
+    EXPECT_FALSE(rows.at(4).at(1).contains(QStringLiteral("<br")));
+
+    // The sixth student has no guardian on record: five rows of "-".
+    cards.students->choose(5);
+    rows = cards.gridRows();
+    ASSERT_EQ(rows.size(), 25);
+    for (int r = 7; r < 12; ++r)
+        EXPECT_EQ(rows.at(r).at(1), QStringLiteral("-")) << rows.at(r).at(0).toStdString();
+
+    cards.students->choose(int(students.size()) - 1);
+    EXPECT_FALSE(cards.students->Arrow2->isEnabled());
+    cards.students->next(); // nothing in that direction
+    EXPECT_EQ(cards.students->currentIndex(), students.size() - 1);
+    EXPECT_TRUE(rec.boxes.isEmpty());
+}
+
+TEST_F(SchoolWindowsDemo, AFailedCardRequestNeverLeavesAnotherStudentsData) {
+    signIn(DemoService::classTeacher());
+    windows->OpenStudentCards();
+    TfrmOfDiakadatOsszes &cards = windows->studentCards();
+    ASSERT_EQ(cards.gridRows().size(), 25);
+
+    // A later part fails: the card shows the parts before it.
+    ASSERT_TRUE(service->setFault(QStringLiteral("html-error"),
+                                  QStringLiteral("GetTanuloiTanugyiadatokGrid"), 1));
+    cards.students->choose(1);
+    EXPECT_EQ(cards.gridRows().size(), 12);
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Ta01001")});
+
+    // The first part fails: the card holds only the new student's name.
+    rec.boxes.clear();
+    ASSERT_TRUE(service->setFault(QStringLiteral("html-error"),
+                                  QStringLiteral("GetTanuloiAlapadatokGrid"), 1));
+    cards.students->choose(2);
+    EXPECT_TRUE(cards.gridRows().isEmpty());
+    EXPECT_EQ(cards.StringGrid1->horizontalHeaderItem(1)->text(), cards.students->titles().at(2));
+}
+
+TEST_F(SchoolWindowsDemo, ACardPartWithoutRowsKeepsWhatCameBeforeAndSaysSo) {
+    signIn(DemoService::classTeacher());
+    windows->OpenStudentCards();
+    TfrmOfDiakadatOsszes &cards = windows->studentCards();
+    ASSERT_GE(cards.students->titles().size(), 2);
+    // A student the service no longer knows: its first part comes without rows.
+    ctx.tables.OwnClass.Students[1].Id = QStringLiteral("999999");
+    cards.students->choose(1);
+    EXPECT_TRUE(cards.gridRows().isEmpty());
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes.at(0).caption, QStringLiteral("Információ"));
+    EXPECT_TRUE(rec.boxes.at(0).text.contains(QStringLiteral("alapadatok")));
+}
+
+} // namespace
