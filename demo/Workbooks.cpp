@@ -302,6 +302,13 @@ QByteArray Workbooks::progressLog(int teacher) const {
             book.text(row, 5, lesson.date.toString(QStringLiteral("yyyy.MM.dd.")));
             book.number(row, 6, lesson.slot.lesson);
         }
+        // A study group that has not met yet: its log holds the headings alone.
+        if (sheetNumber == 1) {
+            if (!book.addSheet(QStringLiteral("%1 Fakultáció (új csoport)").arg(++sheetNumber)))
+                return {};
+            for (int column = 1; column <= headings.size(); ++column)
+                book.text(1, column, headings.at(column - 1), true);
+        }
     }
     return book.finish();
 }

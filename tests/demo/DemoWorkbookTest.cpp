@@ -205,6 +205,7 @@ TEST_F(DemoWorkbookTest, ProgressLogListsLoggedLessonsPerGroup) {
     const XlsxPeek book(decode(reply.body));
     ASSERT_TRUE(book.isValid());
     ASSERT_GE(book.sheetTitles().size(), 3);
+    int headingsOnly = 0;
     for (int sheet = 1; sheet <= book.sheetTitles().size(); ++sheet) {
         SCOPED_TRACE(book.sheetTitles().at(sheet - 1).toStdString());
         EXPECT_TRUE(
@@ -217,8 +218,16 @@ TEST_F(DemoWorkbookTest, ProgressLogListsLoggedLessonsPerGroup) {
                             .match(book.cell(sheet, 5, row))
                             .hasMatch());
         }
-        EXPECT_GE(row - 2, 20);
+        // One study group has not met yet: its sheet holds the headings alone.
+        if (book.sheetTitles().at(sheet - 1).endsWith(QStringLiteral(" (új csoport)"))) {
+            ++headingsOnly;
+            EXPECT_EQ(row - 2, 0);
+            EXPECT_EQ(book.cell(sheet, 6, 1), QStringLiteral("Óraszám"));
+        } else {
+            EXPECT_GE(row - 2, 20);
+        }
     }
+    EXPECT_EQ(headingsOnly, 1);
 }
 
 TEST_F(DemoWorkbookTest, NothingToPrintGivesAShortReplyWithoutAFile) {

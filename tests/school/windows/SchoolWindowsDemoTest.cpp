@@ -242,6 +242,10 @@ TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
     EXPECT_EQ(rows.at(0).at(0), QStringLiteral("1"));
     EXPECT_TRUE(rows.at(0).at(1).startsWith(QStringLiteral("2024.")));
     EXPECT_FALSE(rows.at(0).at(3).isEmpty());
+    // The second log has its headings only: an empty grid, the window stays usable.
+    EXPECT_TRUE(sheets.at(1).endsWith(QStringLiteral(" (új csoport)")));
+    log.sheets->choose(1);
+    EXPECT_TRUE(log.gridRows().isEmpty());
     log.sheets->choose(int(sheets.size()) - 1);
     EXPECT_FALSE(log.gridRows().isEmpty());
     EXPECT_FALSE(log.sheets->Arrow2->isEnabled());
