@@ -1,8 +1,11 @@
 #include "grades/gui/GuiGradeWidgets.h"
 
 #include "base/Settings.h"
+#include "grades/SheetCells.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -142,6 +145,16 @@ void CentreOnce(QWidget *window, bool &placed) {
     placed = true;
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+void FillSheetsOnce(QComboBox *chooser, const QString &workbook) {
+    if (chooser->currentIndex() >= 0)
+        return;
+    const TMibReadXlsx reader(workbook);
+    const QSignalBlocker quiet(chooser);
+    chooser->clear();
+    chooser->addItems(SheetTitles(reader));
+    chooser->setCurrentIndex(chooser->count() > 0 ? 0 : -1);
 }
 
 } // namespace gradegui

@@ -14,6 +14,8 @@ class QWidget;
 struct Settings;
 
 // Pieces the grade windows share: colours, commands, font steps and string grids.
+class QComboBox;
+
 namespace gradegui {
 
 constexpr int MinFontSize = 7;
@@ -40,6 +42,9 @@ QTableWidget *MakeGrid(QWidget *parent, const QString &name);
 void FillGrid(QTableWidget *grid, const QList<QStringList> &rows, bool boldFirstColumn = false);
 void SetGridFont(QTableWidget *grid, const QFont &font);
 QString CellText(const QTableWidget *grid, int column, int row);
+// Fills a sheet chooser with the sheet titles of `workbook` the first time (nothing chosen yet)
+// and chooses the first sheet; later openings keep the user's choice.
+void FillSheetsOnce(QComboBox *chooser, const QString &workbook);
 // Centres a window on the screen the first time it is shown.
 void CentreOnce(QWidget *window, bool &placed);
 

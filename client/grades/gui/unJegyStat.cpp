@@ -149,13 +149,7 @@ void TfrmJegyStat::setStudentColumns() {
 TfrmJegyStat::~TfrmJegyStat() = default;
 
 void TfrmJegyStat::FillSheets() {
-    if (ComboBox1->currentIndex() >= 0)
-        return;
-    const TMibReadXlsx reader(m_ctx.runner.files().teacherGradeWorkbook);
-    const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->clear();
-    ComboBox1->addItems(SheetTitles(reader));
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
+    gradegui::FillSheetsOnce(ComboBox1, m_ctx.runner.files().teacherGradeWorkbook);
 }
 
 void TfrmJegyStat::ComboBox1Change() {
