@@ -3,7 +3,6 @@
 #include "app/AppContext.h"
 #include "app/gui/unMain.h"
 #include "base/gui/GuiQtDialogs.h"
-#include "export/gui/GuiSharedPrinter.h"
 #include "export/gui/unExportBeirando.h"
 #include "export/gui/unExportDiakHazifeladat.h"
 #include "export/gui/unExportDiakHianyzas.h"
@@ -19,8 +18,7 @@ namespace {
 
 // The export dialog of a school window, filled from what the window shows. The announced
 // tests, the name list and the progress log have none yet.
-void OpenExport(AppContext &ctx, DialogSeam &dialogs, SchoolWindow &window) {
-    static SharedPrinter printer;
+void OpenExport(AppContext &ctx, DialogSeam &dialogs, PrinterSeam &printer, SchoolWindow &window) {
     if (auto *lessons = dynamic_cast<TfrmBeirando *>(&window)) {
         TfrmExportBeirando dialog(ctx, printer);
         dialog.setRows(lessons->gridRows());
@@ -45,12 +43,13 @@ void OpenExport(AppContext &ctx, DialogSeam &dialogs, SchoolWindow &window) {
 
 } // namespace
 
-SchoolWindows &InstallSchoolCommands(AppContext &ctx, TfrmMain &main) {
+SchoolWindows &InstallSchoolCommands(AppContext &ctx, TfrmMain &main, PrinterSeam &printers) {
     static QtDialogs dialogs;
     // Owned by the main window, so the school windows live as long as the run.
     auto *windows = new SchoolWindows(
         ctx, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
-    windows->setExporter([&ctx](SchoolWindow &window) { OpenExport(ctx, dialogs, window); });
+    windows->setExporter(
+        [&ctx, &printers](SchoolWindow &window) { OpenExport(ctx, dialogs, printers, window); });
     // A command chosen while the keep-alive runs starts as soon as it has ended.
     const auto install = [&main, &ctx, windows](const char *name, std::function<void()> open) {
         main.setCommand(QString::fromLatin1(name),

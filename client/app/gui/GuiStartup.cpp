@@ -11,6 +11,7 @@
 #include "app/gui/unMain.h"
 #include "base/gui/GuiMessageBox.h"
 #include "base/gui/GuiQtDialogs.h"
+#include "export/gui/GuiSharedPrinter.h"
 #include "platform/Platform.h"
 #include "service/gui/GuiWaitWindows.h"
 #include "update/UpdateCheck.h"
@@ -60,11 +61,15 @@ int RunZenobit(int argc, char **argv) {
     if (!exitAfterStart)
         ctx.updates = &updates;
 
+    // One printer for the main menu's set-up and every export dialog, so a choice made in one
+    // place holds everywhere.
+    SharedPrinter printers;
     TfrmMain main(ctx, arguments);
+    main.setCommand(QStringLiteral("mnPrinterSetup"), [&] { printers.runSetup(&main); });
     InstallServiceCommands(ctx, main);
     InstallTimetableCommands(ctx, main);
     InstallGradeCommands(ctx, main);
-    InstallSchoolCommands(ctx, main);
+    InstallSchoolCommands(ctx, main, printers);
     InstallAppWindows(ctx, main, dialogs);
     if (exitAfterStart) {
         main.setActivationPause(0);

@@ -13,8 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStatusBar>
@@ -242,11 +240,6 @@ void TfrmMain::buildMenu() {
         role->menuAction()->setVisible(false);
 
     setCommand(QStringLiteral("mnKilep"), [this] { close(); });
-    setCommand(QStringLiteral("mnPrinterSetup"), [this] {
-        static QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        dialog.exec();
-    });
     setCommand(QStringLiteral("mnSugoKezikonyv"), [this] {
         openManual(
             QStringLiteral("Zenobit.pdf"), QStringLiteral("Sy01003"),

@@ -8,11 +8,14 @@
 #include <QPrinterInfo>
 #include <QtMath>
 
-SharedPrinter::SharedPrinter() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+SharedPrinter::SharedPrinter() = default;
 
 SharedPrinter::~SharedPrinter() = default;
 
 QPrinter &SharedPrinter::printer() {
+    // Made on first use: asking the print system for its default printer costs start-up time.
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_printer;
 }
 
@@ -21,7 +24,7 @@ bool SharedPrinter::hasPrinter() const {
 }
 
 bool SharedPrinter::runSetup(QWidget *parent) {
-    QPrintDialog dialog(m_printer.get(), parent);
+    QPrintDialog dialog(&printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Nyomtató beállítása"));
     return dialog.exec() == QDialog::Accepted;
 }
