@@ -1,4 +1,5 @@
 #include "export/NameListExport.h"
+#include "export/FakeGroupSelector.h"
 #include "export/PdfRaster.h"
 #include "export/PdfWords.h"
 #include "export/PrintJob.h"
@@ -10,25 +11,6 @@
 #include <stdexcept>
 
 namespace {
-
-// A group selector over fixed groups that records what the window was made to show.
-struct FakeSelector {
-    QStringList titles;
-    QList<QList<StudentNameEntry>> students;
-    int current = 0;
-    QList<int> shown;
-    SharedTables *tables = nullptr;
-
-    GroupSelector selector() {
-        return {[this] { return titles; }, [this] { return current; },
-                [this](int index) {
-                    current = index;
-                    shown.append(index);
-                    if (tables)
-                        tables->StudentNameTable = students.value(index);
-                }};
-    }
-};
 
 QList<StudentNameEntry> Students(int count, const QString &stem = QStringLiteral("Diák")) {
     QList<StudentNameEntry> list;
@@ -107,7 +89,7 @@ TEST(GroupRange, CoversTheChosenGroupOrAll) {
 }
 
 TEST(GroupRange, WalkShowsEachGroupThenTheFormerChoiceAgainAlsoAfterAFailure) {
-    FakeSelector fake{{QStringLiteral("1 a"), QStringLiteral("2 b"), QStringLiteral("3 c")}};
+    FakeGroupSelector fake{{QStringLiteral("1 a"), QStringLiteral("2 b"), QStringLiteral("3 c")}};
     fake.current = 1;
     QStringList seen;
     ForEachGroup(fake.selector(), {1, 3}, [&](int index, const QString &title) {
@@ -134,9 +116,9 @@ TEST(NameListExport, EachGroupHoldsExactlyItsOwnStudentsUnderItsGroupTitle) {
     tables.GroupNames = {QStringLiteral("9.a matematika"), QStringLiteral("10.b fizika")};
     tables.GroupTable = {{QStringLiteral("9.a matematika"), QStringLiteral("11")},
                          {QStringLiteral("10.b fizika"), QStringLiteral("12")}};
-    FakeSelector fake{{QStringLiteral("1 9.a matematika"), QStringLiteral("2 10.b fizika"),
-                       QStringLiteral("3 szakkör")},
-                      {Students(5), Students(2, QStringLiteral("Fizikus")), {}}};
+    FakeGroupSelector fake{{QStringLiteral("1 9.a matematika"), QStringLiteral("2 10.b fizika"),
+                            QStringLiteral("3 szakkör")},
+                           {Students(5), Students(2, QStringLiteral("Fizikus")), {}}};
     fake.tables = &tables;
     const QList<namelistexport::Group> groups =
         namelistexport::CollectGroups(fake.selector(), {1, 3}, tables);
