@@ -26,9 +26,10 @@ void DrawSignatureGrid(PrintJob &job, int widest, int top, int bottom) {
 void PrintGroup(PrintJob &job, const ExportBlock &block, bool signatureGrid,
                 const QString &footerLine) {
     constexpr int X = PrintJob::Margin;
+    const ExportLayout layout = Layout();
     const int step = job.lineHeight();
     int y = PrintJob::Margin;
-    job.SetFont(12, true);
+    job.SetFont(layout.printTitleSize, layout.printTitleBold);
     job.PrintText(X, y, block.title);
     y += 2 * step;
     job.SetFont(12);
@@ -50,7 +51,7 @@ void PrintGroup(PrintJob &job, const ExportBlock &block, bool signatureGrid,
             pageTop = y;
     }
     gridOverPage();
-    job.PrintFooter(X, y + 2 * step, footerLine);
+    job.PrintFooter(X, y + layout.printFooterLines * step, footerLine);
 }
 
 ExportBlock SummaryBlock(const QStringList &summary) {
