@@ -1,6 +1,7 @@
 // Reads every cell of a grade sheet the way the windows do (row by row until the running
 // number is empty) and compares it with only taking the sheet part and the shared strings
 // out of the archive.
+#include "GoalReporter.h"
 #include "service/xlsx/MibReadXlsx.h"
 
 #include <QByteArray>
@@ -96,35 +97,6 @@ void ExtractParts(benchmark::State &state) {
 
 BENCHMARK(ReadAllCells)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ExtractParts)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
-
-// Prints the runs as usual and keeps their times for the goals below: the median of the
-// repetitions when the runs are repeated (--benchmark_repetitions), else the single run.
-class GoalReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Iteration)
-                singleTimes[run.run_name.str()] = run.GetAdjustedCPUTime();
-            else if (run.aggregate_name == "median")
-                medianTimes[run.run_name.str()] = run.GetAdjustedCPUTime();
-        }
-    }
-    // CPU time: the machines we measure on are shared, and wall time there mostly
-    // measures the neighbours. Negative when the benchmark did not run.
-    double cpuTime(const std::string &name) const {
-        if (auto median = medianTimes.find(name); median != medianTimes.end())
-            return median->second;
-        auto single = singleTimes.find(name);
-        return single != singleTimes.end() ? single->second : -1.0;
-    }
-
-private:
-    std::map<std::string, double> singleTimes;
-    std::map<std::string, double> medianTimes;
-};
 
 } // namespace
 

@@ -53,7 +53,7 @@ void WritePdfBlocks(PdfExport &pdf, const QList<ExportBlock> &blocks, const Expo
         double y = PdfExport::Margin;
         if (!block.title.isEmpty()) {
             pdf.SelectFont(layout.pdfTitleFace, layout.pdfTitleSize);
-            pdf.WriteText(X, y, block.title);
+            pdf.WriteText(X, layout.pdfTitleY, block.title);
             y = layout.pdfFirstLine;
         }
         for (const ExportLine &line : block.lines) {

@@ -40,6 +40,7 @@ struct ExportLayout {
     // PDF (millimetres)
     PdfFace pdfTitleFace = PdfFace::ArialRegular;
     double pdfTitleSize = 12;
+    double pdfTitleY = PdfExport::Margin;
     double pdfFirstLine = 25 + 9; // where the first line goes below a title (Y of the title: 25)
     double pdfFooterGap = 9;      // from the last line to the footer
     bool pdfStyledKinds = false;  // headings and details in their own faces and places

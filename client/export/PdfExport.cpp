@@ -93,10 +93,39 @@ struct PdfExport::Impl {
     std::unique_ptr<PoDoFo::PdfMemDocument> document;
     PoDoFo::PdfPainter painter;
     PoDoFo::PdfPage *page = nullptr;
+    // Each face is loaded when it is first selected: loading and embedding a face costs more
+    // than writing a long list, and a document uses two or three of the eight.
     std::array<PoDoFo::PdfFont *, 8> fonts{};
+    QString missingFace; // a face that could not be loaded; the document is not saved then
     PoDoFo::PdfFont *font = nullptr;
     double fontSize = 12;
     int pages = 0;
+
+    // Null when the face cannot be found.
+    PoDoFo::PdfFont *load(PdfFace which) {
+        PoDoFo::PdfFont *&loaded = fonts[static_cast<size_t>(which)];
+        if (!loaded) {
+            const FaceSpec &spec = Faces[static_cast<size_t>(which)];
+            // The font owns its encoding (auto-delete); Identity-H keeps every character.
+            auto *encoding = new PoDoFo::PdfIdentityEncoding(0, 0xffff, true);
+            loaded =
+                document->CreateFontSubset(spec.family, spec.bold, spec.italic, false, encoding);
+        }
+        return loaded;
+    }
+    // The face, or the regular Arial face the document started with when it cannot be found.
+    PoDoFo::PdfFont *face(PdfFace which) {
+        PoDoFo::PdfFont *loaded = nullptr;
+        try {
+            loaded = load(which);
+        } catch (const PoDoFo::PdfError &) {
+        }
+        if (loaded)
+            return loaded;
+        if (missingFace.isEmpty())
+            missingFace = QString::fromLatin1(Faces[static_cast<size_t>(which)].family);
+        return fonts[static_cast<size_t>(PdfFace::ArialRegular)];
+    }
 
     void release() {
         try {
@@ -107,6 +136,7 @@ struct PdfExport::Impl {
         page = nullptr;
         font = nullptr;
         fonts = {};
+        missingFace.clear();
         document.reset();
         pages = 0;
     }
@@ -133,19 +163,13 @@ bool PdfExport::Start(const QString &title, QString *error) {
             PdfText(QStringLiteral("Zenobit az e-Kréta nem hivatalos kiegészitő programja.")));
         info->SetKeywords(PdfText(QStringLiteral("Zenobit, e-Kréta, ") +
                                   QString::fromUtf8(buildinfo::copyright)));
-        for (size_t i = 0; i < Faces.size(); ++i) {
-            const FaceSpec &face = Faces[i];
-            // Each font owns its encoding (auto-delete); Identity-H keeps every character.
-            auto *encoding = new PoDoFo::PdfIdentityEncoding(0, 0xffff, true);
-            d->fonts[i] =
-                d->document->CreateFontSubset(face.family, face.bold, face.italic, false, encoding);
-            if (!d->fonts[i]) {
-                d->release();
-                if (error)
-                    *error = ErrorText(QStringLiteral("A PDF dokumentum betűtípusa nem található"),
-                                       QString(), QString::fromLatin1(face.family));
-                return false;
-            }
+        if (!d->load(PdfFace::ArialRegular)) {
+            d->release();
+            if (error)
+                *error = ErrorText(
+                    QStringLiteral("A PDF dokumentum betűtípusa nem található"), QString(),
+                    QString::fromLatin1(Faces[static_cast<size_t>(PdfFace::ArialRegular)].family));
+            return false;
         }
     } catch (const PoDoFo::PdfError &pdfError) {
         d->release();
@@ -185,7 +209,7 @@ bool PdfExport::CheckPage(double &y, double top) {
 void PdfExport::SelectFont(PdfFace face, double points) {
     if (!d->page)
         return;
-    d->font = d->fonts[static_cast<size_t>(face)];
+    d->font = d->face(face);
     d->fontSize = points;
     d->font->SetFontSize(static_cast<float>(points));
     d->painter.SetFont(d->font);
@@ -238,6 +262,14 @@ bool PdfExport::Save(const QString &fileName, QString *error) {
     if (!d->document) {
         if (error)
             *error = ErrorText(what, fileName, QStringLiteral("Nincs elkészült dokumentum."));
+        return false;
+    }
+    if (!d->missingFace.isEmpty()) {
+        const QString face = d->missingFace;
+        d->release();
+        if (error)
+            *error = ErrorText(QStringLiteral("A PDF dokumentum betűtípusa nem található"),
+                               fileName, face);
         return false;
     }
     QDir().mkpath(QFileInfo(fileName).absolutePath());

@@ -6,18 +6,23 @@
 #include "export/gui/unExportBeirando.h"
 #include "export/gui/unExportDiakHazifeladat.h"
 #include "export/gui/unExportDiakHianyzas.h"
+#include "export/gui/unExportHaladasi.h"
 #include "export/gui/unExportListak.h"
+#include "export/gui/unExportNevsor.h"
 #include "school/gui/GuiCheckListWindow.h"
 #include "school/gui/GuiSchoolWindow.h"
 #include "school/gui/GuiSchoolWindows.h"
+#include "school/gui/GuiSheetChooser.h"
 #include "school/gui/unBeirando.h"
 #include "school/gui/unDiakHazifeladat.h"
 #include "school/gui/unDiakHianyzas.h"
+#include "school/gui/unHaladasi.h"
+#include "school/gui/unNevsor.h"
 
 namespace {
 
 // The export dialog of a school window, filled from what the window shows. The announced
-// tests, the name list and the progress log have none yet.
+// tests have none yet.
 void OpenExport(AppContext &ctx, DialogSeam &dialogs, PrinterSeam &printer, SchoolWindow &window) {
     if (auto *lessons = dynamic_cast<TfrmBeirando *>(&window)) {
         TfrmExportBeirando dialog(ctx, printer);
@@ -35,6 +40,14 @@ void OpenExport(AppContext &ctx, DialogSeam &dialogs, PrinterSeam &printer, Scho
     } else if (auto *absences = dynamic_cast<TfrmDiakHianyzas *>(&window)) {
         TfrmExportDiakHianyzas dialog(ctx, printer);
         dialog.setRows(absences->gridRows());
+        dialogs.showModal(dialog);
+    } else if (auto *names = dynamic_cast<TfrmNevsor *>(&window)) {
+        TfrmExportNevsor dialog(ctx, printer);
+        dialog.setGroups(NameListGroups(*names));
+        dialogs.showModal(dialog);
+    } else if (auto *log = dynamic_cast<TfrmHaladasi *>(&window)) {
+        TfrmExportHaladasi dialog(ctx, printer);
+        dialog.setChosenSheet(log->sheets->currentTitle());
         dialogs.showModal(dialog);
     } else {
         ctx.messages.ShowNotReady();

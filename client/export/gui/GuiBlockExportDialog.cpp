@@ -22,11 +22,11 @@ QString BlockExportDialog::userFullName() const {
 bool BlockExportDialog::runTarget(ExportTarget target, QString *error) {
     switch (target) {
     case ExportTarget::TextFile:
-        return writeText(error);
+        return prepare(target, error) && writeText(error);
     case ExportTarget::PdfFile:
-        return writePdf(error);
+        return prepare(target, error) && writePdf(error);
     case ExportTarget::Printer:
-        return print(error);
+        return prepare(target, error) && print(error);
     case ExportTarget::Spreadsheet:
     case ExportTarget::WordProcessor:
         break;
@@ -41,7 +41,7 @@ bool BlockExportDialog::writeText(QString *error) {
     TextExport text;
     if (!text.Open(name, error))
         return false;
-    WriteTextBlocks(text, blocks(), layout(), textstamps::MakeFooterLine());
+    writeTextContent(text, textstamps::MakeFooterLine());
     return text.Close(error);
 }
 
@@ -51,7 +51,7 @@ bool BlockExportDialog::writePdf(QString *error) {
     PdfExport pdf;
     if (!pdf.Start(pdfTitle(), error))
         return false;
-    WritePdfBlocks(pdf, blocks(), layout(), textstamps::MakeFooterLine());
+    writePdfContent(pdf, textstamps::MakeFooterLine());
     return pdf.Save(name, error);
 }
 
@@ -64,6 +64,22 @@ bool BlockExportDialog::print(QString *error) {
     PrintJob job(printers().printer());
     if (!job.Begin(error))
         return false;
-    PrintBlocks(job, blocks(), layout(), textstamps::MakeFooterLine());
+    printContent(job, textstamps::MakeFooterLine());
     return job.End(error);
+}
+
+bool BlockExportDialog::prepare(ExportTarget, QString *) {
+    return true;
+}
+
+void BlockExportDialog::writeTextContent(TextExport &text, const QString &footerLine) {
+    WriteTextBlocks(text, blocks(), layout(), footerLine);
+}
+
+void BlockExportDialog::writePdfContent(PdfExport &pdf, const QString &footerLine) {
+    WritePdfBlocks(pdf, blocks(), layout(), footerLine);
+}
+
+void BlockExportDialog::printContent(PrintJob &job, const QString &footerLine) {
+    PrintBlocks(job, blocks(), layout(), footerLine);
 }

@@ -20,6 +20,13 @@ protected:
     virtual QString filePrefix() const = 0;
     // Sets the printer's orientation before a print run (nothing by default).
     virtual void preparePrinter() {}
+    // Gathers what the run exports before its target is written (a walk over the window's
+    // groups, a workbook read). False, with `error` set, when there is nothing to export.
+    virtual bool prepare(ExportTarget target, QString *error);
+    // Lay the data out on each target; by default blocks() with layout().
+    virtual void writeTextContent(TextExport &text, const QString &footerLine);
+    virtual void writePdfContent(PdfExport &pdf, const QString &footerLine);
+    virtual void printContent(PrintJob &job, const QString &footerLine);
 
     bool runTarget(ExportTarget target, QString *error) override;
 

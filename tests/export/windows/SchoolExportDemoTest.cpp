@@ -1,0 +1,175 @@
+#include "app/AppContext.h"
+#include "app/gui/unMain.h"
+#include "base/gui/GuiDialogSeam.h"
+#include "export/PdfWords.h"
+#include "export/gui/unExportHaladasi.h"
+#include "export/gui/unExportNevsor.h"
+#include "export/windows/FakePrinter.h"
+#include "school/gui/GuiSchoolWindows.h"
+#include "school/gui/GuiSheetChooser.h"
+#include "school/gui/unHaladasi.h"
+#include "school/gui/unNevsor.h"
+#include "service/catalogue/ServiceSite.h"
+#include "service/signin/SignIn.h"
+#include "support/DemoService.h"
+#include "support/DemoSuite.h"
+#include "support/MessageRecorder.h"
+#include "support/ScriptedSignIn.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NoDialogs : DialogSeam {
+    std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return std::nullopt; }
+    void showModal(QDialog &) override {}
+};
+
+// The name-list and progress-log windows filled from the demo service, exported as a user
+// would from them.
+class SchoolExportDemo : public DemoSuite<SchoolExportDemo> {
+public:
+    static QStringList serviceArguments() { return {QStringLiteral("--today"), "2024-11-20"}; }
+
+protected:
+    void SetUp() override {
+        DemoSuite::SetUp();
+        service->clearFault();
+        ctx.messages.setBackend(&rec);
+        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
+        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
+        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
+        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
+        ASSERT_TRUE(ApplySiteText(service->siteText(), ctx.site).isEmpty());
+        ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
+        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+        main = std::make_unique<TfrmMain>(ctx, QStringList());
+        windows = std::make_unique<SchoolWindows>(
+            ctx, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
+    }
+    void TearDown() override {
+        windows.reset();
+        main.reset();
+    }
+    void signIn(const DemoService::Account &account) {
+        ScriptedSignIn dialog(ctx.session);
+        dialog.entry = {account.login, account.password};
+        QStringList names;
+        SignIn sequence(ctx.runner, ctx.session, names, ctx.messages, *main);
+        ASSERT_EQ(sequence.run(dialog), SignIn::Outcome::SignedIn);
+        rec.boxes.clear(); // the unread-messages notice
+    }
+    QByteArray onlyFile(const QString &folder) const {
+        const QDir files(ctx.folders.dataFolder + folder);
+        const QStringList names = files.entryList(QDir::Files);
+        QFile file(names.size() == 1 ? files.filePath(names.first()) : QString());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder rec;
+    AppContext ctx;
+    NoDialogs dialogs;
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<SchoolWindows> windows;
+    std::unique_ptr<FakePrinter> printer;
+};
+
+} // namespace
+
+TEST_F(SchoolExportDemo, NameListOfAllGroupsHoldsEachGroupsOwnStudents) {
+    signIn(DemoService::classTeacher());
+    windows->OpenNameList();
+    TfrmNevsor &names = windows->nameList();
+    ASSERT_TRUE(names.isVisible());
+    const int count = int(names.sheets()->titles().size());
+    ASSERT_GE(count, 3);
+    // What the window shows for each group, and a larger group before a smaller one.
+    QList<QList<QStringList>> shown;
+    for (int i = 0; i < count; ++i) {
+        names.sheets()->choose(i);
+        shown.append(names.gridRows());
+    }
+    bool smallerAfterLarger = false;
+    for (int i = 1; i < count; ++i)
+        smallerAfterLarger = smallerAfterLarger || shown[i].size() < shown[i - 1].size();
+    ASSERT_TRUE(smallerAfterLarger);
+    names.sheets()->choose(1);
+    const QList<QStringList> chosenRows = names.gridRows();
+
+    TfrmExportNevsor dialog(ctx, *printer);
+    dialog.setGroups(NameListGroups(names));
+    dialog.cbOsszes->setCurrentIndex(1);
+    dialog.setTarget(ExportTarget::TextFile);
+    dialog.RunExport();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    // The window is back on its group, with its students in the shared table.
+    EXPECT_EQ(names.sheets()->currentIndex(), 1);
+    EXPECT_EQ(names.gridRows(), chosenRows);
+    EXPECT_EQ(ctx.tables.StudentNameTable.size(), chosenRows.size());
+
+    const QStringList blocks =
+        QString::fromUtf8(onlyFile(QStringLiteral("txt"))).split(QStringLiteral("\f\r\n"));
+    ASSERT_EQ(blocks.size(), count);
+    for (int i = 0; i < count; ++i) {
+        QStringList lines = blocks[i].split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 5) << i;
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Kovács Katalin, "))) << i;
+        lines = lines.mid(2, lines.size() - 6); // the names between the title and the footer
+        ASSERT_EQ(lines.size(), shown[i].size()) << i;
+        for (int k = 0; k < lines.size(); ++k) {
+            // The window's "k. name" and id, with the tabs of the formatted text file.
+            const QString row = shown[i][k][0];
+            const qsizetype dot = row.indexOf(QStringLiteral(". "));
+            EXPECT_EQ(lines[k], QLatin1Char('\t') + row.left(dot + 2) + QLatin1Char('\t') +
+                                    row.mid(dot + 2) + QStringLiteral(" (") + shown[i][k][1] +
+                                    QStringLiteral(") "))
+                << i << " " << k;
+        }
+    }
+}
+
+TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
+    signIn(DemoService::teacher());
+    windows->OpenProgressLog();
+    TfrmHaladasi &log = windows->progressLog();
+    ASSERT_TRUE(log.isVisible());
+    const QStringList sheets = log.sheets->titles();
+    ASSERT_GE(sheets.size(), 3);
+    const int lessons = int(log.gridRows().size());
+    ASSERT_GT(lessons, 0);
+
+    TfrmExportHaladasi dialog(ctx, *printer);
+    dialog.setChosenSheet(log.sheets->currentTitle());
+    dialog.setTarget(ExportTarget::PdfFile);
+    dialog.RunExport();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    // The chosen log: its title and one line per lesson the window shows.
+    const QDir pdfs(ctx.folders.dataFolder + QStringLiteral("pdf"));
+    const QList<PdfWord> chosen = PdfWords(pdfs.filePath(pdfs.entryList(QDir::Files).value(0)));
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(chosen[0].text, QStringLiteral("Nagy"));
+    int numbered = 0;
+    for (const PdfWord &word : chosen) {
+        const bool footer = word.page == chosen.last().page && word.top > chosen.last().top - 1;
+        numbered += !footer && word.left < 25 * PointsPerMm + 8 &&
+                    word.text.endsWith(QLatin1Char('.')) && word.text.chopped(1).toInt() > 0;
+    }
+    EXPECT_EQ(numbered, lessons);
+
+    dialog.cbOsszes->setCurrentIndex(1);
+    dialog.setTarget(ExportTarget::Printer);
+    dialog.RunExport();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    const QList<PdfWord> printed = PdfWords(dir.path() + QStringLiteral("/printed.pdf"));
+    int titles = 0;
+    for (const PdfWord &word : printed)
+        titles += word.text == QStringLiteral("Péter,");
+    EXPECT_EQ(titles, sheets.size());
+    EXPECT_EQ(log.sheets->titles(), sheets); // the window is left as it was
+}
