@@ -1,5 +1,6 @@
 #include "export/office/OfficeLayouts.h"
 
+#include "base/Collation.h"
 #include "export/ExportBuilders.h"
 #include "export/office/OfficeDocuments.h"
 #include "export/office/unMSExcel.h"
@@ -306,6 +307,122 @@ void StudentGradesDocument(TMSWord &word, const QString &userFullName, const QSt
         word.TypeParagraph();
     }
     WriteWordFooter(word, footerLine);
+}
+
+void NameListGroupSheet(TMSExcel &excel, int sheet, const NameListGroup &group,
+                        const NameListOptions &options, const QString &footerLine) {
+    excel.SelectSheet(sheet);
+    excel.NameSheet(sheet, group.title);
+    excel.CellText(1, 1, group.title);
+    const int count = int(group.students.size());
+    for (int i = 0; i < count; ++i) {
+        if (options.serialNumber)
+            excel.CellNumber(i + 3, 1, i + 1);
+        excel.CellText(i + 3, 2, group.students[i].Name);
+    }
+    if (options.formatted) {
+        excel.ColumnWidth(QStringLiteral("A:A"), 3);
+        excel.ColumnWidth(QStringLiteral("B:B"), 25);
+        excel.ColumnWidth(QStringLiteral("C:Z"), 3);
+    }
+    // The grid covers every student's row; a group without students gets none.
+    if (options.lines && count > 0) {
+        excel.SelectRange(
+            (options.serialNumber ? QStringLiteral("A3:Z%1") : QStringLiteral("B3:Z%1"))
+                .arg(count + 2));
+        FrameSelection(excel, true, true);
+    }
+    WriteSpreadsheetFooter(excel, count + 4, footerLine);
+    excel.SelectRange(QStringLiteral("A1"));
+}
+
+void NameListSpreadsheet(TMSExcel &excel, const QList<NameListGroup> &groups,
+                         const NameListOptions &options, const QString &footerLine) {
+    StartSpreadsheet(excel, QStringLiteral("Névsor"));
+    MakeGroupSheets(excel, int(groups.size()));
+    for (qsizetype k = 0; k < groups.size(); ++k)
+        NameListGroupSheet(excel, int(k + 1), groups[k], options, footerLine);
+    excel.SelectSheet(1);
+}
+
+void NameListDocumentGroup(TMSWord &word, const QString &userFullName, const NameListGroup &group,
+                           const NameListOptions &options, bool first, const QString &footerLine) {
+    if (first) {
+        StartWordProcessor(word);
+        word.TabStop(80, wd::TabRight, wd::LeaderNone);
+        word.TabStop(100, wd::TabLeft, wd::LeaderNone);
+        word.TabStop(800, wd::TabLeft, wd::LeaderNone);
+        word.Spacing(wd::LineSpaceSingle, 0, 0);
+    } else {
+        word.InsertBreak(wd::PageBreak);
+    }
+    BlockFont(word, Arial, 14);
+    word.Bold(true);
+    word.TypeText(exportlines::GroupTitleLine(userFullName, QStringLiteral(": "), group.title));
+    word.Bold(false);
+    word.FontSize(12);
+    word.TypeParagraph(2);
+    const QString sep = options.formatted ? QStringLiteral("\t") : QStringLiteral(" ");
+    exportlines::NameLineOptions lineOptions;
+    lineOptions.serialNumber = options.serialNumber;
+    lineOptions.educationId = options.educationId;
+    const int count = int(group.students.size());
+    if (options.lines) {
+        // A table of no rows cannot be made: a group without students has its title alone.
+        if (const int table = word.AddTable(11, count)) {
+            for (int i = 0; i < count; ++i)
+                word.CellText(table, 1,
+                              exportlines::NameListLine(sep, i, group.students[i], lineOptions),
+                              i + 1);
+            word.TableBorders(table, wd::BorderTop, 0, wd::LineWidth075pt, wd::LineStyleDouble);
+            word.TableBorders(table, wd::BorderLeft, 0, wd::LineWidth075pt, wd::LineStyleDouble);
+            word.TableBorders(table, wd::BorderBottom, 0, wd::LineWidth075pt, wd::LineStyleDouble);
+            word.TableBorders(table, wd::BorderRight, 0, wd::LineWidth075pt, wd::LineStyleDouble);
+            word.TableBorders(table, wd::BorderHorizontal, 0, wd::LineWidth075pt,
+                              wd::LineStyleSingle);
+            word.TableBorders(table, wd::BorderVertical, 0, wd::LineWidth075pt,
+                              wd::LineStyleSingle);
+            word.ColumnWidth(table, 1, 70);
+            for (int c = 2; c <= 11; ++c)
+                word.ColumnWidth(table, c, 9);
+            word.EndKey(wd::StoryEnd);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) {
+            word.TypeText(exportlines::NameListLine(sep, i, group.students[i], lineOptions));
+            word.TypeParagraph();
+        }
+    }
+    WriteWordFooter(word, footerLine);
+}
+
+void NameListDocumentSummary(TMSWord &word, const QList<NameListGroup> &groups,
+                             const QString &footerLine) {
+    QStringList everyone;
+    for (const NameListGroup &group : groups)
+        for (const StudentNameEntry &student : group.students)
+            everyone << student.Name + QStringLiteral(" (") + group.title + QStringLiteral(")");
+    SortHungarian(everyone);
+    word.InsertBreak(wd::PageBreak);
+    BlockFont(word, Arial, 12);
+    word.TypeText(QStringLiteral("Tanított diákok száma: ") + QString::number(everyone.size()));
+    word.TypeParagraph(2);
+    for (const QString &line : everyone) {
+        word.TypeText(line);
+        word.TypeParagraph();
+    }
+    WriteWordFooter(word, footerLine);
+}
+
+void NameListDocument(TMSWord &word, const QString &userFullName,
+                      const QList<NameListGroup> &groups, const NameListOptions &options,
+                      bool summary, const QString &footerLine) {
+    for (qsizetype k = 0; k < groups.size(); ++k)
+        NameListDocumentGroup(word, userFullName, groups[k], options, k == 0, footerLine);
+    if (groups.isEmpty())
+        StartWordProcessor(word);
+    if (summary)
+        NameListDocumentSummary(word, groups, footerLine);
 }
 
 } // namespace officelayouts

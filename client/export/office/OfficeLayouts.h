@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportLines.h"
+#include "service/loaders/SharedTables.h"
 
 #include <QList>
 #include <QStringList>
@@ -59,5 +60,34 @@ void StudentGradesSpreadsheet(TMSExcel &excel, const QList<QStringList> &table, 
                               bool firstHalfOnly, const QString &footerLine);
 void StudentGradesDocument(TMSWord &word, const QString &userFullName, const QStringList &lines,
                            const QString &footerLine);
+
+// The name list: per group its students. The dialog writes one group at a time (it reloads its
+// window for each); the whole-list forms are for callers that have every group at hand.
+struct NameListOptions {
+    bool serialNumber = true; // "1. " before each name, a number column in the spreadsheet
+    bool formatted = true;    // column widths; a tab (not a blank) as the document's separator
+    bool lines = true;        // a framed grid (spreadsheet) or a table (document)
+    bool educationId = true;  // the education id after the name (document)
+};
+struct NameListGroup {
+    QString title;
+    QList<StudentNameEntry> students;
+};
+// Sheet `sheet` named after the group, its title in A1, a row per student from row 3.
+void NameListGroupSheet(TMSExcel &excel, int sheet, const NameListGroup &group,
+                        const NameListOptions &options, const QString &footerLine);
+// "Névsor": one sheet per group, the first one active at the end.
+void NameListSpreadsheet(TMSExcel &excel, const QList<NameListGroup> &groups,
+                         const NameListOptions &options, const QString &footerLine);
+// One group's block: the title, a table of a row per student (none for a group without
+// students) or a line per student, the footer. A group after the first starts on a new page.
+void NameListDocumentGroup(TMSWord &word, const QString &userFullName, const NameListGroup &group,
+                           const NameListOptions &options, bool first, const QString &footerLine);
+// The summary page: every student of `groups` as "name (group)", sorted, and their count.
+void NameListDocumentSummary(TMSWord &word, const QList<NameListGroup> &groups,
+                             const QString &footerLine);
+void NameListDocument(TMSWord &word, const QString &userFullName,
+                      const QList<NameListGroup> &groups, const NameListOptions &options,
+                      bool summary, const QString &footerLine);
 
 } // namespace officelayouts

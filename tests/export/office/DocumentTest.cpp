@@ -256,3 +256,40 @@ TEST(Document, LessonsToLogAndHomeworkLines) {
                   .join(u'|')
                   .toStdString());
 }
+
+TEST(Document, NameListGroupWithoutStudentsGetsNoTableAndTheSummaryIsSorted) {
+    const auto student = [](const char *name, const char *id) {
+        return StudentNameEntry{QString::fromUtf8(name), QString(), QString::fromLatin1(id)};
+    };
+    const QList<officelayouts::NameListGroup> groups = {
+        {QStringLiteral("9.a matematika"),
+         {student("Zöld Ede", "71111"), student("Ábel Anna", "72222")}},
+        {QStringLiteral("szakkör"), {}},
+        {QStringLiteral("10.b fizika"), {student("Öreg Olga", "73333")}}};
+    TMSWord word;
+    officelayouts::NameListDocument(word, QStringLiteral("Nagy Péter"), groups,
+                                    officelayouts::NameListOptions(), true, Footer);
+    ASSERT_EQ(word.tables().size(), 2); // the empty group has none
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nevsor.docx"));
+    QString error;
+    ASSERT_TRUE(FinishWordProcessor(word, file, QString(), &error));
+    const DocxBody body = ReadDocxBody(ZipPart(file, "word/document.xml"));
+    ASSERT_EQ(body.tables.size(), 2);
+    EXPECT_EQ(body.tables[0].size(), 2);
+    EXPECT_EQ(body.tables[0][0].size(), 11);
+    EXPECT_EQ(body.tables[0][1][0], QStringLiteral("\t2. \tÁbel Anna (72222) "));
+    EXPECT_EQ(body.pageBreaks, 3); // before the second and third group and the summary
+    const QStringList &blocks = body.blocks;
+    const qsizetype count =
+        blocks.indexOf(Footer + QStringLiteral("<PAGE>Tanított diákok száma: 3"));
+    ASSERT_GE(count, 0) << blocks.join(u'|').toStdString();
+    EXPECT_EQ(blocks.mid(count + 2, 3), (QStringList{QStringLiteral("Ábel Anna (9.a matematika)"),
+                                                     QStringLiteral("Öreg Olga (10.b fizika)"),
+                                                     QStringLiteral("Zöld Ede (9.a matematika)")}));
+    // Every group's title is bold 14, whatever the footer before it was written in.
+    const WordRunFormat title = FormatOf(word, QStringLiteral("Nagy Péter: szakkör"));
+    EXPECT_TRUE(title.bold);
+    EXPECT_FALSE(title.italic);
+    EXPECT_EQ(title.size, 14);
+}

@@ -119,9 +119,9 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
     EXPECT_TRUE(lessonsCsv.contains(Footer)) << lessonsCsv.toStdString();
 
     const QString gradesCsv = Read(out + QStringLiteral("/jegyek.csv"));
-    EXPECT_TRUE(gradesCsv.contains(QStringLiteral(
-        ",h1,h2,h3,h4,h5,h6,h7,h8,h9,h10,h11,Félév,Év,Átlag\n"
-        "Matematika,2,3,,5,1,2,3,4,5,1,2,4,5,\"4,50\"\n")))
+    EXPECT_TRUE(
+        gradesCsv.contains(QStringLiteral(",h1,h2,h3,h4,h5,h6,h7,h8,h9,h10,h11,Félév,Év,Átlag\n"
+                                          "Matematika,2,3,,5,1,2,3,4,5,1,2,4,5,\"4,50\"\n")))
         << gradesCsv.toStdString();
 
     const QString absencesText = Read(out + QStringLiteral("/hianyzas.txt"));

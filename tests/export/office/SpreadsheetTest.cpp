@@ -317,3 +317,30 @@ TEST(Spreadsheet, DestinationFollowsTheAfterTransferChoice) {
     EXPECT_TRUE(fallback.file.startsWith(QStringLiteral("/home/u/Documents/Zenobit/xls/")));
     EXPECT_TRUE(fallback.open);
 }
+
+TEST(Spreadsheet, NameListGivesEachOfFourGroupsItsOwnNamedSheet) {
+    QList<officelayouts::NameListGroup> groups;
+    for (int g = 1; g <= 4; ++g) {
+        officelayouts::NameListGroup group{QStringLiteral("%1.c csoport/%2").arg(8 + g).arg(g), {}};
+        for (int s = 1; s <= g - 1; ++s)
+            group.students.append(
+                {QStringLiteral("Diák %1-%2").arg(g).arg(s), QString(), QString()});
+        groups.append(group);
+    }
+    TMSExcel excel; // three sheets to start with
+    officelayouts::NameListSpreadsheet(excel, groups, officelayouts::NameListOptions(), Footer);
+    ASSERT_EQ(excel.SheetCount(), 4);
+    EXPECT_EQ(excel.activeSheet(), 1);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(excel.sheet(k).name, QStringLiteral("%1.c csoport-%2").arg(8 + k).arg(k));
+    const ExcelSheet &fourth = excel.sheet(4);
+    EXPECT_EQ(fourth.cell(5, 2)->text, QStringLiteral("Diák 4-3"));
+    EXPECT_EQ(fourth.cell(5, 1)->number, 3);
+    EXPECT_EQ(fourth.cell(5, 26)->style.bottom.lineStyle, xl::Double); // Z, the last student
+    EXPECT_EQ(fourth.cell(7, 1)->text, Footer);
+    // The group without students has its title and footer, and no grid.
+    const ExcelSheet &first = excel.sheet(1);
+    EXPECT_EQ(first.cell(1, 1)->text, QStringLiteral("9.c csoport/1"));
+    EXPECT_EQ(first.cell(3, 1), nullptr);
+    EXPECT_EQ(first.cell(4, 1)->text, Footer);
+}
