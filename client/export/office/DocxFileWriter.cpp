@@ -314,7 +314,7 @@ private:
                                                                     : QStringLiteral("top");
                 empty(QStringLiteral("vAlign"), {{QStringLiteral("val"), v}});
                 m_xml.writeEndElement(); // tcPr
-                WordParagraphFormat format;
+                WordParagraphFormat format = t.paragraph;
                 format.alignment = cell.alignment;
                 // A cell holds at least one paragraph; a line break in its text starts another.
                 for (const QString &line : cell.text.split(QLatin1Char('\n'))) {

@@ -160,6 +160,7 @@ int TMSWord::AddTable(int columns, int rows) {
     empty.alignment = paragraph().format.alignment;
     table.cells = QList<QList<WordCell>>(rows, QList<WordCell>(columns, empty));
     table.widthsMm = QList<double>(columns, 0);
+    table.paragraph = paragraph().format;
     // A new table is framed by single thin lines everywhere.
     for (WordBorder &border : table.borders)
         border = WordBorder{wd::LineStyleSingle, wd::LineWidth050pt, 0};

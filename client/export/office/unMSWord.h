@@ -108,6 +108,9 @@ struct WordTable {
     QList<QList<WordCell>> cells; // [row][column]
     QList<double> widthsMm;       // 0: an equal share of what the others leave
     WordBorders borders;
+    // The cells' paragraphs take the paragraph format (tab stops, spacing) in force where the
+    // table was added; their alignment is each cell's own.
+    WordParagraphFormat paragraph;
 };
 
 struct WordPicture {

@@ -270,6 +270,8 @@ TEST(Document, NameListGroupWithoutStudentsGetsNoTableAndTheSummaryIsSorted) {
     officelayouts::NameListDocument(word, QStringLiteral("Nagy Péter"), groups,
                                     officelayouts::NameListOptions(), true, Footer);
     ASSERT_EQ(word.tables().size(), 2); // the empty group has none
+    // The cells keep the number and name tab stops of the paragraph the table was added at.
+    EXPECT_EQ(word.tables()[0].paragraph.tabs.size(), 3);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("nevsor.docx"));
     QString error;
