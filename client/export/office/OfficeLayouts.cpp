@@ -239,9 +239,8 @@ void AbsenceDocument(TMSWord &word, const QList<QStringList> &rows, const QStrin
     WriteWordFooter(word, footerLine);
 }
 
-void StudentGradesSpreadsheet(TMSExcel &excel, const QList<QStringList> &table, bool frame,
-                              bool firstHalfOnly, const QString &footerLine) {
-    StartSpreadsheet(excel, QStringLiteral("Jegyek"));
+void GradeTableBlock(TMSExcel &excel, const QList<QStringList> &table, bool frame,
+                     bool firstHalfOnly, const QString &footerLine) {
     int columns = 0;
     for (const QStringList &cells : table)
         columns = std::max(columns, int(cells.size()));
@@ -277,6 +276,163 @@ void StudentGradesSpreadsheet(TMSExcel &excel, const QList<QStringList> &table, 
         excel.DeleteColumns(QStringLiteral("G:L"));
     }
     WriteSpreadsheetFooter(excel, rowCount + 2, footerLine);
+}
+
+void StudentGradesSpreadsheet(TMSExcel &excel, const QList<QStringList> &table, bool frame,
+                              bool firstHalfOnly, const QString &footerLine) {
+    StartSpreadsheet(excel, QStringLiteral("Jegyek"));
+    GradeTableBlock(excel, table, frame, firstHalfOnly, footerLine);
+}
+
+void GradesGroupSheet(TMSExcel &excel, int sheet, const QString &userFullName,
+                      const GradeGroup &group, bool frame, bool firstHalfOnly,
+                      const QString &footerLine) {
+    excel.SelectSheet(sheet);
+    excel.NameSheet(sheet, group.title);
+    excel.CellText(1, 1,
+                   exportlines::GroupTitleLine(userFullName, QStringLiteral(", "), group.title));
+    GradeTableBlock(excel, group.table, frame, firstHalfOnly, footerLine);
+}
+
+void GradesDocumentGroup(TMSWord &word, const QString &userFullName, const GradeGroup &group,
+                         const GradesDocumentOptions &options, bool first,
+                         const QString &footerLine) {
+    if (first) {
+        StartWordProcessor(word);
+        if (options.landscape)
+            word.PageSetup(wd::PaperA4, wd::Landscape);
+        NumberTabs(word);
+        word.Spacing(wd::LineSpaceSingle, 0, 0);
+    } else {
+        word.InsertBreak(wd::PageBreak);
+    }
+    BlockFont(word, Arial, 12);
+    word.Bold(true);
+    word.TypeText(exportlines::GroupTitleLine(userFullName, QStringLiteral(": "), group.title));
+    word.Bold(false);
+    word.TypeParagraph(2);
+    word.Font(Arial, 11);
+    word.TypeParagraph(2);
+    int columns = 0;
+    for (const QStringList &cells : group.table)
+        columns = std::max(columns, int(cells.size()));
+    const int rows = int(group.table.size());
+    if (const int table = word.AddTable(columns, rows)) {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < int(group.table[r].size()); ++c)
+                if (!group.table[r][c].isEmpty())
+                    word.CellText(table, c + 1, group.table[r][c], r + 1);
+        if (options.formatted) {
+            word.ColumnWidth(table, 1, 50);
+            for (int c = 2; c <= columns; ++c)
+                word.ColumnWidth(table, c, options.landscape ? 14 : 8);
+            for (int c = 1; c <= columns; ++c) {
+                word.CellAlignment(table, c, wd::AlignCenter, 1);
+                word.CellFont(table, c, 1, true, 8);
+            }
+        }
+        if (options.lines) {
+            for (int border : {wd::BorderTop, wd::BorderLeft, wd::BorderBottom, wd::BorderRight})
+                word.TableBorders(table, border, 0, wd::LineWidth075pt, wd::LineStyleDouble);
+            for (int border : {wd::BorderHorizontal, wd::BorderVertical})
+                word.TableBorders(table, border, 0, wd::LineWidth075pt, wd::LineStyleSingle);
+            word.ColumnBorders(table, 1, wd::BorderRight, 0, wd::LineWidth150pt,
+                               wd::LineStyleSingle);
+            word.RowBorders(table, 1, wd::BorderBottom, 0, wd::LineWidth150pt, wd::LineStyleSingle);
+        }
+        word.EndKey(wd::StoryEnd);
+    }
+    word.TypeParagraph();
+    word.Font(Arial, 12);
+    if (options.list) {
+        const QString sep = options.tabbed ? QStringLiteral("\t") : QStringLiteral(" ");
+        for (const QStringList &row : group.listRows) {
+            word.TypeText(exportlines::GradeListLine(sep, row, options.line));
+            word.TypeParagraph();
+        }
+    }
+    WriteWordFooter(word, footerLine);
+}
+
+void ProgressLogSheet(TMSExcel &excel, int sheet, const QString &userFullName,
+                      const ProgressLog &log, bool withDate, const QString &footerLine) {
+    excel.SelectSheet(sheet);
+    excel.NameSheet(sheet, log.sheetName);
+    excel.CellText(1, 1,
+                   exportlines::GroupTitleLine(userFullName, QStringLiteral(", "), log.groupTitle));
+    int row = 3;
+    for (const QStringList &cells : log.rows) {
+        excel.CellText(row, 1, Cell(cells, 0));
+        if (withDate) {
+            // The date and the lesson of the day each in a column of their own.
+            excel.CellText(row, 2, Cell(cells, 4));
+            excel.CellText(row, 3, Cell(cells, 5));
+            excel.CellText(row, 4, Cell(cells, 3));
+        } else {
+            excel.CellText(row, 2, Cell(cells, 3));
+        }
+        ++row;
+    }
+    WriteSpreadsheetFooter(excel, row + 1, footerLine);
+}
+
+void ProgressLogDocumentLog(TMSWord &word, const QString &userFullName, const ProgressLog &log,
+                            bool withDate, bool first, const QString &footerLine) {
+    if (first) {
+        StartWordProcessor(word);
+        NumberTabs(word);
+        word.Spacing(wd::LineSpaceSingle, 0, 0);
+    } else {
+        word.InsertBreak(wd::PageBreak);
+    }
+    BlockFont(word, Times, 14);
+    word.Bold(true);
+    word.TypeText(exportlines::GroupTitleLine(userFullName, QStringLiteral(", "), log.groupTitle));
+    word.Bold(false);
+    word.FontSize(12);
+    word.TypeParagraph(2);
+    for (const QStringList &cells : log.rows) {
+        word.TypeText(exportlines::ProgressLogLine(QStringLiteral("\t"), cells, withDate));
+        word.TypeParagraph();
+    }
+    WriteWordFooter(word, footerLine);
+}
+
+void StatisticsSpreadsheet(TMSExcel &excel, const QString &titleLine,
+                           const QList<QStringList> &rows, const QString &footerLine) {
+    StartSpreadsheet(excel, QStringLiteral("Jegyek statisztika"));
+    excel.CellText(1, 1, titleLine);
+    for (int r = 1; r < int(rows.size()); ++r)
+        for (int c = 0; c < 5; ++c)
+            excel.CellText(r + 1, c + 1, Cell(rows[r], c));
+    excel.ColumnWidth(QStringLiteral("A:A"), 30);
+    excel.ColumnWidth(QStringLiteral("B:E"), -1);
+    const int last = int(rows.size());
+    if (last >= 2) {
+        excel.SelectRange(QStringLiteral("A2:E%1").arg(last));
+        FrameSelection(excel, true, true);
+    }
+    WriteSpreadsheetFooter(excel, last + 1, footerLine);
+}
+
+void StatisticsDocument(TMSWord &word, const QString &titleLine, const QStringList &lines,
+                        const QList<QImage> &diagrams, const QString &footerLine) {
+    StartWordProcessor(word);
+    BlockFont(word, Times, 12);
+    word.TypeText(titleLine);
+    word.TypeParagraph(2);
+    for (const QString &line : lines) {
+        word.TypeText(line);
+        word.TypeParagraph();
+    }
+    word.TypeParagraph();
+    word.ParagraphAlignment(wd::AlignCenter);
+    for (const QImage &diagram : diagrams) {
+        word.PastePicture(diagram);
+        word.TypeParagraph();
+    }
+    word.ParagraphAlignment(wd::AlignLeft);
+    WriteWordFooter(word, footerLine);
 }
 
 void StudentGradesDocument(TMSWord &word, const QString &userFullName, const QStringList &lines,

@@ -3,6 +3,7 @@
 #include "export/ExportLines.h"
 #include "service/loaders/SharedTables.h"
 
+#include <QImage>
 #include <QList>
 #include <QStringList>
 
@@ -54,12 +55,64 @@ void HomeworkDocument(TMSWord &word, const QString &userFullName, const QList<QS
 void AbsenceSpreadsheet(TMSExcel &excel, const QList<QStringList> &rows, const QString &footerLine);
 void AbsenceDocument(TMSWord &word, const QList<QStringList> &rows, const QString &footerLine);
 
-// A student's grade table (row 0 the headers, 15 columns: subject, the months, half-year,
-// year-end, average) and grade text.
+// A grade table (row 0 the headers, 15 columns: name or subject, the months, half-year,
+// year-end, average) from row 2 of the current sheet: the last column kept as text, the widths,
+// size 11, the frame (`frame`), bold headers, names and marks; `firstHalfOnly` deletes the
+// second half-year's columns. The footer follows the table.
+void GradeTableBlock(TMSExcel &excel, const QList<QStringList> &table, bool frame,
+                     bool firstHalfOnly, const QString &footerLine);
+
+// A student's grade table and grade text (the student's own and the class teacher's windows).
 void StudentGradesSpreadsheet(TMSExcel &excel, const QList<QStringList> &table, bool frame,
                               bool firstHalfOnly, const QString &footerLine);
 void StudentGradesDocument(TMSWord &word, const QString &userFullName, const QStringList &lines,
                            const QString &footerLine);
+
+// The grades of a teacher's groups: per group its title, the grade table window's grid and the
+// list grid's rows (serial number, name, grades, average, half-year mark, year-end mark).
+struct GradeGroup {
+    QString title;
+    QList<QStringList> table;
+    QList<QStringList> listRows;
+};
+// Sheet `sheet` named after the group: "user, group" in A1 and the grade table below it.
+void GradesGroupSheet(TMSExcel &excel, int sheet, const QString &userFullName,
+                      const GradeGroup &group, bool frame, bool firstHalfOnly,
+                      const QString &footerLine);
+struct GradesDocumentOptions {
+    bool landscape = false; // A4 landscape and wide columns
+    bool tabbed = true;     // a tab (not a blank) between the list line's fields
+    bool formatted = true;  // column widths and the header row's look
+    bool lines = true;      // the table's borders
+    bool list = true;       // a grade line per student after the table
+    exportlines::GradeLineOptions line;
+};
+// One group's block: the bold title, the grade table, the grade lines, the footer. A group after
+// the first starts on a new page; `first` also sets up the page.
+void GradesDocumentGroup(TMSWord &word, const QString &userFullName, const GradeGroup &group,
+                         const GradesDocumentOptions &options, bool first,
+                         const QString &footerLine);
+
+// A progress log: a sheet of the progress-log workbook, its rows as columns 1..6 (lesson
+// number, ..., topic, date, lesson of the day).
+struct ProgressLog {
+    QString sheetName;
+    QString groupTitle;
+    QList<QStringList> rows;
+};
+// Sheet `sheet` named as the workbook's sheet: "user, group" in A1, from row 3 the lesson
+// number and the topic; `withDate` puts the date and the lesson of the day in columns of their
+// own between them.
+void ProgressLogSheet(TMSExcel &excel, int sheet, const QString &userFullName,
+                      const ProgressLog &log, bool withDate, const QString &footerLine);
+void ProgressLogDocumentLog(TMSWord &word, const QString &userFullName, const ProgressLog &log,
+                            bool withDate, bool first, const QString &footerLine);
+
+// Grade statistics: the statistics grid's rows (row 0 the headers) and the diagram pictures.
+void StatisticsSpreadsheet(TMSExcel &excel, const QString &titleLine,
+                           const QList<QStringList> &rows, const QString &footerLine);
+void StatisticsDocument(TMSWord &word, const QString &titleLine, const QStringList &lines,
+                        const QList<QImage> &diagrams, const QString &footerLine);
 
 // The name list: per group its students. The dialog writes one group at a time (it reloads its
 // window for each); the whole-list forms are for callers that have every group at hand.

@@ -295,3 +295,78 @@ TEST(Document, NameListGroupWithoutStudentsGetsNoTableAndTheSummaryIsSorted) {
     EXPECT_FALSE(title.italic);
     EXPECT_EQ(title.size, 14);
 }
+
+TEST(Document, GradeGroupsStartInTheirOwnFontAndTheTableHasTheGradesLook) {
+    const officelayouts::GradeGroup group{
+        QStringLiteral("9.a matematika"),
+        {{QString(), QStringLiteral("szept.I"), QStringLiteral("Átlag")},
+         {QStringLiteral("Ábel Anna"), QStringLiteral("5"), QStringLiteral("5,00")}},
+        {{QStringLiteral("1."), QStringLiteral("Ábel Anna"), QStringLiteral("5"),
+          QStringLiteral("5,00"), QString(), QString()}}};
+    officelayouts::GradesDocumentOptions options;
+    options.landscape = true;
+    TMSWord word;
+    officelayouts::GradesDocumentGroup(word, QStringLiteral("Nagy Péter"), group, options, true,
+                                       Footer);
+    officelayouts::GradeGroup second = group;
+    second.title = QStringLiteral("10.b fizika");
+    officelayouts::GradesDocumentGroup(word, QStringLiteral("Nagy Péter"), second, options, false,
+                                       Footer);
+    EXPECT_EQ(word.orientation(), wd::Landscape);
+    // The second group's title comes after the first one's 8-point italic footer.
+    const WordRunFormat title = FormatOf(word, QStringLiteral("Nagy Péter: 10.b fizika"));
+    EXPECT_TRUE(title.bold);
+    EXPECT_FALSE(title.italic);
+    EXPECT_EQ(title.size, 12);
+    EXPECT_EQ(title.fontName, QStringLiteral("Arial"));
+    const QList<WordRun> lines =
+        RunsOf(word, QStringLiteral("\t1.\tÁbel Anna: \t5; \t Félév: - ; Év vég: - Átlag: 5,00"));
+    ASSERT_EQ(lines.size(), 2) << word.body()[6].paragraph.text().toStdString();
+    EXPECT_FALSE(lines[1].format.bold); // the bold of the title ended with it
+
+    ASSERT_EQ(word.tables().size(), 2);
+    const WordTable &table = word.tables()[1];
+    EXPECT_EQ(table.widthsMm, (QList<double>{50, 14, 14}));
+    EXPECT_TRUE(table.cells[0][1].format.bold);
+    EXPECT_EQ(table.cells[0][1].format.size, 8);
+    EXPECT_EQ(table.cells[0][1].alignment, wd::AlignCenter);
+    EXPECT_FALSE(table.cells[1][1].format.bold);
+    EXPECT_EQ(table.borders[0].lineStyle, wd::LineStyleDouble);
+    EXPECT_EQ(table.cells[1][0].borders[3].width, wd::LineWidth150pt); // right of column 1
+    EXPECT_EQ(table.cells[0][2].borders[2].width, wd::LineWidth150pt); // below row 1
+}
+
+TEST(Document, ProgressLogsAndStatistics) {
+    const officelayouts::ProgressLog log{
+        QStringLiteral("1 9.a matematika"),
+        QStringLiteral("9.a matematika"),
+        {{QStringLiteral("12"), QString(), QString(), QStringLiteral("Törtek"),
+          QStringLiteral("2026.12.14."), QStringLiteral("3")}}};
+    TMSWord word;
+    officelayouts::ProgressLogDocumentLog(word, QStringLiteral("Nagy Péter"), log, true, true,
+                                          Footer);
+    officelayouts::ProgressLogDocumentLog(word, QStringLiteral("Nagy Péter"), log, false, false,
+                                          Footer);
+    const QList<WordRun> titles = RunsOf(word, QStringLiteral("Nagy Péter, 9.a matematika"));
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_FALSE(titles[1].format.italic); // not the footer's look
+    EXPECT_EQ(titles[1].format.size, 14);
+    EXPECT_EQ(RunsOf(word, QStringLiteral("\t12.\t(2026.12.14., 3. óra) Törtek")).size(), 1);
+    EXPECT_EQ(RunsOf(word, QStringLiteral("\t12.\tTörtek")).size(), 1);
+    EXPECT_EQ(RunsOf(word, QStringLiteral("\t12.\tTörtek"))[0].format.size, 12);
+
+    QImage diagram(100, 50, QImage::Format_RGB32);
+    diagram.fill(Qt::red);
+    TMSWord statistics;
+    officelayouts::StatisticsDocument(statistics, QStringLiteral("Nagy Péter, 9.a matematika"),
+                                      {QStringLiteral("Ötös: 3")}, {diagram, diagram, diagram},
+                                      Footer);
+    EXPECT_EQ(statistics.pictures().size(), 3);
+    int centred = 0;
+    for (const WordBlock &block : statistics.body())
+        for (const WordRun &run : block.paragraph.runs)
+            centred += run.kind == WordRun::Kind::Picture &&
+                       block.paragraph.format.alignment == wd::AlignCenter;
+    EXPECT_EQ(centred, 3);
+    EXPECT_EQ(statistics.body().last().paragraph.format.alignment, wd::AlignLeft);
+}

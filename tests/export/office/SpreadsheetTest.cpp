@@ -344,3 +344,38 @@ TEST(Spreadsheet, NameListGivesEachOfFourGroupsItsOwnNamedSheet) {
     EXPECT_EQ(first.cell(3, 1), nullptr);
     EXPECT_EQ(first.cell(4, 1)->text, Footer);
 }
+
+TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
+    const officelayouts::ProgressLog log{
+        QStringLiteral("1 9.a matematika"),
+        QStringLiteral("9.a matematika"),
+        {{QStringLiteral("12"), QString(), QString(), QStringLiteral("Törtek"),
+          QStringLiteral("2026.12.14."), QStringLiteral("3")}}};
+    TMSExcel excel;
+    StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
+    officelayouts::ProgressLogSheet(excel, 1, QStringLiteral("Nagy Péter"), log, true, Footer);
+    EXPECT_EQ(excel.currentSheet().name, QStringLiteral("1 9.a matematika"));
+    EXPECT_EQ(Text(excel, 1, 1), QStringLiteral("Nagy Péter, 9.a matematika"));
+    const QStringList withDate = {Text(excel, 3, 1), Text(excel, 3, 2), Text(excel, 3, 3),
+                                  Text(excel, 3, 4)};
+    EXPECT_EQ(withDate, (QStringList{QStringLiteral("12"), QStringLiteral("2026.12.14."),
+                                     QStringLiteral("3"), QStringLiteral("Törtek")}));
+    EXPECT_EQ(Text(excel, 5, 1), Footer); // the second row below the last one
+
+    TMSExcel plain;
+    officelayouts::ProgressLogSheet(plain, 1, QStringLiteral("Nagy Péter"), log, false, Footer);
+    EXPECT_EQ(Text(plain, 3, 2), QStringLiteral("Törtek"));
+    EXPECT_EQ(Text(plain, 3, 3), QString());
+
+    TMSExcel statistics;
+    officelayouts::StatisticsSpreadsheet(
+        statistics, QStringLiteral("Nagy Péter, 9.a matematika"),
+        {{QStringLiteral("Jegy"), QStringLiteral("Db")},
+         {QStringLiteral("Ötös"), QStringLiteral("3"), QStringLiteral("50%")},
+         {QStringLiteral("Négyes"), QStringLiteral("3"), QStringLiteral("50%")}},
+        Footer);
+    EXPECT_EQ(Text(statistics, 2, 1), QStringLiteral("Ötös"));
+    EXPECT_EQ(Text(statistics, 3, 3), QStringLiteral("50%"));
+    EXPECT_EQ(statistics.currentSheet().cell(3, 5)->style.bottom.lineStyle, xl::Double);
+    EXPECT_EQ(Text(statistics, 4, 1), Footer);
+}
