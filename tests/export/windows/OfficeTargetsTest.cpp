@@ -40,9 +40,7 @@ struct OfficeTargets : ::testing::Test {
         ctx.session.userFullName = QStringLiteral("Nagy Péter");
         printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
     }
-    QStringList files(const QString &folder) const {
-        return QDir(folder).entryList(QDir::Files);
-    }
+    QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files); }
     QString xls() const { return ctx.folders.xlsFolder(); }
     QString doc() const { return ctx.folders.docFolder(); }
 
@@ -79,9 +77,9 @@ TEST_F(OfficeTargets, LeaveOpenWritesIntoTheTemporaryFolderAndOpensIt) {
 TEST_F(OfficeTargets, SaveOpensTheStampedFileAndSaveAndQuitOnlySaysWhere) {
     TfrmExportDiakHazifeladat dialog(ctx, *printer);
     dialog.setDocumentOpener(opener);
-    dialog.setRows({{QStringLiteral("1."), QStringLiteral("2026.12.18."),
-                     QStringLiteral("2026.12.14."), QStringLiteral("Nagy Péter"),
-                     QStringLiteral("Fizika"), QStringLiteral("Feladatok")}});
+    dialog.setRows(
+        {{QStringLiteral("1."), QStringLiteral("2026.12.18."), QStringLiteral("2026.12.14."),
+          QStringLiteral("Nagy Péter"), QStringLiteral("Fizika"), QStringLiteral("Feladatok")}});
     dialog.setTarget(ExportTarget::WordProcessor);
     dialog.cbMent->setCurrentIndex(1);
     dialog.RunExport();
@@ -99,7 +97,8 @@ TEST_F(OfficeTargets, SaveOpensTheStampedFileAndSaveAndQuitOnlySaysWhere) {
     EXPECT_EQ(opener.opened.size(), 1); // not opened this time
     // No main window in this test: the dialog's own status line tells where.
     EXPECT_FALSE(dialog.stStatus->isHidden());
-    EXPECT_EQ(dialog.stStatus->text(), QStringLiteral("Mentve: ") + QDir::toNativeSeparators(saved));
+    EXPECT_EQ(dialog.stStatus->text(),
+              QStringLiteral("Mentve: ") + QDir::toNativeSeparators(saved));
     TMibReadXlsx reader(saved);
     EXPECT_EQ(reader.SheetName(1), QStringLiteral("Házi feladat"));
     EXPECT_EQ(reader.CellText(6, 2), QStringLiteral("Feladatok"));
@@ -139,7 +138,7 @@ TEST_F(OfficeTargets, NoApplicationToOpenWithIsToldWithTheFilesPlace) {
     dialog.RunExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     ASSERT_EQ(files(doc()).size(), 1); // saved all the same
-    EXPECT_TRUE(recorder.boxes[0].text.endsWith(
-        QDir::toNativeSeparators(doc() + files(doc()).first())))
+    EXPECT_TRUE(
+        recorder.boxes[0].text.endsWith(QDir::toNativeSeparators(doc() + files(doc()).first())))
         << recorder.boxes[0].text.toStdString();
 }
