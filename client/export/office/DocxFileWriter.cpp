@@ -30,6 +30,28 @@ constexpr int MarginTwips = 1417;    // 25 mm
 constexpr qint64 EmuPerPixel = 9525; // at 96 pixels per inch
 constexpr qint64 EmuPerMm = 36000;
 
+// The text without the characters XML 1.0 cannot hold (control characters other than tab and
+// line ends, unpaired surrogates, U+FFFE and U+FFFF); a reply may carry them, and a document
+// holding one would not open.
+QString XmlText(const QString &text) {
+    QString clean;
+    clean.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            clean += c;
+            clean += text[++i];
+            continue;
+        }
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || c.isSurrogate() ||
+            u == 0xFFFE || u == 0xFFFF)
+            continue;
+        clean += c;
+    }
+    return clean;
+}
+
 QString Num(double value) {
     return QString::number(qRound64(value));
 }
@@ -129,9 +151,10 @@ private:
 
     void runProperties(const WordRunFormat &format) {
         m_xml.writeStartElement(W, QStringLiteral("rPr"));
-        empty(QStringLiteral("rFonts"), {{QStringLiteral("ascii"), format.fontName},
-                                         {QStringLiteral("hAnsi"), format.fontName},
-                                         {QStringLiteral("cs"), format.fontName}});
+        const QString font = XmlText(format.fontName);
+        empty(QStringLiteral("rFonts"), {{QStringLiteral("ascii"), font},
+                                         {QStringLiteral("hAnsi"), font},
+                                         {QStringLiteral("cs"), font}});
         if (format.bold)
             empty(QStringLiteral("b"), {});
         if (format.italic)
@@ -153,7 +176,7 @@ private:
                 continue;
             m_xml.writeStartElement(W, QStringLiteral("t"));
             m_xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-            m_xml.writeCharacters(parts[i]);
+            m_xml.writeCharacters(XmlText(parts[i]));
             m_xml.writeEndElement();
         }
         m_xml.writeEndElement();
@@ -422,7 +445,7 @@ QByteArray CoreProperties(const QString &title) {
     xml.writeNamespace(dcterms, QStringLiteral("dcterms"));
     xml.writeNamespace(xsi, QStringLiteral("xsi"));
     xml.writeStartElement(cp, QStringLiteral("coreProperties"));
-    xml.writeTextElement(dc, QStringLiteral("title"), title);
+    xml.writeTextElement(dc, QStringLiteral("title"), XmlText(title));
     xml.writeTextElement(dc, QStringLiteral("creator"), QStringLiteral("Zenobit"));
     xml.writeStartElement(dcterms, QStringLiteral("created"));
     xml.writeAttribute(xsi, QStringLiteral("type"), QStringLiteral("dcterms:W3CDTF"));

@@ -10,6 +10,7 @@ namespace {
 constexpr int MaxColumn = 16384;
 constexpr int MaxRow = 1048576;
 constexpr int MaxSheetName = 31;
+constexpr int MaxCellText = 32767; // what a workbook cell can hold
 
 // "A" -> 1, "XFD" -> 16384; 0 when not a column name.
 int ColumnNumber(const QString &letters) {
@@ -213,7 +214,8 @@ void TMSExcel::CellText(int row, int column, const QString &text) {
         return;
     ExcelCell &cell = touch(current(), row, column);
     cell.kind = ExcelCell::Kind::Text;
-    cell.text = text;
+    // A longer text would make the whole workbook unwritable; its start is kept.
+    cell.text = text.size() > MaxCellText ? text.left(MaxCellText) : text;
 }
 
 void TMSExcel::CellNumber(int row, int column, double number) {

@@ -370,3 +370,26 @@ TEST(Document, ProgressLogsAndStatistics) {
     EXPECT_EQ(centred, 3);
     EXPECT_EQ(statistics.body().last().paragraph.format.alignment, wd::AlignLeft);
 }
+
+TEST(Document, CharactersXmlCannotHoldAreLeftOut) {
+    TMSWord word;
+    word.TypeText(QStringLiteral("Kiss\x01 Anna\x0B ") + QChar(0xD800) + QStringLiteral("😀 ok"));
+    const int table = word.AddTable(1, 1);
+    word.CellText(table, 1, QStringLiteral("cella\x1F"), 1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("vezerlo.docx"));
+    QString error;
+    ASSERT_TRUE(FinishWordProcessor(word, file, QStringLiteral("cím\x02"), &error));
+    const QByteArray xml = ZipPart(file, "word/document.xml");
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    const DocxBody body = ReadDocxBody(xml);
+    EXPECT_EQ(body.blocks.first(), QStringLiteral("Kiss Anna 😀 ok"));
+    EXPECT_EQ(body.tables[0][0][0], QStringLiteral("cella"));
+    QXmlStreamReader core(ZipPart(file, "docProps/core.xml"));
+    while (!core.atEnd())
+        core.readNext();
+    EXPECT_FALSE(core.hasError());
+}

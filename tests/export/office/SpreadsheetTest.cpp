@@ -98,6 +98,9 @@ TEST(Spreadsheet, EmptyTextsWriteNothingAndFormulasStayText) {
     EXPECT_EQ(excel.currentSheet().cell(2, 2), nullptr);
     excel.CellText(3, 1, QStringLiteral("=HYPERLINK(\"http://x\")"));
     excel.CellNumber(3, 2, 4.5);
+    // More than a cell can hold: the start is kept, so the workbook can still be written.
+    excel.CellText(4, 1, QString(40000, QLatin1Char('a')));
+    EXPECT_EQ(Text(excel, 4, 1).size(), 32767);
 
     // A grade table with empty cells: only the filled cells get a value.
     TMSExcel grades;
