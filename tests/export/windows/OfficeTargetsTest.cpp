@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -141,4 +143,23 @@ TEST_F(OfficeTargets, NoApplicationToOpenWithIsToldWithTheFilesPlace) {
     EXPECT_TRUE(
         recorder.boxes[0].text.endsWith(QDir::toNativeSeparators(doc() + files(doc()).first())))
         << recorder.boxes[0].text.toStdString();
+}
+
+TEST_F(OfficeTargets, SaveAndQuitTellsTheMainWindowsStatusBarWhenOneIsOpen) {
+    QMainWindow main;
+    auto *note = new QLabel(main.statusBar());
+    note->setObjectName(QStringLiteral("statusNote")); // as the program's main window names it
+    main.statusBar()->addWidget(note, 1);
+    main.show();
+    TfrmExportBeirando dialog(ctx, *printer);
+    dialog.setDocumentOpener(opener);
+    dialog.setRows(lessons);
+    dialog.setTarget(ExportTarget::WordProcessor);
+    dialog.cbMent->setCurrentIndex(2);
+    dialog.RunExport();
+    ASSERT_EQ(files(doc()).size(), 1);
+    EXPECT_EQ(note->text(),
+              QStringLiteral("Mentve: ") + QDir::toNativeSeparators(doc() + files(doc()).first()));
+    EXPECT_TRUE(dialog.stStatus->isHidden());
+    EXPECT_TRUE(opener.opened.isEmpty());
 }
