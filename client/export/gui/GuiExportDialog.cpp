@@ -7,6 +7,7 @@
 #include "export/office/OfficeDocuments.h"
 #include "export/office/unMSExcel.h"
 #include "export/office/unMSWord.h"
+#include "platform/Platform.h"
 #include "service/loaders/ServiceContext.h"
 
 #include <QApplication>
@@ -226,6 +227,8 @@ bool ExportDialog::runOfficeTarget(ExportTarget target, QString *error) {
             !FinishWordProcessor(word, destination.file, officeTitle(), error))
             return false;
     }
+    if (destination.privateFile)
+        platform::restrictToUser(destination.file);
     if (destination.tellWhere)
         reportStatus(SavedWhereText(destination.file));
     if (destination.open && !m_opener->open(destination.file)) {

@@ -81,6 +81,7 @@ OfficeDestination DestinationFor(exporttarget::AfterTransfer choice, const Folde
         // The program's temporary files begin with "zenobit_" and go at the next start.
         destination.file = folders.tempFolder + QStringLiteral("zenobit_") +
                            textstamps::MakeStampedName(prefix, userFullName, now) + extension;
+        destination.privateFile = true;
         return destination;
     }
     destination.file =

@@ -38,8 +38,9 @@ bool FinishWordProcessor(const TMSWord &word, const QString &file, const QString
 // Where a finished spreadsheet or document goes and what happens to it then.
 struct OfficeDestination {
     QString file;
-    bool open = true;       // opened in the user's default application
-    bool tellWhere = false; // the status bar says where it was saved
+    bool open = true;         // opened in the user's default application
+    bool tellWhere = false;   // the status bar says where it was saved
+    bool privateFile = false; // in the private temporary folder: readable by the user alone
 };
 // Leave open: a file in the private temporary folder, opened. Save: the stamped name under
 // xls/ or doc/, opened. Save and quit: the same name, not opened, its place told.

@@ -298,6 +298,7 @@ TEST(Spreadsheet, DestinationFollowsTheAfterTransferChoice) {
         << open.file.toStdString();
     EXPECT_TRUE(open.file.endsWith(QStringLiteral(".xlsx")));
     EXPECT_TRUE(open.open);
+    EXPECT_TRUE(open.privateFile);
     EXPECT_FALSE(open.tellWhere);
     const auto saved = DestinationFor(AT::Save, folders, ExportTarget::WordProcessor,
                                       QStringLiteral("DiákHázi"), QStringLiteral("Kis Éva"), now);

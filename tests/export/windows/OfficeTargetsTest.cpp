@@ -69,6 +69,7 @@ TEST_F(OfficeTargets, LeaveOpenWritesIntoTheTemporaryFolderAndOpensIt) {
         << file.toStdString();
     EXPECT_TRUE(file.endsWith(QStringLiteral(".xlsx")));
     EXPECT_TRUE(files(xls()).isEmpty()); // nothing saved with the exports
+    EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), 0);
     TMibReadXlsx reader(file);
     EXPECT_EQ(reader.SheetName(1), QStringLiteral("Beirandók"));
     EXPECT_EQ(reader.CellText(1, 1), QStringLiteral("Nagy Péter beirandó órái"));
