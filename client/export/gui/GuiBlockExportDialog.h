@@ -4,8 +4,8 @@
 #include "export/gui/GuiExportDialog.h"
 
 // An export dialog whose data are blocks of lines (ExportBlocks.h): the text file, PDF and
-// printer targets lay them out with the dialog's layout; the office targets come with the
-// document writers.
+// printer targets lay them out with the dialog's layout; the spreadsheet and word-processor
+// layouts are each dialog's own.
 class BlockExportDialog : public ExportDialog {
     Q_OBJECT
 public:
@@ -29,6 +29,8 @@ protected:
     virtual void printContent(PrintJob &job, const QString &footerLine);
 
     bool runTarget(ExportTarget target, QString *error) override;
+    QString officeFilePrefix() const override { return filePrefix(); }
+    QString officeTitle() const override { return pdfTitle(); }
 
     QString userFullName() const;
 

@@ -3,15 +3,24 @@
 #include "base/gui/GuiColours.h"
 #include "export/gui/GuiPrinterSeam.h"
 #include "export/gui/GuiSharedPrinter.h"
+#include "export/office/DocumentOpener.h"
+#include "export/office/OfficeDocuments.h"
+#include "export/office/unMSExcel.h"
+#include "export/office/unMSWord.h"
+#include "platform/Platform.h"
 #include "service/loaders/ServiceContext.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +55,11 @@ QIcon TargetGlyph(ExportTarget target) {
     return QIcon(pixmap);
 }
 
+SystemDocumentOpener &SystemOpener() {
+    static SystemDocumentOpener opener;
+    return opener;
+}
+
 QFrame *WhitePanel(QWidget *parent) {
     auto *panel = new QFrame(parent);
     panel->setFrameShape(QFrame::Panel);
@@ -58,7 +72,7 @@ QFrame *WhitePanel(QWidget *parent) {
 
 ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, const QString &objectName,
                            const QString &caption, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_printers(printers) {
+    : QDialog(parent), m_ctx(ctx), m_printers(printers), m_opener(&SystemOpener()) {
     setObjectName(objectName);
     setWindowTitle(caption);
     setModal(true);
@@ -125,6 +139,11 @@ ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, const QSt
     buttons->addWidget(BitBtn6, 1);
     buttons->addWidget(btnOK);
     column->addLayout(buttons);
+    stStatus = new QLabel(Panel1);
+    stStatus->setObjectName(QStringLiteral("stStatus"));
+    stStatus->setWordWrap(true);
+    stStatus->hide();
+    column->addWidget(stStatus);
 
     connect(cbExportCel, &QComboBox::currentIndexChanged, this, [this] { UpdateTargetOptions(); });
     connect(sbNyomtato, &QToolButton::clicked, this, [this] { ChoosePrinter(); });
@@ -174,12 +193,65 @@ void ExportDialog::RunExport() {
     const ExportTarget chosen = target();
     QString error;
     m_ctx.runner.ShowBusy(QString(), exporttarget::BusyMessage(chosen));
-    const bool done = runTarget(chosen, &error);
+    const bool office =
+        (chosen == ExportTarget::Spreadsheet || chosen == ExportTarget::WordProcessor) &&
+        suppliesOffice(chosen);
+    const bool done = office ? runOfficeTarget(chosen, &error) : runTarget(chosen, &error);
     m_ctx.runner.HideBusy();
     BitBtn6->setEnabled(true);
     m_running = false;
     if (!done && !error.isEmpty())
         m_ctx.messages.ShowError(QString(), error);
+}
+
+bool ExportDialog::fillSpreadsheet(TMSExcel & /*excel*/, QString * /*error*/) {
+    return false;
+}
+
+bool ExportDialog::fillDocument(TMSWord & /*word*/, QString * /*error*/) {
+    return false;
+}
+
+bool ExportDialog::runOfficeTarget(ExportTarget target, QString *error) {
+    const OfficeDestination destination =
+        DestinationFor(afterTransfer(), m_ctx.folders, target, officeFilePrefix(),
+                       m_ctx.session.userFullName, QDateTime::currentDateTime());
+    if (target == ExportTarget::Spreadsheet) {
+        TMSExcel excel;
+        if (!fillSpreadsheet(excel, error) ||
+            !FinishSpreadsheet(excel, destination.file, m_ctx.folders.tempFolder, error))
+            return false;
+    } else {
+        TMSWord word;
+        if (!fillDocument(word, error) ||
+            !FinishWordProcessor(word, destination.file, officeTitle(), error))
+            return false;
+    }
+    if (destination.privateFile)
+        platform::restrictToUser(destination.file);
+    if (destination.tellWhere)
+        reportStatus(SavedWhereText(destination.file));
+    if (destination.open && !m_opener->open(destination.file)) {
+        *error = CannotOpenText(destination.file);
+        return false;
+    }
+    return true;
+}
+
+void ExportDialog::reportStatus(const QString &text) {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *main = qobject_cast<QMainWindow *>(window);
+        if (!main || !main->isVisible())
+            continue;
+        // The main window's note field, between the version and the remaining time.
+        if (auto *note = main->statusBar()->findChild<QLabel *>(QStringLiteral("statusNote")))
+            note->setText(text);
+        else
+            main->statusBar()->showMessage(text);
+        return;
+    }
+    stStatus->setText(text);
+    stStatus->show();
 }
 
 void ExportDialog::ChoosePrinter() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class DocumentOpener;
 class PrinterSeam;
 class QComboBox;
 class QFrame;
@@ -15,6 +16,8 @@ class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 struct ServiceContext;
+class TMSExcel;
+class TMSWord;
 
 // What the export dialogs share: the target combo with its glyphs, the printer line with its
 // set-up button, the after-transfer choice, "Munkára!" and "&Ablak bezárása", and the options
@@ -44,6 +47,9 @@ public:
 
     // Called when the dialog closes (the main window enables its role menus again).
     void setOnClose(std::function<void()> onClose) { m_onClose = std::move(onClose); }
+    // What opens a finished spreadsheet or document (the user's default application unless
+    // replaced).
+    void setDocumentOpener(DocumentOpener &opener) { m_opener = &opener; }
 
     QLabel *Label12 = nullptr;
     QComboBox *cbExportCel = nullptr;
@@ -55,13 +61,28 @@ public:
     QPushButton *BitBtn6 = nullptr; // "Munkára!"
     QPushButton *btnOK = nullptr;   // "&Ablak bezárása"
     QFrame *Panel1 = nullptr;
-    QFrame *Panel2 = nullptr; // the target
-    QFrame *Panel3 = nullptr; // the options
+    QFrame *Panel2 = nullptr;   // the target
+    QFrame *Panel3 = nullptr;   // the options
+    QLabel *stStatus = nullptr; // where a save is told when no main window is open
 
 protected:
     // Writes the data to `target`. False, with `error` set, when it failed; an empty error
     // means the writer has already told the user (or the user cancelled).
     virtual bool runTarget(ExportTarget target, QString *error) = 0;
+
+    // The spreadsheet and word-processor targets. A dialog that writes them returns true from
+    // suppliesOffice for the target and fills the new workbook or document (from its start to
+    // its footer); the file is then written and handled as the after-transfer choice says.
+    // For a dialog that does not, runTarget gets these targets as the others.
+    virtual bool suppliesOffice(ExportTarget /*target*/) const { return false; }
+    virtual bool fillSpreadsheet(TMSExcel &excel, QString *error);
+    virtual bool fillDocument(TMSWord &word, QString *error);
+    // The stamped file name's prefix and the document's title entry.
+    virtual QString officeFilePrefix() const { return objectName(); }
+    virtual QString officeTitle() const { return windowTitle(); }
+    // Tells where a document was saved: in the main window's status bar, or in the dialog's
+    // own status line when no main window is open.
+    void reportStatus(const QString &text);
 
     // Adds `control` to the options panel, enabled for `targets` only.
     void addOption(QWidget *control, TargetSet targets);
@@ -83,6 +104,7 @@ protected:
 
 private:
     void applyColours();
+    bool runOfficeTarget(ExportTarget target, QString *error);
 
     ServiceContext &m_ctx;
     PrinterSeam &m_printers;
@@ -91,4 +113,5 @@ private:
     std::function<void()> m_onClose;
     bool m_printerAlwaysEnabled = false;
     bool m_running = false;
+    DocumentOpener *m_opener;
 };

@@ -1,6 +1,10 @@
 #include "export/gui/unExportBeirando.h"
 
 #include "export/ExportBuilders.h"
+#include "export/office/OfficeLayouts.h"
+#include "service/runner/TextStamps.h"
+
+#include <QComboBox>
 
 TfrmExportBeirando::TfrmExportBeirando(ServiceContext &ctx, PrinterSeam &printers, QWidget *parent)
     : BlockExportDialog(ctx, printers, QStringLiteral("frmExportBeirando"),
@@ -22,4 +26,17 @@ QList<ExportBlock> TfrmExportBeirando::blocks() const {
 
 ExportLayout TfrmExportBeirando::layout() const {
     return exportbuilders::LessonsToLogLayout();
+}
+
+bool TfrmExportBeirando::fillSpreadsheet(TMSExcel &excel, QString * /*error*/) {
+    officelayouts::LessonsToLogSpreadsheet(
+        excel, userFullName(), m_rows, cbVonalaz->currentIndex() == 1,
+        cbFormaz->currentIndex() == 1, textstamps::MakeFooterLine());
+    return true;
+}
+
+bool TfrmExportBeirando::fillDocument(TMSWord &word, QString * /*error*/) {
+    officelayouts::LessonsToLogDocument(word, userFullName(), m_rows, cbFormaz->currentIndex() == 1,
+                                        textstamps::MakeFooterLine());
+    return true;
 }

@@ -18,6 +18,9 @@ public:
 protected:
     QList<ExportBlock> blocks() const override;
     ExportLayout layout() const override;
+    bool suppliesOffice(ExportTarget) const override { return true; }
+    bool fillSpreadsheet(TMSExcel &excel, QString *error) override;
+    bool fillDocument(TMSWord &word, QString *error) override;
     QString pdfTitle() const override { return QStringLiteral("Beirandó órák"); }
     QString filePrefix() const override { return QStringLiteral("Beirandó"); }
 

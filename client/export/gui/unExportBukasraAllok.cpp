@@ -1,6 +1,8 @@
 #include "export/gui/unExportBukasraAllok.h"
 
 #include "export/ExportBuilders.h"
+#include "export/office/OfficeLayouts.h"
+#include "service/runner/TextStamps.h"
 
 TfrmExportBukasraAllok::TfrmExportBukasraAllok(ServiceContext &ctx, PrinterSeam &printers,
                                                QWidget *parent)
@@ -13,4 +15,16 @@ QList<ExportBlock> TfrmExportBukasraAllok::blocks() const {
 
 ExportLayout TfrmExportBukasraAllok::layout() const {
     return exportbuilders::AtRiskLayout();
+}
+
+bool TfrmExportBukasraAllok::fillSpreadsheet(TMSExcel &excel, QString * /*error*/) {
+    officelayouts::AtRiskSpreadsheet(excel, userFullName(), m_sourceLines,
+                                     textstamps::MakeFooterLine());
+    return true;
+}
+
+bool TfrmExportBukasraAllok::fillDocument(TMSWord &word, QString * /*error*/) {
+    officelayouts::AtRiskDocument(word, userFullName(), m_sourceLines,
+                                  textstamps::MakeFooterLine());
+    return true;
 }

@@ -1,6 +1,8 @@
 #include "export/gui/unExportDiakHazifeladat.h"
 
 #include "export/ExportBuilders.h"
+#include "export/office/OfficeLayouts.h"
+#include "service/runner/TextStamps.h"
 
 TfrmExportDiakHazifeladat::TfrmExportDiakHazifeladat(ServiceContext &ctx, PrinterSeam &printers,
                                                      QWidget *parent)
@@ -13,4 +15,14 @@ QList<ExportBlock> TfrmExportDiakHazifeladat::blocks() const {
 
 ExportLayout TfrmExportDiakHazifeladat::layout() const {
     return exportbuilders::HomeworkLayout();
+}
+
+bool TfrmExportDiakHazifeladat::fillSpreadsheet(TMSExcel &excel, QString * /*error*/) {
+    officelayouts::HomeworkSpreadsheet(excel, userFullName(), m_rows, textstamps::MakeFooterLine());
+    return true;
+}
+
+bool TfrmExportDiakHazifeladat::fillDocument(TMSWord &word, QString * /*error*/) {
+    officelayouts::HomeworkDocument(word, userFullName(), m_rows, textstamps::MakeFooterLine());
+    return true;
 }

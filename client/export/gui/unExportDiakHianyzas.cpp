@@ -1,6 +1,8 @@
 #include "export/gui/unExportDiakHianyzas.h"
 
 #include "export/ExportBuilders.h"
+#include "export/office/OfficeLayouts.h"
+#include "service/runner/TextStamps.h"
 
 TfrmExportDiakHianyzas::TfrmExportDiakHianyzas(ServiceContext &ctx, PrinterSeam &printers,
                                                QWidget *parent)
@@ -13,4 +15,14 @@ QList<ExportBlock> TfrmExportDiakHianyzas::blocks() const {
 
 ExportLayout TfrmExportDiakHianyzas::layout() const {
     return exportbuilders::AbsenceLayout();
+}
+
+bool TfrmExportDiakHianyzas::fillSpreadsheet(TMSExcel &excel, QString * /*error*/) {
+    officelayouts::AbsenceSpreadsheet(excel, m_rows, textstamps::MakeFooterLine());
+    return true;
+}
+
+bool TfrmExportDiakHianyzas::fillDocument(TMSWord &word, QString * /*error*/) {
+    officelayouts::AbsenceDocument(word, m_rows, textstamps::MakeFooterLine());
+    return true;
 }

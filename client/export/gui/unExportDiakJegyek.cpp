@@ -1,6 +1,10 @@
 #include "export/gui/unExportDiakJegyek.h"
 
 #include "export/ExportBuilders.h"
+#include "export/office/OfficeLayouts.h"
+#include "service/runner/TextStamps.h"
+
+#include <QComboBox>
 
 TfrmExportDiakJegyek::TfrmExportDiakJegyek(ServiceContext &ctx, PrinterSeam &printers,
                                            QWidget *parent)
@@ -22,4 +26,17 @@ QList<ExportBlock> TfrmExportDiakJegyek::blocks() const {
 
 ExportLayout TfrmExportDiakJegyek::layout() const {
     return exportbuilders::TextLinesLayout();
+}
+
+bool TfrmExportDiakJegyek::fillSpreadsheet(TMSExcel &excel, QString * /*error*/) {
+    officelayouts::StudentGradesSpreadsheet(excel, m_table, cbVonalaz->currentIndex() == 0,
+                                            cbIFelevCsak->currentIndex() == 1,
+                                            textstamps::MakeFooterLine());
+    return true;
+}
+
+bool TfrmExportDiakJegyek::fillDocument(TMSWord &word, QString * /*error*/) {
+    officelayouts::StudentGradesDocument(word, userFullName(), m_lines,
+                                         textstamps::MakeFooterLine());
+    return true;
 }

@@ -11,6 +11,8 @@ public:
     TfrmExportDiakJegyek(ServiceContext &ctx, PrinterSeam &printers, QWidget *parent = nullptr);
     // The grade window's text lines, set by the window.
     void setLines(const QStringList &lines) { m_lines = lines; }
+    // The grid of the window's table view (row 0 the headers), for the spreadsheet.
+    void setTable(const QList<QStringList> &table) { m_table = table; }
 
     QComboBox *cbVonalaz = nullptr;
     QComboBox *cbIFelevCsak = nullptr;
@@ -18,9 +20,13 @@ public:
 protected:
     QList<ExportBlock> blocks() const override;
     ExportLayout layout() const override;
+    bool suppliesOffice(ExportTarget) const override { return true; }
+    bool fillSpreadsheet(TMSExcel &excel, QString *error) override;
+    bool fillDocument(TMSWord &word, QString *error) override;
     QString pdfTitle() const override { return QStringLiteral("Jegyek"); }
     QString filePrefix() const override { return QStringLiteral("DiákJegyek"); }
 
 private:
     QStringList m_lines;
+    QList<QStringList> m_table;
 };

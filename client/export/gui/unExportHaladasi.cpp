@@ -1,6 +1,9 @@
 #include "export/gui/unExportHaladasi.h"
 
+#include "export/office/OfficeDocuments.h"
+#include "export/office/unMSExcel.h"
 #include "service/loaders/ServiceContext.h"
+#include "service/runner/TextStamps.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -35,4 +38,42 @@ QList<ExportBlock> TfrmExportHaladasi::blocks() const {
     const QString sep =
         target() == ExportTarget::WordProcessor ? QStringLiteral("\t") : QStringLiteral(" ");
     return progresslogexport::Blocks(userFullName(), m_logs, sep, cbDatum->currentIndex() == 1);
+}
+
+QList<officelayouts::ProgressLog> TfrmExportHaladasi::officeLogs() const {
+    QList<officelayouts::ProgressLog> logs;
+    for (const progresslogexport::Log &log : m_logs) {
+        officelayouts::ProgressLog office{log.title, log.title, {}};
+        // The workbook's columns 1..6: lesson number, two unused, topic, date, lesson of the day.
+        for (const QStringList &row : log.rows)
+            office.rows.append(
+                {row.value(0), QString(), QString(), row.value(3), row.value(1), row.value(2)});
+        logs.append(office);
+    }
+    return logs;
+}
+
+bool TfrmExportHaladasi::fillSpreadsheet(TMSExcel &excel, QString *error) {
+    if (!prepare(ExportTarget::Spreadsheet, error))
+        return false;
+    const QList<officelayouts::ProgressLog> logs = officeLogs();
+    StartSpreadsheet(excel, logs.first().sheetName);
+    while (excel.SheetCount() < logs.size())
+        excel.AddSheetAtEnd();
+    for (qsizetype k = 0; k < logs.size(); ++k)
+        officelayouts::ProgressLogSheet(excel, int(k + 1), userFullName(), logs[k],
+                                        cbDatum->currentIndex() == 1, textstamps::MakeFooterLine());
+    excel.SelectSheet(1);
+    return true;
+}
+
+bool TfrmExportHaladasi::fillDocument(TMSWord &word, QString *error) {
+    if (!prepare(ExportTarget::WordProcessor, error))
+        return false;
+    const QList<officelayouts::ProgressLog> logs = officeLogs();
+    for (qsizetype k = 0; k < logs.size(); ++k)
+        officelayouts::ProgressLogDocumentLog(word, userFullName(), logs[k],
+                                              cbDatum->currentIndex() == 1, k == 0,
+                                              textstamps::MakeFooterLine());
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include "export/ProgressLogExport.h"
 #include "export/gui/GuiBlockExportDialog.h"
+#include "export/office/OfficeLayouts.h"
 
 class QComboBox;
 
@@ -24,8 +25,13 @@ protected:
     ExportLayout layout() const override { return progresslogexport::Layout(); }
     QString pdfTitle() const override { return QStringLiteral("Haladási napló"); }
     QString filePrefix() const override { return QStringLiteral("HaladásiNapló"); }
+    bool suppliesOffice(ExportTarget) const override { return true; }
+    bool fillSpreadsheet(TMSExcel &excel, QString *error) override;
+    bool fillDocument(TMSWord &word, QString *error) override;
 
 private:
+    QList<officelayouts::ProgressLog> officeLogs() const;
+
     QString m_chosenSheet;
     QList<progresslogexport::Log> m_logs; // read by the run
 };

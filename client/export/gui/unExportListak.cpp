@@ -1,6 +1,8 @@
 #include "export/gui/unExportListak.h"
 
 #include "export/ExportBuilders.h"
+#include "export/office/OfficeLayouts.h"
+#include "service/runner/TextStamps.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -85,4 +87,28 @@ QList<ExportBlock> TfrmExportListak::blocks() const {
 ExportLayout TfrmExportListak::layout() const {
     return exportbuilders::CheckedListLayout(target() == ExportTarget::TextFile &&
                                              cbLapok->currentIndex() == 0);
+}
+
+bool TfrmExportListak::fillSpreadsheet(TMSExcel &excel, QString * /*error*/) {
+    officelayouts::CheckedListSpreadsheet(excel, m_entries, officeOptions(),
+                                          textstamps::MakeFooterLine());
+    return true;
+}
+
+bool TfrmExportListak::fillDocument(TMSWord &word, QString * /*error*/) {
+    officelayouts::CheckedListDocument(word, m_entries, officeOptions(),
+                                       textstamps::MakeFooterLine());
+    return true;
+}
+
+officelayouts::CheckedListOptions TfrmExportListak::officeOptions() const {
+    static const char16_t *const sheets[] = {u"Osztályok", u"Tanárok", u"Termek"};
+    officelayouts::CheckedListOptions options;
+    options.sheetName = QString::fromUtf16(sheets[static_cast<int>(m_kind)]);
+    options.aligned = cbRendezett->currentIndex() == 0;
+    options.entryPerPage = cbLapok->currentIndex() == 0;
+    options.teachers = m_kind == ListKind::Teachers;
+    options.lines.serialNumber = cbSorszam->currentIndex() == 0;
+    options.lines.signaturePlace = options.teachers && cbAlair->currentIndex() == 0;
+    return options;
 }

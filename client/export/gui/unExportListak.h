@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/gui/GuiBlockExportDialog.h"
+#include "export/office/OfficeLayouts.h"
 
 class QComboBox;
 class QLabel;
@@ -29,12 +30,17 @@ public:
 protected:
     QList<ExportBlock> blocks() const override;
     ExportLayout layout() const override;
+    bool suppliesOffice(ExportTarget) const override { return true; }
+    bool fillSpreadsheet(TMSExcel &excel, QString *error) override;
+    bool fillDocument(TMSWord &word, QString *error) override;
     QString pdfTitle() const override { return QStringLiteral("Lista"); }
     QString filePrefix() const override;
     // The signature place is offered for teachers only.
     void targetOptionsUpdated() override;
 
 private:
+    officelayouts::CheckedListOptions officeOptions() const;
+
     ListKind m_kind = ListKind::Classes;
     QStringList m_entries;
 };

@@ -3,6 +3,7 @@
 #include "school/gui/GuiSheetChooser.h"
 #include "school/gui/unNevsor.h"
 #include "service/loaders/ServiceContext.h"
+#include "service/runner/TextStamps.h"
 
 #include <QComboBox>
 
@@ -93,4 +94,37 @@ void TfrmExportNevsor::writePdfContent(PdfExport &pdf, const QString &footerLine
 
 void TfrmExportNevsor::printContent(PrintJob &job, const QString &footerLine) {
     namelistexport::Print(job, blocks(), cbVonal->currentIndex() == 0, summary(), footerLine);
+}
+
+officelayouts::NameListOptions TfrmExportNevsor::officeOptions() const {
+    officelayouts::NameListOptions options;
+    options.serialNumber = cbSorszam->currentIndex() == 0;
+    options.formatted = cbFormaz->currentIndex() == 0;
+    options.lines = cbVonal->currentIndex() == 0;
+    options.educationId = cbOM->currentIndex() == 0;
+    return options;
+}
+
+QList<officelayouts::NameListGroup> TfrmExportNevsor::officeGroups() const {
+    QList<officelayouts::NameListGroup> groups;
+    for (const namelistexport::Group &group : m_groups)
+        groups.append({group.title, group.students});
+    return groups;
+}
+
+bool TfrmExportNevsor::fillSpreadsheet(TMSExcel &excel, QString *error) {
+    if (!prepare(ExportTarget::Spreadsheet, error))
+        return false;
+    officelayouts::NameListSpreadsheet(excel, officeGroups(), officeOptions(),
+                                       textstamps::MakeFooterLine());
+    return true;
+}
+
+bool TfrmExportNevsor::fillDocument(TMSWord &word, QString *error) {
+    if (!prepare(ExportTarget::WordProcessor, error))
+        return false;
+    officelayouts::NameListDocument(word, userFullName(), officeGroups(), officeOptions(),
+                                    cbOsszes->currentIndex() == AllGroupsAndSummary,
+                                    textstamps::MakeFooterLine());
+    return true;
 }

@@ -3,6 +3,7 @@
 #include "export/GroupRange.h"
 #include "export/NameListExport.h"
 #include "export/gui/GuiBlockExportDialog.h"
+#include "export/office/OfficeLayouts.h"
 
 class QComboBox;
 class TfrmNevsor;
@@ -35,8 +36,13 @@ protected:
     void writeTextContent(TextExport &text, const QString &footerLine) override;
     void writePdfContent(PdfExport &pdf, const QString &footerLine) override;
     void printContent(PrintJob &job, const QString &footerLine) override;
+    bool suppliesOffice(ExportTarget) const override { return true; }
+    bool fillSpreadsheet(TMSExcel &excel, QString *error) override;
+    bool fillDocument(TMSWord &word, QString *error) override;
 
 private:
+    officelayouts::NameListOptions officeOptions() const;
+    QList<officelayouts::NameListGroup> officeGroups() const;
     // The summary of all students, when the dialog asks for it.
     const QStringList *summary() const;
 

@@ -3,8 +3,10 @@
 #include "export/PdfWords.h"
 #include "export/gui/unExportHaladasi.h"
 #include "export/gui/unExportNevsor.h"
+#include "export/office/OfficeReadBack.h"
 #include "export/windows/FakePrinter.h"
 #include "service/runner/TextStamps.h"
+#include "service/xlsx/MibReadXlsx.h"
 #include "support/MessageRecorder.h"
 
 #include <QComboBox>
@@ -354,4 +356,52 @@ TEST_F(SchoolExports, ProgressLogWithoutItsWorkbookSaysSoAndWritesNothing) {
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("zenobit_haladasi.xlsx")));
     EXPECT_TRUE(files(QStringLiteral("txt")).isEmpty());
+}
+
+TEST_F(SchoolExports, NameListSpreadsheetHasASheetPerGroupAndTheDocumentItsSummary) {
+    TfrmExportNevsor dialog(ctx, *printer);
+    dialog.setGroups(names.selector());
+    dialog.cbOsszes->setCurrentIndex(2);
+    dialog.cbMent->setCurrentIndex(2); // saved, not opened
+    dialog.setTarget(ExportTarget::Spreadsheet);
+    dialog.RunExport();
+    ASSERT_TRUE(recorder.boxes.isEmpty()) << recorder.boxes[0].text.toStdString();
+    TMibReadXlsx book(onlyPath(QStringLiteral("xls")));
+    ASSERT_EQ(book.SheetCount(), 2);
+    EXPECT_EQ(book.SheetName(1), QStringLiteral("9.a matematika"));
+    EXPECT_EQ(book.SheetName(2), QStringLiteral("10.b fizika"));
+    book.SelectSheet(2);
+    EXPECT_EQ(book.CellText(2, 3), QStringLiteral("Csonka Lili"));
+    EXPECT_EQ(book.CellText(2, 4), QStringLiteral("Ábel Anna"));
+    EXPECT_EQ(book.CellText(2, 5), QString()); // nothing left over from the larger group
+    EXPECT_EQ(names.current, 1);               // the window is back on its group
+
+    dialog.setTarget(ExportTarget::WordProcessor);
+    dialog.RunExport();
+    const QByteArray xml = ZipPart(onlyPath(QStringLiteral("doc")), "word/document.xml");
+    const DocxBody body = ReadDocxBody(xml);
+    ASSERT_EQ(body.tables.size(), 2);
+    EXPECT_EQ(body.tables[1].size(), 2);
+    EXPECT_TRUE(body.blocks.join(u'|').contains(QStringLiteral("Tanított diákok száma: 5")))
+        << body.blocks.join(u'|').toStdString();
+}
+
+TEST_F(SchoolExports, ProgressLogSpreadsheetPutsTheDateInAColumnOfItsOwn) {
+    writeProgressLog();
+    TfrmExportHaladasi dialog(ctx, *printer);
+    dialog.setChosenSheet(QStringLiteral("1 9.a matematika"));
+    dialog.cbDatum->setCurrentIndex(1);
+    dialog.cbMent->setCurrentIndex(2);
+    dialog.setTarget(ExportTarget::Spreadsheet);
+    dialog.RunExport();
+    ASSERT_TRUE(recorder.boxes.isEmpty()) << recorder.boxes[0].text.toStdString();
+    TMibReadXlsx book(onlyPath(QStringLiteral("xls")));
+    ASSERT_EQ(book.SheetCount(), 1);
+    EXPECT_EQ(book.CellText(1, 1), QStringLiteral("Nagy Péter, 9.a matematika"));
+    const QStringList lesson = {book.CellText(1, 3), book.CellText(2, 3), book.CellText(3, 3),
+                                book.CellText(4, 3)};
+    EXPECT_EQ(lesson, (QStringList{QStringLiteral("1"), QStringLiteral("2024.09.02."),
+                                   QStringLiteral("2"), QStringLiteral("Halmazok")}));
+    EXPECT_EQ(book.CellText(4, 5), QStringLiteral("Számhalmazok, ünnepi óra"));
+    EXPECT_EQ(book.CellText(1, 6), QString()); // the lessons end with the unlogged row
 }

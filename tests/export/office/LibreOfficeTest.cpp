@@ -1,0 +1,138 @@
+#include "export/office/OfficeDocuments.h"
+#include "export/office/OfficeLayouts.h"
+#include "export/office/unMSExcel.h"
+#include "export/office/unMSWord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Footer = QStringLiteral("2026. december 17. 0:30 zenobit 1.21.08.22");
+
+// Converts `files` with LibreOffice, headless, in a profile of its own; the converted files
+// land in `outDir`.
+bool Convert(const QString &profile, const QString &filter, const QStringList &files,
+             const QString &outDir, QString *log) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        *log = QStringLiteral("LibreOffice (soffice) is missing; scripts/setup installs it");
+        return false;
+    }
+    QProcess process;
+    process.setProgram(soffice);
+    process.setArguments(QStringList{QStringLiteral("-env:UserInstallation=file://") + profile,
+                                     QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                                     QStringLiteral("--convert-to"), filter,
+                                     QStringLiteral("--outdir"), outDir} +
+                         files);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start();
+    const bool finished = process.waitForFinished(180000);
+    *log = QString::fromLocal8Bit(process.readAll());
+    if (!finished)
+        process.kill();
+    return finished && process.exitCode() == 0;
+}
+
+QString Read(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+// A real office suite opens what the writers make and finds the texts where the layouts put
+// them: the workbooks as CSV, the documents as plain text.
+TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QString error;
+
+    TMSExcel lessons;
+    officelayouts::LessonsToLogSpreadsheet(
+        lessons, QStringLiteral("Nagy Péter"),
+        {{QStringLiteral("1."), QStringLiteral("2026.12.14."), QStringLiteral("3"),
+          QStringLiteral("Fizika"), QStringLiteral("9.a")}},
+        true, true, Footer);
+    const QString lessonsFile = dir.filePath(QStringLiteral("beirando.xlsx"));
+    ASSERT_TRUE(FinishSpreadsheet(lessons, lessonsFile, dir.path(), &error));
+
+    QStringList header = {QString()};
+    QStringList row = {QStringLiteral("Matematika")};
+    for (int m = 1; m <= 11; ++m) {
+        header << QStringLiteral("h%1").arg(m);
+        row << (m == 3 ? QString() : QString::number(m % 5 + 1));
+    }
+    header << QStringLiteral("Félév") << QStringLiteral("Év") << QStringLiteral("Átlag");
+    row << QStringLiteral("4") << QStringLiteral("5") << QStringLiteral("4,50");
+    TMSExcel grades;
+    officelayouts::StudentGradesSpreadsheet(grades, {header, row}, true, false, Footer);
+    const QString gradesFile = dir.filePath(QStringLiteral("jegyek.xlsx"));
+    ASSERT_TRUE(FinishSpreadsheet(grades, gradesFile, dir.path(), &error));
+
+    TMSWord absences;
+    officelayouts::AbsenceDocument(
+        absences,
+        {{QStringLiteral("2026.12.14. hétfő")},
+         {QStringLiteral(" 2. óra"), QStringLiteral("Fizika"), QStringLiteral("Nagy Péter"),
+          QStringLiteral("igazolt"), QStringLiteral("késés"), QStringLiteral("5 perc")}},
+        Footer);
+    const QString absencesFile = dir.filePath(QStringLiteral("hianyzas.docx"));
+    ASSERT_TRUE(FinishWordProcessor(absences, absencesFile, QStringLiteral("Hiányzások"), &error));
+
+    TMSWord table;
+    StartWordProcessor(table);
+    table.PageSetup(wd::PaperA4, wd::Landscape);
+    table.TypeText(QStringLiteral("Nagy Péter: 9.a matematika"));
+    table.TypeParagraph(2);
+    const int t = table.AddTable(3, 2);
+    table.CellText(t, 1, QStringLiteral("Név"), 1);
+    table.CellText(t, 2, QStringLiteral("Jegyek"), 1);
+    table.CellText(t, 1, QStringLiteral("Őry Ümmü"), 2);
+    table.CellText(t, 2, QStringLiteral("5 4 3"), 2);
+    table.EndKey();
+    table.TypeParagraph();
+    table.InsertBreak();
+    table.TypeText(QStringLiteral("Következő oldal"));
+    WriteWordFooter(table, Footer);
+    const QString tableFile = dir.filePath(QStringLiteral("tablazat.docx"));
+    ASSERT_TRUE(FinishWordProcessor(table, tableFile, QStringLiteral("Jegyek"), &error));
+
+    const QString profile = dir.filePath(QStringLiteral("profile"));
+    QString log;
+    ASSERT_TRUE(Convert(profile, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                        {lessonsFile, gradesFile}, out, &log))
+        << log.toStdString();
+    ASSERT_TRUE(Convert(profile, QStringLiteral("txt:Text (encoded):UTF8"),
+                        {absencesFile, tableFile}, out, &log))
+        << log.toStdString();
+
+    const QString lessonsCsv = Read(out + QStringLiteral("/beirando.csv"));
+    EXPECT_TRUE(lessonsCsv.startsWith(QStringLiteral("Nagy Péter beirandó órái,,,,\n"
+                                                     "1.,2026.12.14.,3 óra,Fizika,9.a\n")))
+        << lessonsCsv.toStdString();
+    EXPECT_TRUE(lessonsCsv.contains(Footer)) << lessonsCsv.toStdString();
+
+    const QString gradesCsv = Read(out + QStringLiteral("/jegyek.csv"));
+    EXPECT_TRUE(
+        gradesCsv.contains(QStringLiteral(",h1,h2,h3,h4,h5,h6,h7,h8,h9,h10,h11,Félév,Év,Átlag\n"
+                                          "Matematika,2,3,,5,1,2,3,4,5,1,2,4,5,\"4,50\"\n")))
+        << gradesCsv.toStdString();
+
+    const QString absencesText = Read(out + QStringLiteral("/hianyzas.txt"));
+    EXPECT_TRUE(absencesText.contains(QStringLiteral(
+        "2026.12.14. hétfő\n\t 2. óra, Fizika, Nagy Péter, igazolt, késés, 5 perc\n")))
+        << absencesText.toStdString();
+    const QString tableText = Read(out + QStringLiteral("/tablazat.txt"));
+    for (const QString &expected :
+         {QStringLiteral("Nagy Péter: 9.a matematika"), QStringLiteral("Név"),
+          QStringLiteral("Őry Ümmü"), QStringLiteral("5 4 3"), QStringLiteral("Következő oldal"),
+          Footer})
+        EXPECT_TRUE(tableText.contains(expected))
+            << expected.toStdString() << " in " << tableText.toStdString();
+}

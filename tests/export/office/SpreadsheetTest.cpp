@@ -1,0 +1,385 @@
+#include "base/Settings.h"
+#include "export/office/OfficeDocuments.h"
+#include "export/office/OfficeLayouts.h"
+#include "export/office/OfficeReadBack.h"
+#include "export/office/XlsxFileWriter.h"
+#include "export/office/unMSExcel.h"
+#include "service/runner/TextStamps.h"
+#include "service/xlsx/MibReadXlsx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Footer = QStringLiteral("2026. december 17. 0:30 zenobit 1.21.08.22");
+
+QString Text(const TMSExcel &excel, int row, int column) {
+    const ExcelCell *cell = excel.currentSheet().cell(row, column);
+    return cell && cell->kind == ExcelCell::Kind::Text ? cell->text : QString();
+}
+
+} // namespace
+
+TEST(Spreadsheet, ColumnLettersAndNames) {
+    const struct {
+        int column;
+        const char *letters;
+        const char *name;
+    } cases[] = {
+        {1, "A", "A"},     {26, "Z", "Z"},     {27, "AA", "AA"},  {52, "AZ", "AZ"},
+        {256, "IV", "IV"}, {257, "XX", "IW"},  {0, "XX", ""},     {16384, "XX", "XFD"},
+        {702, "XX", "ZZ"}, {703, "XX", "AAA"}, {16385, "XX", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(ColumnLetters(c.column), QString::fromLatin1(c.letters)) << c.column;
+        EXPECT_EQ(ColumnName(c.column), QString::fromLatin1(c.name)) << c.column;
+    }
+}
+
+TEST(Spreadsheet, StartLeavesOneNamedSheetInArial12) {
+    for (int startingSheets : {3, 1}) {
+        TMSExcel excel(startingSheets);
+        ASSERT_EQ(excel.SheetCount(), startingSheets);
+        StartSpreadsheet(excel, QStringLiteral("Beirandók"));
+        EXPECT_EQ(excel.SheetCount(), 1) << startingSheets;
+        EXPECT_EQ(excel.currentSheet().name, QStringLiteral("Beirandók"));
+        EXPECT_EQ(excel.currentSheet().sheetStyle.fontName, QStringLiteral("Arial"));
+        EXPECT_EQ(excel.currentSheet().sheetStyle.fontSize, 12);
+        const ExcelRange &selected = excel.currentSheet().selection;
+        EXPECT_EQ(selected.top, 1);
+        EXPECT_EQ(selected.left, 1);
+        EXPECT_EQ(selected.shape, ExcelRange::Shape::Cells);
+        // A cell written after the start takes the sheet's font.
+        excel.CellText(5, 3, QStringLiteral("x"));
+        EXPECT_EQ(excel.currentSheet().cell(5, 3)->style.fontName, QStringLiteral("Arial"));
+    }
+}
+
+TEST(Spreadsheet, GroupSheetsMatchTheGroupsAndTakeTheirNames) {
+    TMSExcel four; // three sheets to start with
+    StartSpreadsheet(four, QStringLiteral("Névsor"));
+    MakeGroupSheets(four, 4);
+    ASSERT_EQ(four.SheetCount(), 4);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(four.sheet(k).name, QStringLiteral("%1. csoport").arg(k));
+    const QStringList groups = {QStringLiteral("9.a matematika"), QStringLiteral("9.b/1 fizika"),
+                                QStringLiteral("10.c [emelt]: kémia?"),
+                                QStringLiteral("9.a matematika")};
+    for (int k = 1; k <= 4; ++k)
+        four.NameSheet(k, groups[k - 1]);
+    // Names a workbook refuses are mended, and a repeated name gets a number.
+    EXPECT_EQ(four.sheet(1).name, QStringLiteral("9.a matematika"));
+    EXPECT_EQ(four.sheet(2).name, QStringLiteral("9.b-1 fizika"));
+    EXPECT_EQ(four.sheet(3).name, QStringLiteral("10.c -emelt-- kémia-"));
+    EXPECT_EQ(four.sheet(4).name, QStringLiteral("9.a matematika (2)"));
+    four.NameSheet(1, QString(40, QLatin1Char('x')));
+    EXPECT_EQ(four.sheet(1).name.size(), 31);
+
+    TMSExcel many(6);
+    many.CellText(1, 1, QStringLiteral("az első lapon"));
+    MakeGroupSheets(many, 2);
+    EXPECT_EQ(many.SheetCount(), 2);
+    // Sheets go from the front, so the first sheet's cells are gone.
+    EXPECT_EQ(Text(many, 1, 1), QString());
+
+    TMSExcel one;
+    MakeGroupSheets(one, 1);
+    EXPECT_EQ(one.SheetCount(), 1);
+    EXPECT_FALSE(one.DeleteSheet(1)); // the only sheet stays
+}
+
+TEST(Spreadsheet, EmptyTextsWriteNothingAndFormulasStayText) {
+    TMSExcel excel;
+    StartSpreadsheet(excel, QStringLiteral("Jegyek"));
+    excel.CellText(2, 2, QString());
+    EXPECT_EQ(excel.currentSheet().cell(2, 2), nullptr);
+    excel.CellText(3, 1, QStringLiteral("=HYPERLINK(\"http://x\")"));
+    excel.CellNumber(3, 2, 4.5);
+    // More than a cell can hold: the start is kept, so the workbook can still be written.
+    excel.CellText(4, 1, QString(40000, QLatin1Char('a')));
+    EXPECT_EQ(Text(excel, 4, 1).size(), 32767);
+
+    // A grade table with empty cells: only the filled cells get a value.
+    TMSExcel grades;
+    officelayouts::StudentGradesSpreadsheet(
+        grades,
+        {{QString(), QStringLiteral("szept.I"), QString()},
+         {QStringLiteral("Matematika"), QString(), QStringLiteral("5")}},
+        true, false, Footer);
+    const ExcelSheet &sheet = grades.currentSheet();
+    EXPECT_EQ(Text(grades, 2, 1), QString());                  // the header's empty corner
+    ASSERT_NE(sheet.cell(3, 2), nullptr);                      // framed, so it has a style ...
+    EXPECT_EQ(sheet.cell(3, 2)->kind, ExcelCell::Kind::Empty); // ... but no value
+    EXPECT_EQ(Text(grades, 3, 3), QStringLiteral("5"));
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("xls/üres.xlsx"));
+    QString error;
+    ASSERT_TRUE(FinishSpreadsheet(excel, file, dir.path(), &error)) << error.toStdString();
+    const QByteArray sheetXml = ZipPart(file, "xl/worksheets/sheet1.xml");
+    EXPECT_FALSE(sheetXml.contains("<f>")) << sheetXml.constData();
+    EXPECT_FALSE(sheetXml.contains("r=\"B2\"")) << sheetXml.constData();
+    TMibReadXlsx reader(file);
+    EXPECT_EQ(reader.CellText(1, 3), QStringLiteral("=HYPERLINK(\"http://x\")"));
+    EXPECT_EQ(reader.CellText(2, 3), QStringLiteral("4.5"));
+}
+
+TEST(Spreadsheet, FrameDrawsDoubleEdgesAndThinInsideLines) {
+    TMSExcel excel;
+    StartSpreadsheet(excel, QStringLiteral("x"));
+    excel.SelectRange(QStringLiteral("B2:D4"));
+    FrameSelection(excel, true, false);
+    const ExcelSheet &sheet = excel.currentSheet();
+    const ExcelBorder doubled{xl::Double, xl::Thick, 0};
+    const ExcelBorder thin{xl::Continuous, xl::Thin, 0};
+    const ExcelBorder none;
+    const struct {
+        int row, column;
+        ExcelBorder left, right, top, bottom;
+    } cases[] = {
+        {2, 2, doubled, none, doubled, thin}, // top left corner
+        {3, 3, none, none, thin, thin},       // the middle: rows apart, columns not
+        {4, 4, none, doubled, thin, doubled}, // bottom right corner
+    };
+    for (const auto &c : cases) {
+        const ExcelCell *cell = sheet.cell(c.row, c.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->style.left, c.left) << c.row << "," << c.column;
+        EXPECT_EQ(cell->style.right, c.right) << c.row << "," << c.column;
+        EXPECT_EQ(cell->style.top, c.top) << c.row << "," << c.column;
+        EXPECT_EQ(cell->style.bottom, c.bottom) << c.row << "," << c.column;
+    }
+    EXPECT_EQ(sheet.cell(5, 2), nullptr); // nothing outside the selection
+}
+
+TEST(Spreadsheet, StudentGradesFirstHalfDropsTheSecondHalfColumns) {
+    QStringList header = {QString()};
+    for (int m = 1; m <= 11; ++m)
+        header << QStringLiteral("h%1").arg(m);
+    header << QStringLiteral("Félév") << QStringLiteral("Év") << QStringLiteral("Átlag");
+    QStringList row = {QStringLiteral("Matematika")};
+    for (int m = 1; m <= 11; ++m)
+        row << QString::number(m % 5 + 1);
+    row << QStringLiteral("4") << QStringLiteral("5") << QStringLiteral("4,50");
+
+    TMSExcel excel;
+    officelayouts::StudentGradesSpreadsheet(excel, {header, row}, false, true, Footer);
+    QStringList kept;
+    for (int c = 1; c <= 9; ++c)
+        kept << Text(excel, 2, c);
+    EXPECT_EQ(kept, (QStringList{QString(), QStringLiteral("h1"), QStringLiteral("h2"),
+                                 QStringLiteral("h3"), QStringLiteral("h4"), QStringLiteral("h5"),
+                                 QStringLiteral("Félév"), QStringLiteral("Átlag"), QString()}));
+    const ExcelSheet &sheet = excel.currentSheet();
+    EXPECT_EQ(sheet.cell(3, 8)->style.numberFormat, QStringLiteral("@")); // the averages
+    EXPECT_TRUE(sheet.cell(3, 7)->style.bold);                            // half-year
+    EXPECT_TRUE(sheet.cell(3, 1)->style.bold);                            // subjects
+    EXPECT_FALSE(sheet.cell(3, 2)->style.bold);
+    EXPECT_EQ(sheet.cell(2, 3)->style.horizontalAlignment, xl::Center);
+    EXPECT_EQ(sheet.widths.at(1), 24);
+    EXPECT_EQ(sheet.widths.at(7), 6); // the half-year column moved from M to G
+    EXPECT_EQ(sheet.widths.at(8), 9);
+    EXPECT_EQ(Text(excel, 4, 1), Footer);
+    EXPECT_TRUE(sheet.cell(4, 1)->style.italic);
+    EXPECT_EQ(sheet.cell(4, 1)->style.fontSize, 8);
+}
+
+TEST(Spreadsheet, AtRiskAndLessonsToLogLayouts) {
+    TMSExcel atRisk;
+    officelayouts::AtRiskSpreadsheet(atRisk, QStringLiteral("Nagy Péter"),
+                                     {QStringLiteral("9.a matematika (2 fő)"),
+                                      QStringLiteral("   Kiss Anna 1,50"), QString(),
+                                      QStringLiteral("Összesen: 2")},
+                                     Footer);
+    EXPECT_EQ(atRisk.currentSheet().name, QStringLiteral("Bukásra állók"));
+    EXPECT_EQ(Text(atRisk, 1, 1), QStringLiteral("Nagy Péter"));
+    EXPECT_TRUE(atRisk.currentSheet().cell(1, 1)->style.bold);
+    EXPECT_EQ(atRisk.currentSheet().cell(1, 1)->style.fontSize, 14);
+    EXPECT_EQ(Text(atRisk, 3, 1), QStringLiteral("9.a matematika (2 fő)"));
+    EXPECT_EQ(Text(atRisk, 4, 2), QStringLiteral("Kiss Anna 1,50"));
+    EXPECT_EQ(atRisk.currentSheet().cell(5, 1), nullptr);
+    EXPECT_EQ(atRisk.currentSheet().cell(5, 2), nullptr);
+    EXPECT_EQ(Text(atRisk, 6, 1), QStringLiteral("Összesen: 2"));
+    EXPECT_EQ(Text(atRisk, 9, 1), Footer); // the third row below the last line
+
+    const QList<QStringList> rows = {
+        {QStringLiteral("1."), QStringLiteral("2026.12.14."), QStringLiteral("3"),
+         QStringLiteral("Fizika"), QStringLiteral("9.a")},
+        {QStringLiteral("2."), QStringLiteral("2026.12.15."), QStringLiteral("1"),
+         QStringLiteral("Kémia"), QStringLiteral("10.b")}};
+    TMSExcel lessons;
+    officelayouts::LessonsToLogSpreadsheet(lessons, QStringLiteral("Nagy Péter"), rows, true, true,
+                                           Footer);
+    const ExcelSheet &sheet = lessons.currentSheet();
+    EXPECT_EQ(Text(lessons, 1, 1), QStringLiteral("Nagy Péter beirandó órái"));
+    EXPECT_EQ(Text(lessons, 2, 1), QStringLiteral("1."));
+    EXPECT_EQ(Text(lessons, 3, 3), QStringLiteral("1 óra"));
+    EXPECT_EQ(Text(lessons, 3, 5), QStringLiteral("10.b"));
+    EXPECT_EQ(sheet.widths.at(1), 3);
+    EXPECT_GT(sheet.widths.at(2), 10); // fitted to "2026.12.15."
+    EXPECT_EQ(sheet.cell(2, 1)->style.top.lineStyle, xl::Double);
+    EXPECT_EQ(sheet.cell(3, 5)->style.bottom.lineStyle, xl::Double);
+    EXPECT_EQ(sheet.cell(2, 3)->style.right.lineStyle, xl::LineStyleNone); // no inside vertical
+    EXPECT_EQ(Text(lessons, 5, 1), Footer);
+
+    TMSExcel plain;
+    officelayouts::LessonsToLogSpreadsheet(plain, QStringLiteral("Nagy Péter"), rows, false, false,
+                                           Footer);
+    EXPECT_TRUE(plain.currentSheet().widths.empty());
+    EXPECT_EQ(plain.currentSheet().cell(2, 1)->style.top.lineStyle, xl::LineStyleNone);
+}
+
+TEST(Spreadsheet, WrittenWorkbookReadsBackWithSheetsTextsAndStyles) {
+    TMSExcel excel;
+    StartSpreadsheet(excel, QStringLiteral("Névsor"));
+    MakeGroupSheets(excel, 2);
+    for (int k = 1; k <= 2; ++k) {
+        excel.SelectSheet(k);
+        excel.NameSheet(k, k == 1 ? QStringLiteral("9.a ének") : QStringLiteral("10.b/2 föci"));
+        excel.CellText(1, 1, QStringLiteral("Csoport %1: Őry Ümmü").arg(k));
+        excel.CellNumber(3, 1, k);
+        excel.CellText(3, 2, QStringLiteral("Árvíztűrő Tükörfúrógép"));
+        excel.SelectRange(QStringLiteral("A3:Z4"));
+        FrameSelection(excel, true, true);
+        excel.SelectRange(QStringLiteral("A1:C1"));
+        excel.MergeCells();
+    }
+    excel.SelectSheet(1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Névsor.xlsx"));
+    QString error;
+    ASSERT_TRUE(FinishSpreadsheet(excel, file, dir.path(), &error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".part")));
+
+    TMibReadXlsx reader(file);
+    ASSERT_EQ(reader.SheetCount(), 2);
+    EXPECT_EQ(reader.SheetName(1), QStringLiteral("9.a ének"));
+    EXPECT_EQ(reader.SheetName(2), QStringLiteral("10.b-2 föci"));
+    reader.SelectSheet(2);
+    EXPECT_EQ(reader.CellText(1, 1), QStringLiteral("Csoport 2: Őry Ümmü"));
+    EXPECT_EQ(reader.CellText(1, 3), QStringLiteral("2"));
+    EXPECT_EQ(reader.CellText(2, 3), QStringLiteral("Árvíztűrő Tükörfúrógép"));
+    const QByteArray styles = ZipPart(file, "xl/styles.xml");
+    EXPECT_TRUE(styles.contains("Arial")) << styles.constData();
+    EXPECT_TRUE(styles.contains("style=\"double\"")) << styles.constData();
+    EXPECT_TRUE(styles.contains("style=\"thin\"")) << styles.constData();
+    const QByteArray sheet = ZipPart(file, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(sheet.contains("<mergeCell ref=\"A1:C1\"/>")) << sheet.constData();
+}
+
+TEST(Spreadsheet, UnwritableTargetFailsNamingTheFileAndLeavesNothing) {
+    QTemporaryDir dir;
+    // A file where the folder should be: nothing can be written under it, even as root.
+    QFile blocker(dir.filePath(QStringLiteral("xls")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString file = dir.filePath(QStringLiteral("xls/Beirandó.xlsx"));
+    TMSExcel excel;
+    StartSpreadsheet(excel, QStringLiteral("Beirandók"));
+    excel.CellText(1, 1, QStringLiteral("x"));
+    QString error;
+    EXPECT_FALSE(FinishSpreadsheet(excel, file, dir.path(), &error));
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(file))) << error.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("xls")});
+}
+
+TEST(Spreadsheet, DestinationFollowsTheAfterTransferChoice) {
+    Folders folders;
+    folders.dataFolder = QStringLiteral("/home/u/Documents/Zenobit/");
+    folders.tempFolder = QStringLiteral("/tmp/zenobit-u/");
+    const QDateTime now(QDate(2026, 12, 17), QTime(0, 30, 5, 7));
+    using AT = exporttarget::AfterTransfer;
+    const auto open = DestinationFor(AT::LeaveOpen, folders, ExportTarget::Spreadsheet,
+                                     QStringLiteral("Beirandó"), QStringLiteral("Nagy Péter"), now);
+    EXPECT_TRUE(open.file.startsWith(QStringLiteral("/tmp/zenobit-u/zenobit_Beirandó_Nagy_Péter_")))
+        << open.file.toStdString();
+    EXPECT_TRUE(open.file.endsWith(QStringLiteral(".xlsx")));
+    EXPECT_TRUE(open.open);
+    EXPECT_TRUE(open.privateFile);
+    EXPECT_FALSE(open.tellWhere);
+    const auto saved = DestinationFor(AT::Save, folders, ExportTarget::WordProcessor,
+                                      QStringLiteral("DiákHázi"), QStringLiteral("Kis Éva"), now);
+    EXPECT_EQ(saved.file, QStringLiteral("/home/u/Documents/Zenobit/doc/") +
+                              textstamps::MakeStampedName(QStringLiteral("DiákHázi"),
+                                                          QStringLiteral("Kis Éva"), now) +
+                              QStringLiteral(".docx"));
+    EXPECT_TRUE(saved.open);
+    const auto quiet = DestinationFor(AT::SaveAndQuit, folders, ExportTarget::Spreadsheet,
+                                      QStringLiteral("x"), QStringLiteral("y"), now);
+    EXPECT_TRUE(quiet.file.startsWith(QStringLiteral("/home/u/Documents/Zenobit/xls/")));
+    EXPECT_FALSE(quiet.open);
+    EXPECT_TRUE(quiet.tellWhere);
+
+    // Without a private temporary folder the document is saved with the exports, never
+    // written into the current folder.
+    folders.tempFolder.clear();
+    const auto fallback = DestinationFor(AT::LeaveOpen, folders, ExportTarget::Spreadsheet,
+                                         QStringLiteral("x"), QStringLiteral("y"), now);
+    EXPECT_TRUE(fallback.file.startsWith(QStringLiteral("/home/u/Documents/Zenobit/xls/")));
+    EXPECT_TRUE(fallback.open);
+}
+
+TEST(Spreadsheet, NameListGivesEachOfFourGroupsItsOwnNamedSheet) {
+    QList<officelayouts::NameListGroup> groups;
+    for (int g = 1; g <= 4; ++g) {
+        officelayouts::NameListGroup group{QStringLiteral("%1.c csoport/%2").arg(8 + g).arg(g), {}};
+        for (int s = 1; s <= g - 1; ++s)
+            group.students.append(
+                {QStringLiteral("Diák %1-%2").arg(g).arg(s), QString(), QString()});
+        groups.append(group);
+    }
+    TMSExcel excel; // three sheets to start with
+    officelayouts::NameListSpreadsheet(excel, groups, officelayouts::NameListOptions(), Footer);
+    ASSERT_EQ(excel.SheetCount(), 4);
+    EXPECT_EQ(excel.activeSheet(), 1);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(excel.sheet(k).name, QStringLiteral("%1.c csoport-%2").arg(8 + k).arg(k));
+    const ExcelSheet &fourth = excel.sheet(4);
+    EXPECT_EQ(fourth.cell(5, 2)->text, QStringLiteral("Diák 4-3"));
+    EXPECT_EQ(fourth.cell(5, 1)->number, 3);
+    EXPECT_EQ(fourth.cell(5, 26)->style.bottom.lineStyle, xl::Double); // Z, the last student
+    EXPECT_EQ(fourth.cell(7, 1)->text, Footer);
+    // The group without students has its title and footer, and no grid.
+    const ExcelSheet &first = excel.sheet(1);
+    EXPECT_EQ(first.cell(1, 1)->text, QStringLiteral("9.c csoport/1"));
+    EXPECT_EQ(first.cell(3, 1), nullptr);
+    EXPECT_EQ(first.cell(4, 1)->text, Footer);
+}
+
+TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
+    const officelayouts::ProgressLog log{
+        QStringLiteral("1 9.a matematika"),
+        QStringLiteral("9.a matematika"),
+        {{QStringLiteral("12"), QString(), QString(), QStringLiteral("Törtek"),
+          QStringLiteral("2026.12.14."), QStringLiteral("3")}}};
+    TMSExcel excel;
+    StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
+    officelayouts::ProgressLogSheet(excel, 1, QStringLiteral("Nagy Péter"), log, true, Footer);
+    EXPECT_EQ(excel.currentSheet().name, QStringLiteral("1 9.a matematika"));
+    EXPECT_EQ(Text(excel, 1, 1), QStringLiteral("Nagy Péter, 9.a matematika"));
+    const QStringList withDate = {Text(excel, 3, 1), Text(excel, 3, 2), Text(excel, 3, 3),
+                                  Text(excel, 3, 4)};
+    EXPECT_EQ(withDate, (QStringList{QStringLiteral("12"), QStringLiteral("2026.12.14."),
+                                     QStringLiteral("3"), QStringLiteral("Törtek")}));
+    EXPECT_EQ(Text(excel, 5, 1), Footer); // the second row below the last one
+
+    TMSExcel plain;
+    officelayouts::ProgressLogSheet(plain, 1, QStringLiteral("Nagy Péter"), log, false, Footer);
+    EXPECT_EQ(Text(plain, 3, 2), QStringLiteral("Törtek"));
+    EXPECT_EQ(Text(plain, 3, 3), QString());
+
+    TMSExcel statistics;
+    officelayouts::StatisticsSpreadsheet(
+        statistics, QStringLiteral("Nagy Péter, 9.a matematika"),
+        {{QStringLiteral("Jegy"), QStringLiteral("Db")},
+         {QStringLiteral("Ötös"), QStringLiteral("3"), QStringLiteral("50%")},
+         {QStringLiteral("Négyes"), QStringLiteral("3"), QStringLiteral("50%")}},
+        Footer);
+    EXPECT_EQ(Text(statistics, 2, 1), QStringLiteral("Ötös"));
+    EXPECT_EQ(Text(statistics, 3, 3), QStringLiteral("50%"));
+    EXPECT_EQ(statistics.currentSheet().cell(3, 5)->style.bottom.lineStyle, xl::Double);
+    EXPECT_EQ(Text(statistics, 4, 1), Footer);
+}

@@ -1,0 +1,166 @@
+#include "app/AppContext.h"
+#include "export/gui/unExportBeirando.h"
+#include "export/gui/unExportDiakHazifeladat.h"
+#include "export/gui/unExportDiakJegyek.h"
+#include "export/office/DocumentOpener.h"
+#include "export/windows/FakePrinter.h"
+#include "service/xlsx/MibReadXlsx.h"
+#include "support/MessageRecorder.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what would have been opened; refuses when told to.
+class RecordingOpener : public DocumentOpener {
+public:
+    bool open(const QString &file) override {
+        opened.append(file);
+        return !refuse;
+    }
+    QStringList opened;
+    bool refuse = false;
+};
+
+struct OfficeTargets : ::testing::Test {
+    QTemporaryDir dir;
+    AppContext ctx;
+    MessageRecorder recorder;
+    RecordingOpener opener;
+    std::unique_ptr<FakePrinter> printer;
+    void SetUp() override {
+        ctx.messages.setBackend(&recorder);
+        ctx.folders.dataFolder = dir.path() + QStringLiteral("/Zenobit/");
+        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
+        ctx.session.userFullName = QStringLiteral("Nagy Péter");
+        printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
+    }
+    QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files); }
+    QString xls() const { return ctx.folders.xlsFolder(); }
+    QString doc() const { return ctx.folders.docFolder(); }
+
+    const QList<QStringList> lessons = {
+        {QStringLiteral("1."), QStringLiteral("2026.12.14."), QStringLiteral("3"),
+         QStringLiteral("Fizika"), QStringLiteral("9.a")},
+        {QStringLiteral("2."), QStringLiteral("2026.12.15."), QStringLiteral("1"),
+         QStringLiteral("Kémia"), QStringLiteral("10.b")}};
+};
+
+} // namespace
+
+TEST_F(OfficeTargets, LeaveOpenWritesIntoTheTemporaryFolderAndOpensIt) {
+    TfrmExportBeirando dialog(ctx, *printer);
+    dialog.setDocumentOpener(opener);
+    dialog.setRows(lessons);
+    dialog.setTarget(ExportTarget::Spreadsheet);
+    dialog.cbMent->setCurrentIndex(0);
+    dialog.RunExport();
+    EXPECT_TRUE(recorder.boxes.isEmpty());
+    ASSERT_EQ(opener.opened.size(), 1);
+    const QString file = opener.opened.first();
+    EXPECT_TRUE(file.startsWith(ctx.folders.tempFolder + QStringLiteral("zenobit_Beirandó_")))
+        << file.toStdString();
+    EXPECT_TRUE(file.endsWith(QStringLiteral(".xlsx")));
+    EXPECT_TRUE(files(xls()).isEmpty()); // nothing saved with the exports
+    EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), 0);
+    TMibReadXlsx reader(file);
+    EXPECT_EQ(reader.SheetName(1), QStringLiteral("Beirandók"));
+    EXPECT_EQ(reader.CellText(1, 1), QStringLiteral("Nagy Péter beirandó órái"));
+    EXPECT_EQ(reader.CellText(3, 3), QStringLiteral("1 óra"));
+    EXPECT_FALSE(dialog.stStatus->isVisible());
+}
+
+TEST_F(OfficeTargets, SaveOpensTheStampedFileAndSaveAndQuitOnlySaysWhere) {
+    TfrmExportDiakHazifeladat dialog(ctx, *printer);
+    dialog.setDocumentOpener(opener);
+    dialog.setRows(
+        {{QStringLiteral("1."), QStringLiteral("2026.12.18."), QStringLiteral("2026.12.14."),
+          QStringLiteral("Nagy Péter"), QStringLiteral("Fizika"), QStringLiteral("Feladatok")}});
+    dialog.setTarget(ExportTarget::WordProcessor);
+    dialog.cbMent->setCurrentIndex(1);
+    dialog.RunExport();
+    ASSERT_EQ(files(doc()).size(), 1);
+    EXPECT_TRUE(files(doc()).first().startsWith(QStringLiteral("DiákHázi_Nagy_Péter_")));
+    EXPECT_TRUE(files(doc()).first().endsWith(QStringLiteral(".docx")));
+    EXPECT_EQ(opener.opened, QStringList{doc() + files(doc()).first()});
+
+    dialog.cbMent->setCurrentIndex(2);
+    dialog.setTarget(ExportTarget::Spreadsheet);
+    dialog.RunExport();
+    EXPECT_TRUE(recorder.boxes.isEmpty());
+    ASSERT_EQ(files(xls()).size(), 1);
+    const QString saved = xls() + files(xls()).first();
+    EXPECT_EQ(opener.opened.size(), 1); // not opened this time
+    // No main window in this test: the dialog's own status line tells where.
+    EXPECT_FALSE(dialog.stStatus->isHidden());
+    EXPECT_EQ(dialog.stStatus->text(),
+              QStringLiteral("Mentve: ") + QDir::toNativeSeparators(saved));
+    TMibReadXlsx reader(saved);
+    EXPECT_EQ(reader.SheetName(1), QStringLiteral("Házi feladat"));
+    EXPECT_EQ(reader.CellText(6, 2), QStringLiteral("Feladatok"));
+}
+
+TEST_F(OfficeTargets, AFailedSaveGivesOneBoxNamingTheFileAndLeavesNoFile) {
+    // A file where the xls folder should be: nothing can be saved there, even as root.
+    QDir().mkpath(ctx.folders.dataFolder);
+    QFile blocker(ctx.folders.dataFolder + QStringLiteral("xls"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TfrmExportDiakJegyek dialog(ctx, *printer);
+    dialog.setDocumentOpener(opener);
+    dialog.setTable({{QString(), QStringLiteral("szept.I")},
+                     {QStringLiteral("Matematika"), QStringLiteral("5")}});
+    dialog.setTarget(ExportTarget::Spreadsheet);
+    dialog.cbMent->setCurrentIndex(2);
+    dialog.RunExport();
+    ASSERT_EQ(recorder.boxes.size(), 1);
+    EXPECT_EQ(recorder.boxes[0].icon, MessageBackend::Icon::Error);
+    EXPECT_TRUE(recorder.boxes[0].text.startsWith(
+        QStringLiteral("A munkafüzet nem menthető: ") +
+        QDir::toNativeSeparators(ctx.folders.dataFolder + QStringLiteral("xls/DiákJegyek_"))))
+        << recorder.boxes[0].text.toStdString();
+    EXPECT_TRUE(opener.opened.isEmpty());
+    EXPECT_TRUE(dialog.stStatus->isHidden());
+    EXPECT_EQ(files(ctx.folders.dataFolder), QStringList{QStringLiteral("xls")});
+    EXPECT_FALSE(dialog.isRunning());
+}
+
+TEST_F(OfficeTargets, NoApplicationToOpenWithIsToldWithTheFilesPlace) {
+    TfrmExportBeirando dialog(ctx, *printer);
+    dialog.setDocumentOpener(opener);
+    dialog.setRows(lessons);
+    opener.refuse = true;
+    dialog.setTarget(ExportTarget::WordProcessor);
+    dialog.RunExport();
+    ASSERT_EQ(recorder.boxes.size(), 1);
+    ASSERT_EQ(files(doc()).size(), 1); // saved all the same
+    EXPECT_TRUE(
+        recorder.boxes[0].text.endsWith(QDir::toNativeSeparators(doc() + files(doc()).first())))
+        << recorder.boxes[0].text.toStdString();
+}
+
+TEST_F(OfficeTargets, SaveAndQuitTellsTheMainWindowsStatusBarWhenOneIsOpen) {
+    QMainWindow main;
+    auto *note = new QLabel(main.statusBar());
+    note->setObjectName(QStringLiteral("statusNote")); // as the program's main window names it
+    main.statusBar()->addWidget(note, 1);
+    main.show();
+    TfrmExportBeirando dialog(ctx, *printer);
+    dialog.setDocumentOpener(opener);
+    dialog.setRows(lessons);
+    dialog.setTarget(ExportTarget::WordProcessor);
+    dialog.cbMent->setCurrentIndex(2);
+    dialog.RunExport();
+    ASSERT_EQ(files(doc()).size(), 1);
+    EXPECT_EQ(note->text(),
+              QStringLiteral("Mentve: ") + QDir::toNativeSeparators(doc() + files(doc()).first()));
+    EXPECT_TRUE(dialog.stStatus->isHidden());
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
