@@ -1,6 +1,7 @@
 #include "export/gui/unExportJegyek.h"
 
 #include "export/gui/GuiPrinterSeam.h"
+#include "service/loaders/ServiceContext.h"
 
 #include <QComboBox>
 #include <QPrinter>
@@ -45,7 +46,12 @@ TfrmExportJegyek::TfrmExportJegyek(ServiceContext &ctx, PrinterSeam &printers,
 }
 
 QList<gradeexports::GradeGroup> TfrmExportJegyek::collectGroups() const {
-    return gradeexports::CollectGroups(m_source, cbOsszes->currentIndex() == 1);
+    QList<gradeexports::GradeGroup> groups =
+        gradeexports::CollectGroups(m_source, cbOsszes->currentIndex() == 1);
+    // The window's reloads close the busy window of their own; the run goes on.
+    if (isRunning())
+        ctx().runner.ShowBusy(QString(), exporttarget::BusyMessage(target()));
+    return groups;
 }
 
 exportlines::GradeLineOptions TfrmExportJegyek::lineOptions() const {

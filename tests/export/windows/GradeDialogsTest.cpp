@@ -5,6 +5,7 @@
 #include "export/gui/unExportJegyek.h"
 #include "export/gui/unExportOfDiakJegyek.h"
 #include "export/windows/FakePrinter.h"
+#include "service/runner/WaitViews.h"
 #include "support/MessageRecorder.h"
 
 #include <QCheckBox>
@@ -25,9 +26,19 @@ using gradeexports::GradeGroup;
 
 namespace {
 
+// The busy window's calls, in order: "show: message" or "hide".
+struct BusyRecorder : BusyView {
+    QStringList calls;
+    void showBusy(const QString &, const QString &message) override {
+        calls.append(QStringLiteral("show: ") + message);
+    }
+    void hideBusy() override { calls.append(QStringLiteral("hide")); }
+};
+
 // A grades window of fixed groups that records its reloads and the table views it would have
-// opened along the way.
+// opened along the way. Like the real one, a reload shows and hides its own busy window.
 struct FakeGroups : gradeexports::GradeGroupSource {
+    Runner *runner = nullptr;
     QList<GradeGroup> groups;
     int selected = 0;
     bool autoTable = true;
@@ -44,6 +55,8 @@ struct FakeGroups : gradeexports::GradeGroupSource {
                 [this](int index) {
                     selected = index;
                     tableViewsOpened += autoTable;
+                    runner->ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
+                    runner->HideBusy();
                 }};
     }
     bool autoOpen() const override { return autoTable; }
@@ -87,8 +100,11 @@ struct GradeDialogs : ::testing::Test {
     MessageRecorder recorder;
     std::unique_ptr<FakePrinter> printer;
     FakeGroups window;
+    BusyRecorder busy;
     void SetUp() override {
         ctx.messages.setBackend(&recorder);
+        ctx.runner.setBusyView(&busy);
+        window.runner = &ctx.runner;
         ctx.folders.dataFolder = dir.path() + QStringLiteral("/Zenobit/");
         ctx.session.userFullName = QStringLiteral("Nagy Péter");
         printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
@@ -167,6 +183,11 @@ TEST_F(GradeDialogs, GradesTextOfAllGroupsMatchesTheGoldenFile) {
     EXPECT_EQ(window.selected, 1);
     EXPECT_TRUE(window.autoTable);
     EXPECT_EQ(window.tableViewsOpened, 0);
+    // The export's busy window comes back after the window's own reloads, until the end.
+    ASSERT_GE(busy.calls.size(), 3);
+    EXPECT_EQ(busy.calls.first(), QStringLiteral("show: Adatok átvitele TXT file-ba..."));
+    EXPECT_EQ(busy.calls[busy.calls.size() - 2], busy.calls.first());
+    EXPECT_EQ(busy.calls.last(), QStringLiteral("hide"));
 }
 
 TEST_F(GradeDialogs, GradeLineOptionsAndSeparatorsOnEachTarget) {
@@ -288,6 +309,10 @@ TEST_F(GradeDialogs, OneEntrySelectorWithAllGivesOneGroup) {
 TEST_F(GradeDialogs, StatisticsTextMatchesTheGoldenFileAndThePdfHoldsTheCharts) {
     TfrmExportJegyStat dialog(ctx, *printer);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Jegyek statisztikájának exportálása"));
+    dialog.show(); // no options of its own: no empty options panel
+    EXPECT_FALSE(dialog.Panel3->isVisible());
+    EXPECT_TRUE(dialog.Panel2->isVisible());
+    dialog.hide();
     dialog.setSheet(Sheet());
     dialog.setTarget(ExportTarget::TextFile);
     dialog.RunExport();
