@@ -15,6 +15,7 @@
 #include "grades/gui/unJegyStat.h"
 #include "grades/gui/unJegyek.h"
 #include "grades/gui/unOfDiakJegyek.h"
+#include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
@@ -58,13 +59,7 @@ protected:
     void SetUp() override {
         DemoSuite::SetUp();
         ctx.messages.setBackend(&rec);
-        ctx.folders.tempFolder = dir.filePath(QStringLiteral("tmp/"));
-        ctx.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
-        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
-        ctx.site = service->site();
-        ctx.session.instituteCode = DemoService::defaultInstituteCode();
-        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
-        ctx.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
+        UseDemoService(ctx, dir, *service);
         printer = std::make_unique<FakePrinter>(dir.filePath(QStringLiteral("printed.pdf")));
         main = std::make_unique<TfrmMain>(ctx, QStringList());
         windows = std::make_unique<GradeWindows>(
@@ -78,14 +73,6 @@ protected:
         main.reset();
     }
 
-    void signIn(const DemoService::Account &account, Session::Role role) {
-        ctx.session.userFullName = account.fullName;
-        ctx.session.role = role;
-        ASSERT_TRUE(ctx.runner.run(Request::of(RequestId::reqLoginCheck, QString(),
-                                               {{QStringLiteral("bbbb"), account.login},
-                                                {QStringLiteral("cccc"), account.password}})));
-        ASSERT_TRUE(ctx.runner.run(Request::of(RequestId::reqRoleChooser)));
-    }
     // Runs the export dialog the next "Exportálás" opens, to `target`.
     void exportTo(ExportTarget target, std::function<void(ExportDialog &)> prepare = {}) {
         dialogs.onExport = [target, prepare](ExportDialog &dialog) {
@@ -117,7 +104,7 @@ protected:
 };
 
 TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterwards) {
-    signIn(DemoService::teacher(), Session::Teacher);
+    SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
     windows->OpenGroupGrades();
     TfrmJegyek &w = windows->groupGrades();
     ASSERT_GT(w.ComboBox1->count(), 1);
@@ -160,7 +147,7 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
 }
 
 TEST_F(GradeExportsDemo, StatisticsPdfCarriesTheThreeCharts) {
-    signIn(DemoService::teacher(), Session::Teacher);
+    SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
     windows->OpenStatistics();
     TfrmJegyStat &w = windows->statistics();
     ASSERT_TRUE(w.isVisible());
@@ -178,7 +165,7 @@ TEST_F(GradeExportsDemo, StatisticsPdfCarriesTheThreeCharts) {
 }
 
 TEST_F(GradeExportsDemo, AtRiskOwnAndClassTeacherGradesOpenTheirDialogs) {
-    signIn(DemoService::classTeacher(), Session::Teacher);
+    SignInToDemo(ctx, DemoService::classTeacher(), Session::Teacher);
     windows->OpenAtRisk();
     exportTo(ExportTarget::TextFile);
     windows->atRisk().BitBtn2->click();
@@ -201,7 +188,7 @@ TEST_F(GradeExportsDemo, AtRiskOwnAndClassTeacherGradesOpenTheirDialogs) {
 }
 
 TEST_F(GradeExportsDemo, OwnGradesOfTheStudent) {
-    signIn(DemoService::student(), Session::Student);
+    SignInToDemo(ctx, DemoService::student(), Session::Student);
     windows->OpenOwnGrades();
     exportTo(ExportTarget::TextFile);
     windows->ownGrades().BitBtn2->click();
