@@ -403,7 +403,7 @@ TEST_F(GradeDialogs, ClassTeacherGradesWriteTheStudentsGradeTextWithCheckBoxOpti
     EXPECT_TRUE(files(QStringLiteral("txt"))[0].startsWith(
         QStringLiteral("OsztályfőnökiJegyek_Kovács_Katalin_")));
     EXPECT_EQ(WithoutFooters(onlyFile(QStringLiteral("txt"))),
-              Fixture(QStringLiteral("class-teacher-grades.txt")));
+              Fixture(QStringLiteral("class_teacher_grades.txt")));
 
     dialog.setTarget(ExportTarget::PdfFile);
     dialog.RunExport();
