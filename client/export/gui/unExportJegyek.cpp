@@ -80,6 +80,15 @@ ExportLayout TfrmExportJegyek::layout() const {
     return gradeexports::GradeGroupLayout();
 }
 
+bool TfrmExportJegyek::runTarget(ExportTarget target, QString *error) {
+    const GroupSelector groups = m_source.selector();
+    if (groups.titles().isEmpty() || groups.current() < 0) {
+        *error = QStringLiteral("Nincs kiválasztott csoport, így nincs mit exportálni.");
+        return false;
+    }
+    return BlockExportDialog::runTarget(target, error);
+}
+
 void TfrmExportJegyek::preparePrinter() {
     printers().printer().setPageOrientation(cbFekvo->currentIndex() == 0 ? QPageLayout::Landscape
                                                                          : QPageLayout::Portrait);

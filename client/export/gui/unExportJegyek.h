@@ -39,6 +39,8 @@ protected:
     QString pdfTitle() const override { return QStringLiteral("Jegyek"); }
     QString filePrefix() const override { return QStringLiteral("Jegyek"); }
     void preparePrinter() override;
+    // A window without any group has nothing to export: a box says so and no file is made.
+    bool runTarget(ExportTarget target, QString *error) override;
 
 private:
     gradeexports::GradeGroupSource &m_source;

@@ -292,6 +292,21 @@ TEST_F(GradeDialogs, AFailedRunShowsOneBoxAndLeavesTheWindowAsItWas) {
     EXPECT_TRUE(dialog.BitBtn6->isEnabled());
 }
 
+TEST_F(GradeDialogs, NoGroupMeansOneBoxAndNoFile) {
+    window.groups.clear();
+    window.selected = -1;
+    TfrmExportJegyek dialog(ctx, *printer, window);
+    for (ExportTarget target : {ExportTarget::TextFile, ExportTarget::PdfFile}) {
+        recorder.boxes.clear();
+        dialog.setTarget(target);
+        dialog.RunExport();
+        ASSERT_EQ(recorder.boxes.size(), 1);
+        EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("csoport")));
+    }
+    EXPECT_TRUE(files(QStringLiteral("txt")).isEmpty());
+    EXPECT_TRUE(files(QStringLiteral("pdf")).isEmpty());
+}
+
 TEST_F(GradeDialogs, OneEntrySelectorWithAllGivesOneGroup) {
     window.groups = {TwoGroups[1]};
     TfrmExportJegyek dialog(ctx, *printer, window);
