@@ -135,8 +135,11 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
     EXPECT_EQ(w.cellText(1, 1), secondName);
     EXPECT_TRUE(w.cbAutoTable->isChecked());
 
-    // Printed on the one printer, whose landscape orientation stays.
-    exportTo(ExportTarget::Printer);
+    // Printed on the one printer, whose landscape orientation stays. The dialog is the same
+    // one, with the choices of the first run.
+    exportTo(ExportTarget::Printer, [](ExportDialog &dialog) {
+        EXPECT_EQ(static_cast<TfrmExportJegyek &>(dialog).cbOsszes->currentIndex(), 1);
+    });
     w.BitBtn2->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_EQ(printer->pdf.pageLayout().orientation(), QPageLayout::Landscape);
