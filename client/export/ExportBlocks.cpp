@@ -77,6 +77,11 @@ void WritePdfBlocks(PdfExport &pdf, const QList<ExportBlock> &blocks, const Expo
             y += PdfExport::LineStep;
             pdf.CheckPage(y);
         }
+        if (!block.pictures.isEmpty()) {
+            pdf.DrawPictures(y, block.pictures);
+            pdf.WriteFooter(y + layout.pdfFooterGap, X, footerLine);
+            continue;
+        }
         pdf.WriteFooter(y + layout.pdfFooterGap - PdfExport::LineStep, X, footerLine);
     }
 }
@@ -120,6 +125,8 @@ void PrintBlocks(PrintJob &job, const QList<ExportBlock> &blocks, const ExportLa
             y += step;
             job.NextLineOrPage(y);
         }
+        if (!block.pictures.isEmpty())
+            job.PrintPictures(y, block.pictures);
         job.PrintFooter(X, y + layout.printFooterLines * step, footerLine);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "export/PdfExport.h"
 
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -26,6 +27,7 @@ struct ExportLine {
 struct ExportBlock {
     QString title; // empty: the block has no title line
     QList<ExportLine> lines;
+    QList<QImage> pictures; // charts after the lines, on paper only
 };
 
 // One line of each of `texts`, all Plain.

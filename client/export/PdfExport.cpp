@@ -253,6 +253,18 @@ void PdfExport::DrawImage(double x, double y, const QImage &image) {
     d->painter.DrawImage(Points(x), Points(PageHeight - y), &picture);
 }
 
+void PdfExport::DrawPictures(double &y, const QList<QImage> &pictures) {
+    if (pictures.isEmpty())
+        return;
+    // The slot keeps 2 mm below each picture and a little room above it.
+    const double slot = pictures.first().height() * 3 * 0.125;
+    for (const QImage &picture : pictures) {
+        double bottom = y + slot;
+        y = CheckPage(bottom) ? Margin + slot - 2 : y + slot - 2;
+        DrawImage(Margin, y, picture);
+    }
+}
+
 int PdfExport::pageCount() const {
     return d->pages;
 }

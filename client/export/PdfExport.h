@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -57,6 +58,10 @@ public:
     void WriteFooter(double y, double x, const QString &footerLine);
     // `image` at one point per pixel, its lower edge at y.
     void DrawImage(double x, double y, const QImage &image);
+    // The pictures one below the other at X 25, each at one point per pixel in a slot as high
+    // as the first picture's pixels times 0.375 mm; a slot that would pass the bottom limit
+    // goes to a new page. y ends on the last picture's lower edge.
+    void DrawPictures(double &y, const QList<QImage> &pictures);
 
     int pageCount() const;
     // Writes the document and releases it. False, with `error` set, when it cannot be written.

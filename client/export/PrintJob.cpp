@@ -123,6 +123,42 @@ void PrintJob::DrawImage(const QRect &target, const QImage &image) {
         m_painter.drawImage(target, image);
 }
 
+QList<QRect> PrintJob::PrintPictures(int &y, const QList<QImage> &pictures) {
+    QList<QRect> placed;
+    if (pictures.isEmpty())
+        return placed;
+    constexpr int Gap = 20;
+    y += m_lineHeight;
+    const int half = (pageWidth() - Margin) / 2;
+    // At least the pictures' own size: a coarse device must not shrink them to nothing.
+    const int factor = std::max(1, half / std::max(1, pictures.first().width()));
+    // Each row goes to a new page when its lowest picture would pass the bottom margin.
+    const auto placeRow = [&](int top, const QList<int> &lefts, qsizetype from) {
+        int height = 0;
+        for (qsizetype i = 0; i < lefts.size(); ++i)
+            height = std::max(height, pictures[from + i].height() * factor);
+        int bottom = top + height;
+        if (NextLineOrPage(bottom))
+            top = Margin;
+        for (qsizetype i = 0; i < lefts.size(); ++i) {
+            const QImage &picture = pictures[from + i];
+            const QRect target(lefts[i], top, picture.width() * factor, picture.height() * factor);
+            DrawImage(target, picture);
+            placed.append(target);
+        }
+        return top + height;
+    };
+    int bottom = placeRow(y, {half / 2 + Margin}, 0);
+    for (qsizetype next = 1; next < pictures.size(); next += 2) {
+        QList<int> lefts{Margin};
+        if (next + 1 < pictures.size())
+            lefts.append(half + Margin);
+        bottom = placeRow(bottom + Gap, lefts, next);
+    }
+    y = bottom + Gap;
+    return placed;
+}
+
 bool PrintJob::End(QString *error) {
     if (!m_painter.isActive()) {
         if (error)

@@ -50,6 +50,11 @@ public:
     void DrawRect(const QRect &rect);
     void DrawLine(const QLine &line);
     void DrawImage(const QRect &target, const QImage &image);
+    // Pictures below the line at y, after an empty line, enlarged by the whole factor that
+    // fits two of them side by side: the first centred on a row of its own, the others two
+    // by two in the rows below, 20 pixels apart. A row that would pass the bottom margin
+    // starts a new page. Returns where each picture went; y ends 20 pixels below the last row.
+    QList<QRect> PrintPictures(int &y, const QList<QImage> &pictures);
 
     int pageCount() const { return m_pages; }
     // Ends the document, which sends the job. False, with `error` set, when it failed.

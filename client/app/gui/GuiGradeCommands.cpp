@@ -1,15 +1,18 @@
 #include "app/gui/GuiGradeCommands.h"
 
 #include "app/AppContext.h"
+#include "app/gui/GuiGradeExports.h"
 #include "app/gui/unMain.h"
 #include "base/gui/GuiQtDialogs.h"
 #include "grades/gui/GuiGradeWindows.h"
 
-GradeWindows &InstallGradeCommands(AppContext &ctx, TfrmMain &main) {
+GradeWindows &InstallGradeCommands(AppContext &ctx, TfrmMain &main, PrinterSeam &printers) {
     static QtDialogs dialogs;
     // Owned by the main window, so the grade windows live as long as the run.
     auto *windows = new GradeWindows(
         ctx, ctx.grades, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
+    auto *exports = new GradeExportDialogs(ctx, printers, dialogs, &main);
+    windows->setExporter([exports](GradeWindow &window) { exports->Open(window); });
     main.setCommand(QStringLiteral("mnTanarJegyek"), [windows] { windows->OpenGroupGrades(); });
     main.setCommand(QStringLiteral("mnTanarJegyStat"), [windows] { windows->OpenStatistics(); });
     main.setCommand(QStringLiteral("mnTanarBukasra"), [windows] { windows->OpenAtRisk(); });

@@ -68,7 +68,7 @@ int RunZenobit(int argc, char **argv) {
     main.setCommand(QStringLiteral("mnPrinterSetup"), [&] { printers.runSetup(&main); });
     InstallServiceCommands(ctx, main);
     InstallTimetableCommands(ctx, main);
-    InstallGradeCommands(ctx, main);
+    InstallGradeCommands(ctx, main, printers);
     InstallSchoolCommands(ctx, main, printers);
     InstallAppWindows(ctx, main, dialogs);
     if (exitAfterStart) {

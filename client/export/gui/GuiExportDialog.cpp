@@ -290,6 +290,8 @@ void ExportDialog::showEvent(QShowEvent *event) {
     applyColours();
     stSelPrinter->setText(PrinterDescription(m_printers.printer()));
     UpdateTargetOptions();
+    // A dialog without options of its own shows no empty options panel.
+    Panel3->setVisible(!m_optionTargets.isEmpty());
     QDialog::showEvent(event);
 }
 

@@ -32,7 +32,8 @@ public:
 
     ExportTarget target() const;
     void setTarget(ExportTarget target);
-    exporttarget::AfterTransfer afterTransfer() const;
+    // What the office targets do with the finished document (a dialog may ask it otherwise).
+    virtual exporttarget::AfterTransfer afterTransfer() const;
 
     // cbExportCelChange: enables each option for its targets, the printer line for the
     // printer, the after-transfer choice for the spreadsheet and word processor, and sets the

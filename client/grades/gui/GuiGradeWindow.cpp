@@ -20,6 +20,13 @@ void GradeWindow::showEvent(QShowEvent *event) {
     gradegui::ApplyColours(this, m_ctx.settings);
 }
 
+void GradeWindow::ExportClick() {
+    if (m_exporter)
+        m_exporter(*this);
+    else
+        m_ctx.messages.ShowNotReady();
+}
+
 void GradeWindow::closeEvent(QCloseEvent *event) {
     if (m_setRoleMenus)
         m_setRoleMenus(true);

@@ -17,6 +17,13 @@ public:
     void setRoleMenus(std::function<void(bool)> setRoleMenus) {
         m_setRoleMenus = std::move(setRoleMenus);
     }
+    // The window's export dialog, installed by the application (the export sits above the
+    // grades); without it "Exportálás" says that the part is not ready.
+    void setExporter(std::function<void(GradeWindow &)> exporter) {
+        m_exporter = std::move(exporter);
+    }
+    // "Exportálás": opens the export dialog with what the window shows.
+    void ExportClick();
 
 protected:
     GradeWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs,
@@ -31,5 +38,6 @@ protected:
 
 private:
     std::function<void(bool)> m_setRoleMenus;
+    std::function<void(GradeWindow &)> m_exporter;
     bool m_placed = false;
 };

@@ -21,8 +21,18 @@ template <typename Window> Window &GradeWindows::created(std::unique_ptr<Window>
     if (!window) {
         window = std::make_unique<Window>(m_ctx, m_grades, m_dialogs);
         window->setRoleMenus(m_setRoleMenus);
+        window->setExporter(m_exporter);
     }
     return *window;
+}
+
+void GradeWindows::setExporter(std::function<void(GradeWindow &)> exporter) {
+    m_exporter = std::move(exporter);
+    for (GradeWindow *window : std::initializer_list<GradeWindow *>{
+             m_groupGrades.get(), m_statistics.get(), m_atRisk.get(), m_ownGrades.get(),
+             m_studentGrades.get(), m_classAverages.get()})
+        if (window)
+            window->setExporter(m_exporter);
 }
 
 TfrmJegyek &GradeWindows::groupGrades() {

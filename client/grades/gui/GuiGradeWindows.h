@@ -35,6 +35,9 @@ public:
     void OpenStudentGrades();
     void OpenClassAverages();
 
+    // The export dialogs of the windows, for the windows made so far and those made later.
+    void setExporter(std::function<void(GradeWindow &)> exporter);
+
     TfrmJegyek &groupGrades();
     TfrmJegyStat &statistics();
     TfrmBukasok &atRisk();
@@ -52,6 +55,7 @@ private:
     GradesState &m_grades;
     DialogSeam &m_dialogs;
     std::function<void(bool)> m_setRoleMenus;
+    std::function<void(GradeWindow &)> m_exporter;
     std::unique_ptr<TfrmJegyek> m_groupGrades;
     std::unique_ptr<TfrmJegyStat> m_statistics;
     std::unique_ptr<TfrmBukasok> m_atRisk;

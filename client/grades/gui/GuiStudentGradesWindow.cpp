@@ -62,7 +62,7 @@ StudentGradesWindow::StudentGradesWindow(ServiceContext &ctx, GradesState &grade
     gradegui::PopupOn(popup, {Memo1});
 
     connect(SpeedButton5, &QPushButton::clicked, this, &StudentGradesWindow::ShowTableView);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { m_ctx.messages.ShowNotReady(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &GradeWindow::ExportClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     if (m_keepFontSetting)
         setMemoFont(SettingTextToFont(m_ctx.settings.Display));

@@ -61,7 +61,7 @@ TfrmBukasok::TfrmBukasok(ServiceContext &ctx, GradesState &grades, DialogSeam &d
     gradegui::PopupOn(popup, {Memo1});
 
     connect(cbJegyNelkuli, &QCheckBox::toggled, this, &TfrmBukasok::BuildList);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { m_ctx.messages.ShowNotReady(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &GradeWindow::ExportClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     Memo1->setFont(SettingTextToFont(m_ctx.settings.Display));
 }

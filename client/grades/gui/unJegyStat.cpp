@@ -125,7 +125,7 @@ TfrmJegyStat::TfrmJegyStat(ServiceContext &ctx, GradesState &grades, DialogSeam 
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmJegyStat::ShowDiagram);
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         m_diagram->SetCharts(DrawCharts());
-        m_ctx.messages.ShowNotReady();
+        ExportClick();
     });
     connect(btnOK, &QPushButton::clicked, this, &QWidget::close);
 

@@ -100,7 +100,7 @@ TfrmJegyek::TfrmJegyek(ServiceContext &ctx, GradesState &grades, DialogSeam &dia
     connect(Arrow1, &QToolButton::clicked, this, &TfrmJegyek::Arrow1Click);
     connect(Arrow2, &QToolButton::clicked, this, &TfrmJegyek::Arrow2Click);
     connect(SpeedButton5, &QPushButton::clicked, this, &TfrmJegyek::ShowTableView);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { m_ctx.messages.ShowNotReady(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &GradeWindow::ExportClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     setListFont(SettingTextToFont(m_ctx.settings.Display));

@@ -15,6 +15,7 @@
 #include "grades/gui/unOfDiakJegyek.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ReferenceLoaders.h"
+#include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
@@ -56,13 +57,7 @@ protected:
         DemoSuite::SetUp();
         service->clearFault();
         ctx.messages.setBackend(&rec);
-        ctx.folders.tempFolder = dir.filePath(QStringLiteral("tmp/"));
-        ctx.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
-        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
-        ctx.site = service->site();
-        ctx.session.instituteCode = DemoService::defaultInstituteCode();
-        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
-        ctx.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
+        UseDemoService(ctx, dir, *service);
         main = std::make_unique<TfrmMain>(ctx, QStringList());
         windows = std::make_unique<GradeWindows>(
             ctx, ctx.grades, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
@@ -75,12 +70,7 @@ protected:
 
     // The sign-in request and the role chooser, as the sign-in sequence runs them.
     void signIn(const DemoService::Account &account, Session::Role role) {
-        ctx.session.userFullName = account.fullName;
-        ctx.session.role = role;
-        ASSERT_TRUE(ctx.runner.run(Request::of(RequestId::reqLoginCheck, QString(),
-                                               {{QStringLiteral("bbbb"), account.login},
-                                                {QStringLiteral("cccc"), account.password}})));
-        ASSERT_TRUE(ctx.runner.run(Request::of(RequestId::reqRoleChooser)));
+        SignInToDemo(ctx, account, role);
         service->clearRequests();
     }
     int requestCount() const { return int(service->requests().size()); }

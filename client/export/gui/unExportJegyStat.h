@@ -1,0 +1,24 @@
+#pragma once
+
+#include "export/GradeExports.h"
+#include "export/gui/GuiBlockExportDialog.h"
+
+// "Jegyek statisztikájának exportálása": the statistics window's students with their averages
+// and marks, and on paper and in the PDF the three charts below them.
+class TfrmExportJegyStat : public BlockExportDialog {
+    Q_OBJECT
+public:
+    TfrmExportJegyStat(ServiceContext &ctx, PrinterSeam &printers, QWidget *parent = nullptr);
+    // What the statistics window shows, set by the window after it has drawn its charts.
+    void setSheet(const gradeexports::StatisticsSheet &sheet) { m_sheet = sheet; }
+    const gradeexports::StatisticsSheet &sheet() const { return m_sheet; }
+
+protected:
+    QList<ExportBlock> blocks() const override;
+    ExportLayout layout() const override;
+    QString pdfTitle() const override { return QStringLiteral("Jegyek statisztika"); }
+    QString filePrefix() const override { return QStringLiteral("JegyStatiszt"); }
+
+private:
+    gradeexports::StatisticsSheet m_sheet;
+};

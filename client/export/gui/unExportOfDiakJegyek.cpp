@@ -1,0 +1,60 @@
+#include "export/gui/unExportOfDiakJegyek.h"
+
+#include "export/ExportBuilders.h"
+
+#include <QCheckBox>
+
+namespace {
+
+QCheckBox *CheckBox(const char *name, const QString &text, bool checked) {
+    auto *box = new QCheckBox(text);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setChecked(checked);
+    return box;
+}
+
+} // namespace
+
+TfrmExportOfDiakJegyek::TfrmExportOfDiakJegyek(ServiceContext &ctx, PrinterSeam &printers,
+                                               QWidget *parent)
+    : BlockExportDialog(ctx, printers, QStringLiteral("frmExportOfDiakJegyek"),
+                        QStringLiteral("Jegyek exportálása"), parent) {
+    hideAfterTransfer();
+    constexpr TargetSet sheet = TargetBit(ExportTarget::Spreadsheet);
+    constexpr TargetSet documents = sheet | TargetBit(ExportTarget::WordProcessor);
+    cbVonalaz = CheckBox("cbVonalaz", QStringLiteral("Megvonalazza"), true);
+    addOption(cbVonalaz, sheet);
+    cbIFelevCsak = CheckBox("cbIFelevCsak", QStringLiteral("Csak I. félév"), false);
+    addOption(cbIFelevCsak, sheet);
+    cbMent = CheckBox("cbMent", QStringLiteral("Átvitel után automata mentés"), true);
+    addOption(cbMent, documents);
+    cbKilep = CheckBox("cbKilep", QStringLiteral("Mentés után programok bezárása"), false);
+    addOption(cbKilep, documents);
+    connect(cbMent, &QCheckBox::toggled, this, [this] { targetOptionsUpdated(); });
+    targetOptionsUpdated();
+}
+
+exporttarget::AfterTransfer TfrmExportOfDiakJegyek::afterTransfer() const {
+    if (!cbMent->isChecked())
+        return exporttarget::AfterTransfer::LeaveOpen;
+    return cbKilep->isChecked() ? exporttarget::AfterTransfer::SaveAndQuit
+                                : exporttarget::AfterTransfer::Save;
+}
+
+void TfrmExportOfDiakJegyek::targetOptionsUpdated() {
+    if (cbKilep)
+        cbKilep->setEnabled(cbMent->isEnabled() && cbMent->isChecked());
+}
+
+QList<ExportBlock> TfrmExportOfDiakJegyek::blocks() const {
+    // The user is the class teacher: the title names the student too.
+    const QString title =
+        m_studentName.isEmpty()
+            ? userFullName()
+            : exportlines::GroupTitleLine(userFullName(), QStringLiteral(", "), m_studentName);
+    return {exportbuilders::TextLinesBlock(title, m_lines)};
+}
+
+ExportLayout TfrmExportOfDiakJegyek::layout() const {
+    return exportbuilders::TextLinesLayout();
+}

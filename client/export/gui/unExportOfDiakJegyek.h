@@ -1,0 +1,38 @@
+#pragma once
+
+#include "export/gui/GuiBlockExportDialog.h"
+
+class QCheckBox;
+
+// "Jegyek exportálása" of the class teacher's per-student grade window: the grade text of the
+// student shown, under the user's and the student's name. Check boxes take the place of the
+// after-transfer choice.
+class TfrmExportOfDiakJegyek : public BlockExportDialog {
+    Q_OBJECT
+public:
+    TfrmExportOfDiakJegyek(ServiceContext &ctx, PrinterSeam &printers, QWidget *parent = nullptr);
+    // The window's text lines and the student they belong to, set by the window.
+    void setLines(const QStringList &lines) { m_lines = lines; }
+    void setStudentName(const QString &name) { m_studentName = name; }
+
+    // Save after the transfer when "automata mentés" is checked, and close the programs too
+    // when "programok bezárása" is checked as well.
+    exporttarget::AfterTransfer afterTransfer() const override;
+
+    QCheckBox *cbVonalaz = nullptr;    // "Megvonalazza"
+    QCheckBox *cbIFelevCsak = nullptr; // "Csak I. félév"
+    QCheckBox *cbMent = nullptr;       // "Átvitel után automata mentés" (instead of the combo)
+    QCheckBox *cbKilep = nullptr;      // "Mentés után programok bezárása"
+
+protected:
+    QList<ExportBlock> blocks() const override;
+    ExportLayout layout() const override;
+    QString pdfTitle() const override { return QStringLiteral("Jegyek"); }
+    QString filePrefix() const override { return QStringLiteral("OsztályfőnökiJegyek"); }
+    // "programok bezárása" only while "automata mentés" is enabled and checked.
+    void targetOptionsUpdated() override;
+
+private:
+    QStringList m_lines;
+    QString m_studentName;
+};

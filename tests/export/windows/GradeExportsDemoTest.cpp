@@ -1,0 +1,203 @@
+// The grade windows' "Exportálás" against the demo service: each opens its dialog, which
+// writes what the window shows.
+#include "app/AppContext.h"
+#include "app/gui/GuiGradeExports.h"
+#include "app/gui/unMain.h"
+#include "base/gui/GuiDialogSeam.h"
+#include "export/PdfImages.h"
+#include "export/PdfWords.h"
+#include "export/gui/GuiExportDialog.h"
+#include "export/gui/unExportJegyek.h"
+#include "export/windows/FakePrinter.h"
+#include "grades/gui/GuiGradeWindows.h"
+#include "grades/gui/unBukasok.h"
+#include "grades/gui/unDiakJegyek.h"
+#include "grades/gui/unJegyStat.h"
+#include "grades/gui/unJegyek.h"
+#include "grades/gui/unOfDiakJegyek.h"
+#include "support/DemoContext.h"
+#include "support/DemoService.h"
+#include "support/DemoSuite.h"
+#include "support/MessageRecorder.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QDate demoToday(2025, 3, 12);
+
+// Shows nothing; an export dialog shown modally is run by `onExport` instead.
+struct ScriptedDialogs : DialogSeam {
+    QStringList modalTitles;
+    std::function<void(ExportDialog &)> onExport;
+    std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return std::nullopt; }
+    void showModal(QDialog &dialog) override {
+        modalTitles.append(dialog.windowTitle());
+        if (auto *exportDialog = dynamic_cast<ExportDialog *>(&dialog); exportDialog && onExport)
+            onExport(*exportDialog);
+    }
+};
+
+class GradeExportsDemo : public DemoSuite<GradeExportsDemo> {
+public:
+    static QStringList serviceArguments() {
+        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
+    }
+
+protected:
+    void SetUp() override {
+        DemoSuite::SetUp();
+        ctx.messages.setBackend(&rec);
+        UseDemoService(ctx, dir, *service);
+        printer = std::make_unique<FakePrinter>(dir.filePath(QStringLiteral("printed.pdf")));
+        main = std::make_unique<TfrmMain>(ctx, QStringList());
+        windows = std::make_unique<GradeWindows>(
+            ctx, ctx.grades, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        exports = std::make_unique<GradeExportDialogs>(ctx, *printer, dialogs);
+        windows->setExporter([this](GradeWindow &window) { exports->Open(window); });
+    }
+    void TearDown() override {
+        exports.reset();
+        windows.reset();
+        main.reset();
+    }
+
+    // Runs the export dialog the next "Exportálás" opens, to `target`.
+    void exportTo(ExportTarget target, std::function<void(ExportDialog &)> prepare = {}) {
+        dialogs.onExport = [target, prepare](ExportDialog &dialog) {
+            dialog.setTarget(target);
+            if (prepare)
+                prepare(dialog);
+            dialog.RunExport();
+        };
+    }
+    QString onlyFile(const QString &folder) const {
+        const QStringList names =
+            QDir(ctx.folders.dataFolder + folder).entryList(QDir::Files, QDir::Name);
+        return names.size() == 1 ? ctx.folders.dataFolder + folder + QLatin1Char('/') + names[0]
+                                 : QString();
+    }
+    static QString read(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder rec;
+    AppContext ctx;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<FakePrinter> printer;
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<GradeWindows> windows;
+    std::unique_ptr<GradeExportDialogs> exports;
+};
+
+TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterwards) {
+    SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
+    windows->OpenGroupGrades();
+    TfrmJegyek &w = windows->groupGrades();
+    ASSERT_GT(w.ComboBox1->count(), 1);
+    w.cbAutoTable->setChecked(false);
+    w.Arrow2->click();
+    w.cbAutoTable->setChecked(true);
+    const int students = w.rowCount() - 1;
+    const QString secondName = w.cellText(1, 1);
+    dialogs.modalTitles.clear();
+
+    exportTo(ExportTarget::TextFile, [](ExportDialog &dialog) {
+        static_cast<TfrmExportJegyek &>(dialog).cbOsszes->setCurrentIndex(1);
+    });
+    w.BitBtn2->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    // The export dialog alone: no table view opened while the groups were walked.
+    EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Jegyek exportálása")});
+    const QString text = read(onlyFile(QStringLiteral("txt")));
+    const int groups = w.ComboBox1->count();
+    EXPECT_EQ(text.count(QStringLiteral("\r\n\f\r\n")), groups - 1);
+    EXPECT_EQ(text.count(DemoService::teacher().fullName + QStringLiteral(", ")), groups);
+    EXPECT_TRUE(text.contains(QStringLiteral("\t") + secondName + QStringLiteral(": \t")));
+    // The group titles are the taught groups' names, not the sheet titles with their numbers.
+    for (int i = 0; i < groups; ++i)
+        EXPECT_FALSE(text.contains(w.ComboBox1->itemText(i))) << i;
+    EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
+    EXPECT_EQ(w.rowCount() - 1, students);
+    EXPECT_EQ(w.cellText(1, 1), secondName);
+    EXPECT_TRUE(w.cbAutoTable->isChecked());
+
+    // Printed on the one printer, whose landscape orientation stays. The dialog is the same
+    // one, with the choices of the first run.
+    exportTo(ExportTarget::Printer, [](ExportDialog &dialog) {
+        EXPECT_EQ(static_cast<TfrmExportJegyek &>(dialog).cbOsszes->currentIndex(), 1);
+    });
+    w.BitBtn2->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    EXPECT_EQ(printer->pdf.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(FindWord(PdfWords(dir.filePath(QStringLiteral("printed.pdf"))),
+                       secondName.section(' ', 0, 0))
+                  .page,
+              1);
+}
+
+TEST_F(GradeExportsDemo, StatisticsPdfCarriesTheThreeCharts) {
+    SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
+    windows->OpenStatistics();
+    TfrmJegyStat &w = windows->statistics();
+    ASSERT_TRUE(w.isVisible());
+    exportTo(ExportTarget::PdfFile);
+    w.BitBtn2->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    EXPECT_TRUE(
+        dialogs.modalTitles.contains(QStringLiteral("Jegyek statisztikájának exportálása")));
+    const QString pdf = onlyFile(QStringLiteral("pdf"));
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(QFileInfo(pdf).fileName().startsWith(QStringLiteral("JegyStatiszt_")));
+    EXPECT_EQ(PdfImages(pdf).size(), 3);
+    const QList<PdfWord> words = PdfWords(pdf);
+    EXPECT_EQ(FindWord(words, QStringLiteral("átlaga:")).page, 1);
+}
+
+TEST_F(GradeExportsDemo, AtRiskOwnAndClassTeacherGradesOpenTheirDialogs) {
+    SignInToDemo(ctx, DemoService::classTeacher(), Session::Teacher);
+    windows->OpenAtRisk();
+    exportTo(ExportTarget::TextFile);
+    windows->atRisk().BitBtn2->click();
+    const QString atRisk = read(onlyFile(QStringLiteral("txt")));
+    EXPECT_TRUE(atRisk.contains(windows->atRisk().lines().last())) << atRisk.toStdString();
+    EXPECT_TRUE(QFileInfo(onlyFile(QStringLiteral("txt")))
+                    .fileName()
+                    .startsWith(QStringLiteral("BukásraÁllók_")));
+
+    windows->OpenStudentGrades();
+    TfrmOfDiakJegyek &student = windows->studentGrades();
+    exportTo(ExportTarget::PdfFile);
+    student.BitBtn2->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    const QList<PdfWord> words = PdfWords(onlyFile(QStringLiteral("pdf")));
+    // The title names the class teacher and the student shown.
+    const QString surname = student.selectedStudent().section(' ', 0, 0);
+    EXPECT_EQ(FindWord(words, surname).page, 1);
+    EXPECT_EQ(FindWord(words, QStringLiteral("****")).page, 1);
+}
+
+TEST_F(GradeExportsDemo, OwnGradesOfTheStudent) {
+    SignInToDemo(ctx, DemoService::student(), Session::Student);
+    windows->OpenOwnGrades();
+    exportTo(ExportTarget::TextFile);
+    windows->ownGrades().BitBtn2->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    const QString text = read(onlyFile(QStringLiteral("txt")));
+    EXPECT_TRUE(text.startsWith(DemoService::student().fullName + QStringLiteral("\r\n\r\n**** ")));
+}
+
+} // namespace

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "service/catalogue/Request.h"
+#include "service/loaders/ServiceContext.h"
+#include "support/DemoService.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Points `ctx` at the demo service: temporary and data folders inside `dir`, the service's
+// site and institute, the runner ready; an emergency stop fails the test.
+inline void UseDemoService(ServiceContext &ctx, const QTemporaryDir &dir,
+                           const DemoService &service) {
+    ctx.folders.tempFolder = dir.filePath(QStringLiteral("tmp/"));
+    ctx.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
+    ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
+    ctx.site = service.site();
+    ctx.session.instituteCode = DemoService::defaultInstituteCode();
+    ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+    ctx.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
+}
+
+// The sign-in request and the role chooser, as the sign-in sequence runs them.
+inline void SignInToDemo(ServiceContext &ctx, const DemoService::Account &account,
+                         Session::Role role) {
+    ctx.session.userFullName = account.fullName;
+    ctx.session.role = role;
+    ASSERT_TRUE(ctx.runner.run(Request::of(
+        RequestId::reqLoginCheck, QString(),
+        {{QStringLiteral("bbbb"), account.login}, {QStringLiteral("cccc"), account.password}})));
+    ASSERT_TRUE(ctx.runner.run(Request::of(RequestId::reqRoleChooser)));
+}
