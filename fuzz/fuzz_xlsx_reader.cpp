@@ -4,32 +4,34 @@
 // without it nearly every change to the XML inside a seed would only meet the checksum test.
 #include "service/xlsx/MibReadXlsx.h"
 
-#include <QDir>
-#include <QFile>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 #include <unistd.h>
 #include <zlib.h>
 
 namespace {
 
-// One file per fuzzing process, rewritten for every input and removed at exit.
-const QString &InputPath() {
-    static const QString path = [] {
-        QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/zenobit_fuzz_xlsx_XXXXXX";
-        const int fd = mkstemp(pattern.data());
-        if (fd < 0) {
-            std::perror("mkstemp");
+// One file per fuzzing process, in memory: rewriting a file on disk for every input cost more
+// than reading it (the file system flushes a truncated file on close). The reader still opens
+// it by its path.
+int InputFile() {
+    static const int fd = [] {
+        const int created = memfd_create("zenobit_fuzz_xlsx", MFD_CLOEXEC);
+        if (created < 0) {
+            std::perror("memfd_create");
             std::abort();
         }
-        close(fd);
-        static const QByteArray created = pattern;
-        std::atexit([] { std::remove(created.constData()); });
-        return QFile::decodeName(pattern);
+        return created;
     }();
+    return fd;
+}
+
+const QString &InputPath() {
+    static const QString path = QStringLiteral("/proc/self/fd/%1").arg(InputFile());
     return path;
 }
 
@@ -84,11 +86,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-    QFile file(InputPath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (ftruncate(InputFile(), 0) != 0 ||
+        pwrite(InputFile(), data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
-    file.write(reinterpret_cast<const char *>(data), qint64(size));
-    file.close();
 
     TMibReadXlsx reader(InputPath());
     for (int sheet = 0; sheet <= reader.SheetCount() + 1; ++sheet) {

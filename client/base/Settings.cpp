@@ -48,8 +48,10 @@ QColor WinColor(quint32 value) {
 }
 
 void SortNames(QStringList &names) {
+    // Repeats go before sorting: a file may list one name thousands of times, and each
+    // comparison in the Hungarian collation is costly.
+    names.removeDuplicates();
     SortHungarian(names);
-    names.erase(std::unique(names.begin(), names.end()), names.end());
 }
 
 void AddName(QStringList &names, const QString &entry) {

@@ -28,8 +28,14 @@ private:
 // The private per-user temporary folder (mode 0700), created when missing; ends with '/'.
 // Empty when no safe folder can be had.
 QString privateTempFolder();
-// Writes a file readable only by the user (mode 0600), replacing any earlier one.
+// Writes a file readable only by the user (mode 0600), replacing any earlier one. On failure
+// nothing is left at `path` and lastWriteFailure() tells why.
 bool writePrivateFile(const QString &path, const QByteArray &data);
+
+// Why the last failed write, rename or file creation of this thread failed, as far as the user
+// can act on it.
+enum class WriteFailure { NoSpace, NotWritable, Other };
+WriteFailure lastWriteFailure();
 // Makes an existing file readable only by the user.
 bool restrictToUser(const QString &path);
 

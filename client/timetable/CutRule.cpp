@@ -10,7 +10,8 @@ constexpr int showFlagsBase = 1; // items 1..4: category, info 1..3
 const std::array<int, CutRule::InfoCount> infoMarkerPositions = {5, 39, 73};
 constexpr int unusedPairCount = 11;
 
-int NumberAt(const QStringList &items, int position) {
+// Views, not copies: only the first hundred or so items are ever read.
+int NumberAt(const QList<QStringView> &items, int position) {
     if (position >= items.size())
         return 0;
     bool ok = false;
@@ -29,7 +30,7 @@ QString Flag(bool on) {
 } // namespace
 
 CutRule ApplyCutRuleString(const QString &text) {
-    const QStringList items = text.split(QLatin1Char(','));
+    const QList<QStringView> items = QStringView(text).split(u',');
     CutRule rule;
     rule.showCategory = NumberAt(items, showFlagsBase) == 1;
     for (int n = 0; n < CutRule::InfoCount; ++n) {

@@ -88,19 +88,46 @@ bool writePrivateFile(const QString &path, const QByteArray &data) {
         open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return false;
+    // The clean-up after a failure must not hide why it failed.
+    const auto fail = [&] {
+        const int error = errno;
+        close(fd);
+        unlink(name.constData());
+        errno = error;
+        return false;
+    };
     qsizetype done = 0;
     while (done < data.size()) {
         const ssize_t n = write(fd, data.constData() + done, size_t(data.size() - done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            close(fd);
-            unlink(name.constData());
-            return false;
+            return fail();
         }
         done += n;
     }
-    return close(fd) == 0;
+    if (close(fd) != 0) {
+        const int error = errno;
+        unlink(name.constData());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+WriteFailure lastWriteFailure() {
+    switch (errno) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteFailure::NoSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteFailure::NotWritable;
+    default:
+        return WriteFailure::Other;
+    }
 }
 
 bool restrictToUser(const QString &path) {

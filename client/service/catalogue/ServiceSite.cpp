@@ -29,14 +29,14 @@ QString ServiceSite::instituteHost(const QString &instituteCode) const {
 }
 
 namespace {
-bool matches(const QString &value, const char *pattern) {
-    const QRegularExpression re(QString::fromLatin1(pattern));
+bool matches(const QString &value, const QRegularExpression &re) {
     return re.match(value).hasMatch();
 }
 
 // Address without anything that could split, quote or cut short a command-line argument.
 bool isPlainAddress(const QString &value) {
-    return matches(value, R"(^https?://[^\s"\\\x00-\x1f\x7f]+$)");
+    static const QRegularExpression re(QStringLiteral(R"(^https?://[^\s"\\\x00-\x1f\x7f]+$)"));
+    return matches(value, re);
 }
 
 bool anyText(const QString &) {
@@ -46,16 +46,20 @@ bool validScheme(const QString &v) {
     return v == QLatin1String("http") || v == QLatin1String("https");
 }
 bool validDomain(const QString &v) {
-    return matches(v, R"(^[A-Za-z0-9.-]+(:[0-9]{1,5})?$)");
+    static const QRegularExpression re(QStringLiteral(R"(^[A-Za-z0-9.-]+(:[0-9]{1,5})?$)"));
+    return matches(v, re);
 }
+// Keys and institute codes: letters, digits and hyphens.
 bool validKey(const QString &v) {
-    return matches(v, R"(^[A-Za-z0-9-]+$)");
+    static const QRegularExpression re(QStringLiteral(R"(^[A-Za-z0-9-]+$)"));
+    return matches(v, re);
 }
 bool validToken(const QString &v) {
-    return matches(v, R"(^[A-Za-z0-9_-]+$)");
+    static const QRegularExpression re(QStringLiteral(R"(^[A-Za-z0-9_-]+$)"));
+    return matches(v, re);
 }
 bool validCode(const QString &v) {
-    return matches(v, R"(^[A-Za-z0-9-]+$)");
+    return validKey(v);
 }
 
 // "Key=value   ; note": a semicolon after a blank starts a comment.

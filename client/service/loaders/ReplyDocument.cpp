@@ -25,6 +25,16 @@ std::optional<QByteArray> fail(QString *error, const QString &text) {
     return std::nullopt;
 }
 
+// What the user is told when the file cannot be written, with the reason when one is known.
+QString WriteFailedText(const QString &path, platform::WriteFailure why) {
+    QString text = QStringLiteral("Nem sikerült a fájl írása:\r") + path;
+    if (why == platform::WriteFailure::NoSpace)
+        text += QStringLiteral("\rNincs elég szabad hely a lemezen.");
+    else if (why == platform::WriteFailure::NotWritable)
+        text += QStringLiteral("\rA mappa nem írható.");
+    return text;
+}
+
 QJsonValue item2(const QJsonValue &value) {
     return value.isObject() ? value.toObject().value(QStringLiteral("Item2")) : QJsonValue();
 }
@@ -84,13 +94,13 @@ bool SaveReplyDocument(const QString &replyFile, const QString &targetPath,
         messages.ShowError(QString(), BadDocumentText + error);
         return false;
     }
-    const QString writeFailed = QStringLiteral("Nem sikerült a fájl írása:\r") + targetPath;
     if (check) {
         // Checked as a file beside the target, then moved over it in one step.
         const QString candidate = targetPath + QStringLiteral(".part");
         if (!platform::writePrivateFile(candidate, *bytes)) {
+            const platform::WriteFailure why = platform::lastWriteFailure();
             QFile::remove(candidate);
-            messages.ShowError(QString(), writeFailed);
+            messages.ShowError(QString(), WriteFailedText(targetPath, why));
             return false;
         }
         const QString reason = check(candidate);
@@ -101,8 +111,9 @@ bool SaveReplyDocument(const QString &replyFile, const QString &targetPath,
         }
         if (std::rename(QFile::encodeName(candidate).constData(),
                         QFile::encodeName(targetPath).constData()) != 0) {
+            const platform::WriteFailure why = platform::lastWriteFailure();
             QFile::remove(candidate);
-            messages.ShowError(QString(), writeFailed);
+            messages.ShowError(QString(), WriteFailedText(targetPath, why));
             return false;
         }
         return true;
@@ -110,7 +121,7 @@ bool SaveReplyDocument(const QString &replyFile, const QString &targetPath,
     QSaveFile target(targetPath);
     if (!target.open(QIODevice::WriteOnly) || target.write(*bytes) != bytes->size() ||
         !target.commit()) {
-        messages.ShowError(QString(), writeFailed);
+        messages.ShowError(QString(), WriteFailedText(targetPath, platform::WriteFailure::Other));
         return false;
     }
     platform::restrictToUser(targetPath);

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 namespace {
 
@@ -75,6 +76,30 @@ struct Client {
             EXPECT_TRUE(temporary || archived) << why << ": " << file.toStdString();
         }
     }
+};
+
+// A small file system of its own in place of a folder, so that a save really finds the disk
+// full or the folder read-only (permissions alone do not stop root). Needs the right to mount.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString &folder) : m_path(QFile::encodeName(folder)) {
+        m_mounted = mount("zenobit-test", m_path.constData(), "tmpfs", 0, kOptions) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted)
+            umount2(m_path.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+    bool makeWritable() {
+        return mount("zenobit-test", m_path.constData(), "tmpfs", MS_REMOUNT, kOptions) == 0;
+    }
+
+private:
+    static constexpr const char *kOptions = "size=4m,mode=0700";
+    QByteArray m_path;
+    bool m_mounted = false;
 };
 
 class BadInputTable : public DemoSuite<BadInputTable> {
@@ -212,6 +237,70 @@ TEST_F(BadInputTable, ABadWorkbookNeverReplacesTheGoodOne) {
         service->clearFault();
     }
     client.expectOnlyOwnFiles("bad workbooks");
+}
+
+TEST_F(BadInputTable, AWorkbookThatCannotBeSavedLeavesTheGoodOneAndSaysWhy) {
+    struct Case {
+        const char *name;
+        const char *afterDownload; // shell commands run once curl has written the reply
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"full disk", "head -c 8M /dev/zero > \"$dir/filler\" 2>/dev/null",
+         "Nincs elég szabad hely a lemezen."},
+        {"read-only folder", "mount -o remount,ro \"$dir\"", "A mappa nem írható."},
+    };
+    for (const Case &c : cases) {
+        Client client(*service);
+        // The temporary folder, where the workbook the windows read is kept.
+        const QString folder = client.context.folders.tempFolder;
+        SmallDisk disk(folder);
+        if (!disk.mounted())
+            GTEST_SKIP() << "mounting a small tmpfs needs root (CAP_SYS_ADMIN)";
+        ASSERT_TRUE(client.signIn(DemoService::classTeacher())) << c.name;
+        ASSERT_TRUE(client.grades.LoadInternalTeacherId()) << c.name;
+        ASSERT_TRUE(client.grades.LoadTeacherGradeWorkbook(L("Jegyek"))) << c.name;
+        const QString path = client.context.runner.files().teacherGradeWorkbook;
+        const QByteArray good = ReadFile(path);
+        ASSERT_TRUE(good.startsWith("PK")) << c.name;
+        const QStringList archived =
+            QDir(client.context.folders.archiveFolder()).entryList(QDir::Files);
+
+        // curl as usual; once the reply is in, the disk fills up or the folder turns read-only.
+        const QString wrapper = client.dir.filePath(QStringLiteral("curl-then-fail.sh"));
+        QFile script(wrapper);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ncurl \"$@\"\nstatus=$?\ndir='" + QFile::encodeName(folder) +
+                     "'\n" + c.afterDownload + "\nexit $status\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        client.context.runner.setCurlProgram(wrapper);
+        client.recorder.boxes.clear();
+        client.recorder.answers = {true}; // fetch it again
+        EXPECT_FALSE(client.grades.LoadTeacherGradeWorkbook(L("Jegyek"))) << c.name;
+        client.context.runner.setCurlProgram(QString());
+
+        ASSERT_EQ(client.recorder.boxes.size(), 2) << c.name; // the question, then why
+        const MessageRecorder::Box &box = client.recorder.boxes[1];
+        EXPECT_EQ(box.icon, MessageBackend::Icon::Error) << c.name;
+        EXPECT_TRUE(box.text.startsWith(L("Nem sikerült a fájl írása:\r") + path) &&
+                    box.text.endsWith(L(c.reason)))
+            << c.name << ": " << box.text.toStdString();
+        EXPECT_EQ(ReadFile(path), good) << c.name;
+        EXPECT_FALSE(QFile::exists(path + QStringLiteral(".part"))) << c.name;
+        EXPECT_EQ(QDir(client.context.folders.archiveFolder()).entryList(QDir::Files), archived)
+            << c.name;
+
+        // With room again the same command works.
+        ASSERT_TRUE(disk.makeWritable()) << c.name;
+        QFile::remove(folder + QStringLiteral("filler"));
+        QFile::remove(wrapper);
+        client.expectOnlyOwnFiles(c.name);
+        client.recorder.boxes.clear();
+        client.recorder.answers = {true};
+        EXPECT_TRUE(client.grades.LoadTeacherGradeWorkbook(L("Jegyek"))) << c.name;
+        EXPECT_EQ(client.recorder.boxes.size(), 1) << c.name; // the question alone
+    }
 }
 
 TEST_F(BadInputTable, AnUnreadableSettingsFileGivesDefaultsAndIsNotOverwritten) {
