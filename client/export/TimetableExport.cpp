@@ -1,6 +1,10 @@
 #include "export/TimetableExport.h"
 
 #include "export/PrintJob.h"
+#include "timetable/CalendarNames.h"
+
+#include <QDateTime>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +178,64 @@ GeneratedTable MakeGeneratedTable(const TimetableWeek &week, bool lessonZero, in
         table.cells.append(row);
     }
     return table;
+}
+
+int WordDayColumnWidth(bool landscape) {
+    return landscape ? 48 : 30;
+}
+
+QString ListLessonText(const QString &title) {
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < title.size(); ++i)
+        if (title.at(i).unicode() < 32)
+            last = i;
+    if (last < 0)
+        return title;
+    QString text;
+    for (const QChar c : title.left(last))
+        text += c.unicode() < 32 ? QStringLiteral(", ") : QString(c);
+    return text;
+}
+
+namespace {
+
+// "08:00" from the lesson's own start or end member, else from the time of its ISO date-time.
+QString LessonTime(const QJsonObject &element, const QString &member, const QString &dateTime) {
+    const QJsonValue own = element.value(member);
+    if (own.isString() && !own.toString().isEmpty())
+        return own.toString();
+    const QDateTime time = QDateTime::fromString(element.value(dateTime).toString(), Qt::ISODate);
+    return time.isValid() ? time.time().toString(QStringLiteral("HH:mm")) : QString();
+}
+
+} // namespace
+
+QList<ListDay> ListDays(const QJsonArray &reply, bool withTimes) {
+    QList<ListDay> days;
+    QString lastDate;
+    for (const QJsonValue &value : reply) {
+        const QJsonObject element = value.toObject();
+        const QJsonValue category = element.value(QStringLiteral("TantargyKategoria"));
+        if (category.isNull() || category.isUndefined())
+            continue;
+        const QString date = element.value(QStringLiteral("datum")).toString().left(10);
+        if (days.isEmpty() || date != lastDate) {
+            days.append({date + QStringLiteral(", ") + DayNameOfDate(date), {}});
+            lastDate = date;
+        }
+        QString line = QStringLiteral("\t") +
+                       element.value(QStringLiteral("hanyadikora")).toVariant().toString() +
+                       QStringLiteral(".\t");
+        const QString start =
+            LessonTime(element, QStringLiteral("OraKezdete"), QStringLiteral("start"));
+        const QString end = LessonTime(element, QStringLiteral("OraVege"), QStringLiteral("end"));
+        // A lesson sent without times gets no empty brackets.
+        if (withTimes && !(start.isEmpty() && end.isEmpty()))
+            line += QLatin1Char('(') + start + QLatin1Char('-') + end + QStringLiteral(") ");
+        line += ListLessonText(element.value(QStringLiteral("title")).toString());
+        days.last().lessons.append(line);
+    }
+    return days;
 }
 
 void PrintTimetableList(PrintJob &job, const QList<TimetableWeek> &weeks, const QFont &font,

@@ -81,6 +81,23 @@ QList<int> GeneratedTableLessons(bool lessonZero, int lastLessonIndex);
 GeneratedTable MakeGeneratedTable(const TimetableWeek &week, bool lessonZero, int lastLessonIndex,
                                   bool fullText);
 
+// The word processor's table form: the width of each day column in millimetres, the lesson
+// column being 10 mm. Five 48 mm days fit across a landscape A4 page, five 30 mm ones across a
+// portrait one.
+int WordDayColumnWidth(bool landscape);
+
+// The word processor's list form of a week: a heading per day and a line per lesson.
+struct ListDay {
+    QString heading;     // "2024-11-18, hétfő"
+    QStringList lessons; // "\t1.\t(08:00-08:45) Matematika, 9.A"
+};
+// The lesson text of a title: the title up to its last line break, the breaks before it written
+// as ", "; a one-line title is the lesson text whole.
+QString ListLessonText(const QString &title);
+// The lessons of a calendar reply by day, in reply order; `withTimes` puts the lesson's start
+// and end before its text.
+QList<ListDay> ListDays(const QJsonArray &reply, bool withTimes);
+
 // The list print: each week on a page of its own in `font`, with its line step.
 void PrintTimetableList(PrintJob &job, const QList<TimetableWeek> &weeks, const QFont &font,
                         const QString &footerLine);

@@ -419,3 +419,39 @@ TEST(TimetableCalendar, ARoomsEventsTakeTheRoomAsTheirPlace) {
         {WeekOf(reply, QStringLiteral("10.B"))}, TimetableKind::Class, QStringLiteral("10.B"));
     EXPECT_NE(lessons[0].uid, other[0].uid);
 }
+
+TEST(TimetableDocument, DayColumnsFitTheirPage) {
+    // The lesson column and five days across A4: 297 mm landscape, 210 mm portrait.
+    EXPECT_EQ(WordDayColumnWidth(true), 48);
+    EXPECT_EQ(WordDayColumnWidth(false), 30);
+    EXPECT_LE(10 + 5 * WordDayColumnWidth(true), 297);
+    EXPECT_LE(10 + 5 * WordDayColumnWidth(false), 210);
+}
+
+TEST(TimetableDocument, ListFormLessonTexts) {
+    struct Case {
+        const char16_t *title, *text;
+    } cases[] = {
+        {u"Matematika\n9.A\n205", u"Matematika, 9.A"},
+        {u"Matematika\n9.A", u"Matematika"},
+        {u"Matematika", u"Matematika"}, // one line: the whole title, not an empty text
+        {u"Mat\r\n9.A\n205", u"Mat, , 9.A"},
+        {u"", u""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ListLessonText(QString::fromUtf16(c.title)), QString::fromUtf16(c.text));
+
+    const QList<ListDay> days = ListDays(Reply(classWeek), true);
+    ASSERT_EQ(days.size(), 3);
+    EXPECT_EQ(days[0].heading, QStringLiteral("2024-11-18, hétfő"));
+    EXPECT_EQ(days[0].lessons,
+              QStringList{QStringLiteral("\t1.\t(08:00-08:45) Matematika, Kiss Anna")});
+    EXPECT_EQ(days[2].lessons, QStringList{QStringLiteral("\t8.\tSzakkör")}); // no times sent
+    const QList<ListDay> plain = ListDays(Reply(R"([{"TantargyKategoria": "Fizika",
+        "datum": "2024-11-18T00:00:00", "hanyadikora": 3, "title": "Fizika\n10.B\nLabor",
+        "OraKezdete": "10:00", "OraVege": "10:45"}])"),
+                                          true);
+    EXPECT_EQ(plain[0].lessons[0], QStringLiteral("\t3.\t(10:00-10:45) Fizika, 10.B"));
+    EXPECT_EQ(ListDays(Reply(classWeek), false)[1].lessons[0],
+              QStringLiteral("\t2.\tAngol nyelv, Nagy Éva"));
+}
