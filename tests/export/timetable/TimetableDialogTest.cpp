@@ -350,9 +350,8 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
     dialog->BitBtn6->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QStringList files = filesIn(QStringLiteral("ics"));
-    ASSERT_EQ(files.size(), 1);
+    ASSERT_EQ(files.size(), 1); // and no half-written file beside it
     EXPECT_TRUE(files[0].endsWith(QStringLiteral(".ics")));
-    EXPECT_TRUE(filesIn(QStringLiteral("ics")).filter(QStringLiteral(".part")).isEmpty());
 
     icalcomponent *calendar = icalparser_parse_string(Text(files[0]).toUtf8().constData());
     ASSERT_NE(calendar, nullptr);
@@ -395,4 +394,20 @@ TEST_F(TimetableDialog, BulkExportWritesOneFileForEveryCheckedTeacher) {
         ASSERT_EQ(mine.size(), 1) << name.toStdString();
         EXPECT_TRUE(Text(mine[0]).startsWith(name + QStringLiteral("\r\n\r\n")));
     }
+}
+
+TEST_F(TimetableDialog, WithoutAPrinterOneBoxAndNoWeekWalked) {
+    signIn(DemoService::teacher());
+    const int start = ctx.timetable.weeks.CurrentWeekIndex;
+    TfrmOrarend &w = ownTimetableOn(start);
+    printer.installed = false;
+    dialog->setTarget(ExportTarget::Printer);
+    dialog->cbKetHetes->setCurrentIndex(2);
+    service->clearRequests();
+    dialog->BitBtn6->click();
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Error);
+    EXPECT_TRUE(rec.boxes[0].text.contains(QStringLiteral("nyomtató")));
+    EXPECT_TRUE(service->requests().isEmpty());
+    EXPECT_EQ(w.cbHetek->currentIndex(), start);
 }
