@@ -113,7 +113,7 @@ void CreateDataFolders(const Folders &folders) {
     QDir dir;
     dir.mkpath(folders.dataFolder);
     for (const QString &sub : {folders.docFolder(), folders.pdfFolder(), folders.txtFolder(),
-                               folders.xlsFolder(), folders.archiveFolder()})
+                               folders.xlsFolder(), folders.icsFolder(), folders.archiveFolder()})
         dir.mkpath(sub);
     // Downloads hold pupils' grades and names: the user's only. Exports are the user's to share.
     QFile::setPermissions(folders.archiveFolder(),

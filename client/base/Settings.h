@@ -24,6 +24,7 @@ struct Folders {
     QString pdfFolder() const { return dataFolder + QStringLiteral("pdf/"); }
     QString txtFolder() const { return dataFolder + QStringLiteral("txt/"); }
     QString xlsFolder() const { return dataFolder + QStringLiteral("xls/"); }
+    QString icsFolder() const { return dataFolder + QStringLiteral("ics/"); } // calendar files
     QString archiveFolder() const { return dataFolder + QStringLiteral("eKreta/"); }
 };
 

@@ -15,7 +15,7 @@ struct TargetTexts {
     const char16_t *busy;
 };
 
-constexpr std::array<TargetTexts, ExportTargetCount> Texts{{
+constexpr std::array<TargetTexts, ExportTargetCount + 1> Texts{{
     {u"Exportálás MS Excel-be", u"Munkára! Adatok átvitele MS Excel-be!",
      u"Adatok átvitele Excelbe..."},
     {u"Exportálás MS Word-be", u"Munkára! Adatok átvitele MS Word-be!",
@@ -25,6 +25,8 @@ constexpr std::array<TargetTexts, ExportTargetCount> Texts{{
      u"Adatok átvitele TXT file-ba..."},
     {u"Exportálás Adobe PDF file-ba", u"Munkára! Adatok átvitele PDF file-ba!",
      u"Adatok átvitele Pdf file-ba..."},
+    {u"Exportálás naptárfájlba (.ics)", u"Munkára! Adatok átvitele naptárfájlba!",
+     u"Adatok átvitele naptárfájlba..."},
 }};
 
 const TargetTexts &TextsOf(ExportTarget target) {
@@ -73,6 +75,8 @@ QString ExportFileName(const Folders &folders, ExportTarget target, const QStrin
         return folders.docFolder() + stem;
     case ExportTarget::TextFile:
         return folders.txtFolder() + stem + QStringLiteral(".txt");
+    case ExportTarget::Calendar:
+        return folders.icsFolder() + stem + QStringLiteral(".ics");
     case ExportTarget::PdfFile:
     case ExportTarget::Printer:
         break;

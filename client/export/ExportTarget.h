@@ -12,9 +12,11 @@ enum class ExportTarget {
     WordProcessor = 1,
     Printer = 2,
     TextFile = 3,
-    PdfFile = 4
+    PdfFile = 4,
+    Calendar = 5 // an iCalendar file; the timetable dialog's sixth item only
 };
 
+// The targets every dialog offers (all but the calendar file).
 constexpr int ExportTargetCount = 5;
 
 // A set of targets: the targets an option of a dialog applies to.

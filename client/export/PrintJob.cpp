@@ -60,6 +60,20 @@ void PrintJob::SetFont(int points, bool bold, bool italic) {
         m_painter.setFont(m_font);
 }
 
+void PrintJob::SetFont(const QFont &font) {
+    m_font = font;
+    if (m_painter.isActive())
+        m_painter.setFont(m_font);
+}
+
+int PrintJob::resolutionY() const {
+    return m_device.logicalDpiY();
+}
+
+int PrintJob::TextHeight() const {
+    return m_painter.isActive() ? m_painter.fontMetrics().height() : 0;
+}
+
 void PrintJob::PrintText(int x, int y, const QString &text) {
     if (!m_painter.isActive() || text.isEmpty())
         return;

@@ -39,6 +39,13 @@ public:
     void NewPage();
 
     void SetFont(int points, bool bold = false, bool italic = false);
+    // A font of the user's choice (the timetable prints' fonts).
+    void SetFont(const QFont &font);
+    const QFont &font() const { return m_font; }
+    // The device's vertical resolution in dots per inch.
+    int resolutionY() const;
+    // The height of a line of text in the current font.
+    int TextHeight() const;
     void PrintText(int x, int y, const QString &text);
     int TextWidth(const QString &text) const;
     // `text` in lines no wider than `width` pixels in the current font, broken at blanks (a

@@ -37,6 +37,7 @@ bool TimetableLoader::LoadSchoolWeeks(const QDate &today) {
 
 QStringList TimetableLoader::LoadDayList(TimetableKind kind, int weekIndex, const QString &id) {
     m_data.calendarReply = QJsonArray();
+    m_dayListFailed = true;
     if (weekIndex < 0 || weekIndex >= m_data.weeks.count())
         return {};
     const TimetableRequest calendar =
@@ -49,6 +50,7 @@ QStringList TimetableLoader::LoadDayList(TimetableKind kind, int weekIndex, cons
     }
     m_runner.ShowBusy(QString(), calendar.busyMessage);
     m_data.calendarReply = m_runner.replyRoot.toArray();
+    m_dayListFailed = false;
     const QStringList lines = DayListLines(m_data.calendarReply, kind, signedInAsTeacher());
     m_runner.HideBusy();
     return lines;

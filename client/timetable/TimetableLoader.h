@@ -29,6 +29,8 @@ public:
     // `id` for those kinds) and returns its day list; empty after a failure or for a week
     // index out of range. Keeps the reply for BuildLessonGrid.
     QStringList LoadDayList(TimetableKind kind, int weekIndex, const QString &id = QString());
+    // The last LoadDayList got no calendar (an empty week that loaded is no failure).
+    bool dayListFailed() const { return m_dayListFailed; }
 
     // Rebuilds the shared grid from the reply of the last LoadDayList (empty when that
     // failed) and returns it; the caller renders the table view.
@@ -42,4 +44,5 @@ private:
     const Session &m_session;
     const Messages &m_messages;
     TimetableData &m_data;
+    bool m_dayListFailed = false;
 };

@@ -67,7 +67,7 @@ int RunZenobit(int argc, char **argv) {
     TfrmMain main(ctx, arguments);
     main.setCommand(QStringLiteral("mnPrinterSetup"), [&] { printers.runSetup(&main); });
     InstallServiceCommands(ctx, main);
-    InstallTimetableCommands(ctx, main);
+    InstallTimetableCommands(ctx, main, printers);
     InstallGradeCommands(ctx, main, printers);
     InstallSchoolCommands(ctx, main, printers);
     InstallAppWindows(ctx, main, dialogs);

@@ -3,13 +3,17 @@
 #include "app/AppContext.h"
 #include "app/gui/unMain.h"
 #include "base/gui/GuiQtDialogs.h"
+#include "export/gui/unExportOrarend.h"
 #include "timetable/gui/GuiTimetableWindows.h"
 
-TimetableWindows &InstallTimetableCommands(AppContext &ctx, TfrmMain &main) {
+TimetableWindows &InstallTimetableCommands(AppContext &ctx, TfrmMain &main, PrinterSeam &printers) {
     static QtDialogs dialogs;
     // Owned by the main window, so the timetable windows live as long as the run.
     auto *windows = new TimetableWindows(
         ctx, ctx.timetable, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
+    // Owned by the main window as well: the export dialog lives as long as the windows.
+    auto *exporter = new TfrmExportOrarend(ctx, printers, *windows, &main);
+    windows->setExporter(exporter);
     for (const char *name : {"mnTanarOrarend", "mnDiakOrarend", "mnSzuloOrarend"})
         main.setCommand(QString::fromLatin1(name), [windows] { windows->OpenOwnTimetable(); });
     main.setCommand(QStringLiteral("mnOrarendPedagogusok"),

@@ -29,6 +29,7 @@ bool BlockExportDialog::runTarget(ExportTarget target, QString *error) {
         return prepare(target, error) && print(error);
     case ExportTarget::Spreadsheet:
     case ExportTarget::WordProcessor:
+    case ExportTarget::Calendar: // offered by the timetable dialog only
         break;
     }
     ctx().messages.ShowNotReady();

@@ -32,10 +32,10 @@ QIcon TargetGlyph(ExportTarget target) {
         QColor colour;
         const char *mark;
     };
-    static const Look looks[ExportTargetCount] = {
+    static const Look looks[ExportTargetCount + 1] = {
         {QColor(0x1D, 0x6F, 0x42), "X"},   {QColor(0x2B, 0x57, 0x9A), "W"},
         {QColor(0x50, 0x50, 0x50), "P"},   {QColor(0x70, 0x70, 0x70), "T"},
-        {QColor(0xB3, 0x0B, 0x00), "PDF"},
+        {QColor(0xB3, 0x0B, 0x00), "PDF"}, {QColor(0x8A, 0x4B, 0x08), "ICS"},
     };
     const Look &look = looks[static_cast<int>(target)];
     QPixmap pixmap(20, 20);
@@ -157,7 +157,15 @@ ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, const QSt
 ExportDialog::~ExportDialog() = default;
 
 ExportTarget ExportDialog::target() const {
-    return exporttarget::FromIndex(cbExportCel->currentIndex());
+    const int index = cbExportCel->currentIndex();
+    if (index == static_cast<int>(ExportTarget::Calendar) && cbExportCel->count() > index)
+        return ExportTarget::Calendar;
+    return exporttarget::FromIndex(index);
+}
+
+void ExportDialog::addCalendarTarget() {
+    cbExportCel->addItem(TargetGlyph(ExportTarget::Calendar),
+                         exporttarget::ItemText(ExportTarget::Calendar));
 }
 
 void ExportDialog::setTarget(ExportTarget target) {

@@ -96,6 +96,8 @@ protected:
     virtual void targetOptionsUpdated() {}
     // The after-transfer row is replaced by the dialog's own controls.
     void hideAfterTransfer();
+    // The sixth target, the calendar file, at the end of the combo.
+    void addCalendarTarget();
 
     ServiceContext &ctx() const { return m_ctx; }
     PrinterSeam &printers() const { return m_printers; }

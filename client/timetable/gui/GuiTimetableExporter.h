@@ -14,6 +14,6 @@ public:
     // already chosen in the dialog, as if its export button had been pressed.
     virtual void exportTimetable(TimetableWindow &window) = 0;
     // The target chosen in the dialog: 0 spreadsheet, 1 word processor, 2 printer, 3 text file,
-    // 4 PDF file; anything else when none is chosen.
+    // 4 PDF file, 5 calendar file; anything else when none is chosen.
     virtual int target() const = 0;
 };

@@ -237,6 +237,7 @@ void TimetableWindow::cbHetekChange() {
     // A request of its own (the keep-alive) may be running: the runner would refuse this one
     // and the window would show an empty week. Load once it is done.
     if (ctx().runner.busyFlag()) {
+        m_weekLoaded = false;
         if (!m_retryPending) {
             m_retryPending = true;
             QTimer::singleShot(RetryInterval, this, [this] {
@@ -263,6 +264,7 @@ void TimetableWindow::cbHetekChange() {
             {cbHetek, m_nameSelector, Arrow1, Arrow2, tableButton, BitBtn2, btnAdmin});
         TimetableLoader loader(ctx().runner, ctx().session, ctx().messages, timetable());
         Memo1->setPlainText(loader.LoadDayList(m_kind, week, id).join(QLatin1Char('\n')));
+        m_weekLoaded = !loader.dayListFailed();
         Memo1->moveCursor(QTextCursor::Start);
         Memo1->verticalScrollBar()->setValue(0);
         loader.BuildLessonGrid(m_kind);

@@ -42,6 +42,9 @@ public:
     // Direction 1 as the "next" arrow, anything else as the "previous" one; returns the week
     // index then selected. The export reads the new day list with dayListLines().
     int StepWeek(int direction);
+    // The shown week was loaded by the last change (false after a failed request, or while a
+    // change waits for another request to end).
+    bool weekLoaded() const { return m_weekLoaded; }
 
     // The day list shown in the text box.
     QStringList dayListLines() const;
@@ -141,4 +144,5 @@ private:
     bool m_loading = false;
     bool m_placed = false;
     bool m_retryPending = false;
+    bool m_weekLoaded = false;
 };

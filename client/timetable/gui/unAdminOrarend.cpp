@@ -64,9 +64,10 @@ TfrmAdminOrarend::TfrmAdminOrarend(TimetableHost &host) : m_host(host) {
 }
 
 QString TfrmAdminOrarend::TargetText(int target) {
-    static const QStringList targets = {QStringLiteral("MS Excel"), QStringLiteral("MS Word"),
-                                        QStringLiteral("Nyomtató"), QStringLiteral("TXT file"),
-                                        QStringLiteral("Adobe PDF file")};
+    static const QStringList targets = {
+        QStringLiteral("MS Excel"),       QStringLiteral("MS Word"),
+        QStringLiteral("Nyomtató"),       QStringLiteral("TXT file"),
+        QStringLiteral("Adobe PDF file"), QStringLiteral("Naptárfájl (.ics)")};
     const QString name =
         target >= 0 && target < targets.size() ? targets[target] : QStringLiteral(" - ");
     return QStringLiteral("Exportálási beállítások:\rCél: ") + name;

@@ -24,7 +24,7 @@ public:
     // source window, load its week and export it.
     void Button1Click();
 
-    // The text of Label5 for an export target (0..4, anything else " - ").
+    // The text of Label5 for an export target (0..5, anything else " - ").
     static QString TargetText(int target);
 
     QListWidget *CheckListBox1 = nullptr;

@@ -219,8 +219,9 @@ TEST(TimetableWindowLocal, BulkDialogTextsAndListFromTheNameSelector) {
         int target;
         const char *text;
     };
-    const Case cases[] = {{0, "MS Excel"},       {1, "MS Word"}, {2, "Nyomtató"}, {3, "TXT file"},
-                          {4, "Adobe PDF file"}, {-1, " - "},    {5, " - "}};
+    const Case cases[] = {
+        {0, "MS Excel"},       {1, "MS Word"},           {2, "Nyomtató"}, {3, "TXT file"},
+        {4, "Adobe PDF file"}, {5, "Naptárfájl (.ics)"}, {-1, " - "},     {6, " - "}};
     for (const Case &c : cases)
         EXPECT_EQ(TfrmAdminOrarend::TargetText(c.target),
                   QStringLiteral("Exportálási beállítások:\rCél: ") + QString::fromUtf8(c.text));

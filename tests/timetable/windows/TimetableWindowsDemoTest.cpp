@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/gui/GuiTimetableCommands.h"
 #include "app/gui/unMain.h"
+#include "export/windows/FakePrinter.h"
 #include "service/catalogue/ServiceSite.h"
 #include "service/signin/SignIn.h"
 #include "support/DemoService.h"
@@ -501,20 +502,22 @@ TEST_F(TimetableWindowsDemo, TableViewOfAReopenedWindowShowsItsOwnWeekAgain) {
 
 TEST_F(TimetableWindowsDemo, MainMenuCommandsOpenTheirWindows) {
     signIn(DemoService::teacher());
-    InstallTimetableCommands(ctx, *main);
+    FakePrinter printer(dir.path() + QStringLiteral("/print.pdf"));
+    InstallTimetableCommands(ctx, *main, printer);
     struct Case {
         const char *command;
         const char *window;
+        bool bulk;
     };
-    // The bulk commands open the same windows; their bulk export waits for the export.
+    // The bulk commands open the same windows with "Tömeges export" shown.
     const Case cases[] = {
-        {"mnTanarOrarend", "frmOrarend"},
-        {"mnOrarendPedagogusok", "frmOrarendTanar"},
-        {"mnOrarendOsztalyok", "frmOrarendOsztaly"},
-        {"mnOrarendTermek", "frmOrarendTerem"},
-        {"MenuItem6", "frmOrarendTanar"},
-        {"MenuItem5", "frmOrarendOsztaly"},
-        {"MenuItem7", "frmOrarendTerem"},
+        {"mnTanarOrarend", "frmOrarend", false},
+        {"mnOrarendPedagogusok", "frmOrarendTanar", false},
+        {"mnOrarendOsztalyok", "frmOrarendOsztaly", false},
+        {"mnOrarendTermek", "frmOrarendTerem", false},
+        {"MenuItem6", "frmOrarendTanar", true},
+        {"MenuItem5", "frmOrarendOsztaly", true},
+        {"MenuItem7", "frmOrarendTerem", true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
@@ -525,7 +528,7 @@ TEST_F(TimetableWindowsDemo, MainMenuCommandsOpenTheirWindows) {
                 shown = top;
         ASSERT_NE(shown, nullptr);
         if (auto *bulkButton = shown->findChild<QPushButton *>(QStringLiteral("btnAdmin"))) {
-            EXPECT_TRUE(bulkButton->isHidden());
+            EXPECT_EQ(bulkButton->isHidden(), !c.bulk);
         }
         EXPECT_FALSE(roleMenuEnabled(main->mnTanar1));
         shown->close();

@@ -1,0 +1,413 @@
+#include "app/AppContext.h"
+#include "app/gui/unMain.h"
+#include "export/PdfWords.h"
+#include "export/gui/unExportOrarend.h"
+#include "export/windows/FakePrinter.h"
+#include "service/catalogue/ServiceSite.h"
+#include "support/DemoService.h"
+#include "support/DemoSuite.h"
+#include "support/MessageRecorder.h"
+#include "support/ScriptedSignIn.h"
+#include "timetable/CalendarEvent.h"
+#include "timetable/CalendarNames.h"
+#include "timetable/TimetableLoader.h"
+#include "timetable/gui/GuiTimetableWindows.h"
+#include "timetable/gui/unAdminOrarend.h"
+#include "timetable/gui/unOrarend.h"
+#include "timetable/gui/unOrarendTanar.h"
+#include "timetable/windows/WindowTestSupport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include <libical/ical.h>
+
+namespace {
+
+const QDate demoToday(2024, 11, 20);
+
+class TimetableDialog : public DemoSuite<TimetableDialog> {
+public:
+    static QStringList serviceArguments() {
+        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
+    }
+
+protected:
+    void SetUp() override {
+        DemoSuite::SetUp();
+        service->clearFault();
+        ctx.messages.setBackend(&rec);
+        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
+        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
+        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
+        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
+        ASSERT_TRUE(ApplySiteText(service->siteText(), ctx.site).isEmpty());
+        ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
+        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+        main = std::make_unique<TfrmMain>(ctx, QStringList());
+        windows = std::make_unique<TimetableWindows>(
+            ctx, ctx.timetable, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        dialog = std::make_unique<TfrmExportOrarend>(ctx, printer, *windows);
+        windows->setExporter(dialog.get());
+    }
+    void TearDown() override {
+        windows.reset();
+        dialog.reset();
+        main.reset();
+        service->clearFault();
+    }
+
+    void signIn(const DemoService::Account &account) {
+        ScriptedSignIn script(ctx.session);
+        script.entry = {account.login, account.password};
+        QStringList names;
+        SignIn sequence(ctx.runner, ctx.session, names, ctx.messages, *main);
+        ASSERT_EQ(sequence.run(script), SignIn::Outcome::SignedIn);
+        rec.boxes.clear();
+        TimetableLoader loader(ctx.runner, ctx.session, ctx.messages, ctx.timetable);
+        ASSERT_TRUE(loader.LoadSchoolWeeks(demoToday));
+    }
+
+    // The teacher's own timetable on week `index`, its export dialog opened for it.
+    TfrmOrarend &ownTimetableOn(int index) {
+        windows->OpenOwnTimetable();
+        TfrmOrarend &w = windows->own();
+        w.cbHetek->setCurrentIndex(index);
+        w.BitBtn2->click();
+        return w;
+    }
+
+    QStringList filesIn(const QString &folder) const {
+        return QDir(ctx.folders.dataFolder + folder)
+            .entryList(QDir::Files, QDir::Name)
+            .replaceInStrings(QRegularExpression(QStringLiteral("^")),
+                              ctx.folders.dataFolder + folder + QLatin1Char('/'));
+    }
+    static QString Text(const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // The day list of week `index` of the window, loaded on its own.
+    QStringList dayListOf(TimetableWindow &w, int index) {
+        const int before = w.cbHetek->currentIndex();
+        w.cbHetek->setCurrentIndex(index);
+        const QStringList lines = w.dayListLines();
+        w.cbHetek->setCurrentIndex(before);
+        return lines;
+    }
+
+    QTemporaryDir dir;
+    MessageRecorder rec;
+    AppContext ctx;
+    ScriptedDialogs dialogs;
+    FakePrinter printer{dir.path() + QStringLiteral("/print.pdf")};
+    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<TimetableWindows> windows;
+    std::unique_ptr<TfrmExportOrarend> dialog;
+};
+
+} // namespace
+
+TEST_F(TimetableDialog, TargetsEnableTheirOwnOptions) {
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Órarend exportálása"));
+    ASSERT_EQ(dialog->cbExportCel->count(), 6);
+    EXPECT_EQ(dialog->cbExportCel->itemText(5), QStringLiteral("Exportálás naptárfájlba (.ics)"));
+    struct Case {
+        ExportTarget target;
+        bool weeks, table, vonalaz, document, print, printerLine, afterTransfer;
+        const char *caption;
+    } cases[] = {
+        {ExportTarget::Spreadsheet, true, true, true, false, false, false, true,
+         "Munkára! Adatok átvitele MS Excel-be!"},
+        {ExportTarget::WordProcessor, true, false, true, true, false, false, true,
+         "Munkára! Adatok átvitele MS Word-be!"},
+        {ExportTarget::Printer, true, false, false, false, true, true, false,
+         "Munkára! Adatok átvitele nyomtatóra!"},
+        {ExportTarget::TextFile, true, false, false, false, false, false, false,
+         "Munkára! Adatok átvitele TXT file-ba!"},
+        {ExportTarget::PdfFile, true, false, false, false, false, false, false,
+         "Munkára! Adatok átvitele PDF file-ba!"},
+        {ExportTarget::Calendar, true, false, false, false, false, false, false,
+         "Munkára! Adatok átvitele naptárfájlba!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption);
+        dialog->cbExportCel->setCurrentIndex(static_cast<int>(c.target));
+        EXPECT_EQ(dialog->target(), static_cast<int>(c.target));
+        EXPECT_EQ(dialog->cbKetHetes->isEnabled(), c.weeks);
+        EXPECT_EQ(dialog->Edit1->isEnabled(), c.table);
+        EXPECT_EQ(dialog->cbUtolso->isEnabled(), c.table);
+        EXPECT_EQ(dialog->cbTeljes->isEnabled(), c.table);
+        EXPECT_EQ(dialog->cbVonalaz->isEnabled(), c.vonalaz);
+        EXPECT_EQ(dialog->cbLista->isEnabled(), c.document);
+        EXPECT_EQ(dialog->cbOraKezd->isEnabled(), c.document);
+        EXPECT_EQ(dialog->cbFekvo->isEnabled(), c.print);
+        EXPECT_EQ(dialog->rbPrintList->isEnabled(), c.print);
+        EXPECT_EQ(dialog->sbNyomtato->isEnabled(), c.printerLine);
+        EXPECT_EQ(dialog->cbMent->isEnabled(), c.afterTransfer);
+        EXPECT_EQ(dialog->BitBtn6->text(), QString::fromUtf8(c.caption));
+    }
+    // The font of the chosen print form only.
+    dialog->setTarget(ExportTarget::Printer);
+    EXPECT_TRUE(dialog->rbPrintTable->isChecked());
+    EXPECT_TRUE(dialog->SpeedButton3->isEnabled());
+    EXPECT_FALSE(dialog->SpeedButton2->isEnabled());
+    dialog->rbPrintList->setChecked(true);
+    EXPECT_TRUE(dialog->SpeedButton2->isEnabled());
+    EXPECT_FALSE(dialog->SpeedButton3->isEnabled());
+    dialog->setTarget(ExportTarget::TextFile);
+    EXPECT_FALSE(dialog->SpeedButton2->isEnabled());
+}
+
+TEST_F(TimetableDialog, FontsComeFromTheSettingsAndLastForTheRun) {
+    ctx.settings.OrarendListPrint1 = QStringLiteral("Liberation Serif,14,1");
+    ctx.settings.OrarendListPrint2 = QStringLiteral("Liberation Sans,9,2");
+    TfrmExportOrarend fresh(ctx, printer, *windows);
+    EXPECT_EQ(fresh.stFontList->text(),
+              QStringLiteral("Liberation Serif, 14, félkövér, szín: clBlack"));
+    EXPECT_EQ(fresh.stFontTable->text(), QStringLiteral("Liberation Sans, 9, dőlt, szín: clBlack"));
+    QFont chosen(QStringLiteral("Liberation Mono"));
+    chosen.setPointSize(11);
+    dialogs.font = chosen;
+    fresh.SpeedButton2->setEnabled(true);
+    fresh.ChooseListFont();
+    EXPECT_EQ(fresh.listFont().family(), QStringLiteral("Liberation Mono"));
+    EXPECT_TRUE(fresh.stFontList->text().startsWith(QStringLiteral("Liberation Mono, 11")));
+    EXPECT_EQ(ctx.settings.OrarendListPrint1, QStringLiteral("Liberation Serif,14,1"));
+}
+
+TEST_F(TimetableDialog, TwoWeeksToATextFileAndTheWindowBackOnItsFirstWeek) {
+    signIn(DemoService::teacher());
+    const int start = ctx.timetable.weeks.CurrentWeekIndex;
+    TfrmOrarend &w = ownTimetableOn(start);
+    const QStringList first = w.dayListLines();
+    const QStringList second = dayListOf(w, start + 1);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(dialogs.modalTitles.last(), QStringLiteral("Órarend exportálása"));
+    EXPECT_EQ(dialog->sourceLines(), first);
+
+    dialog->setTarget(ExportTarget::TextFile);
+    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->BitBtn6->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+
+    const QStringList files = filesIn(QStringLiteral("txt"));
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(QFileInfo(files[0]).fileName().startsWith(QStringLiteral("Órarend_Nagy_Péter_")))
+        << files[0].toStdString();
+    const QString name = DemoService::teacher().fullName;
+    const QString text = Text(files[0]);
+    const QString a =
+        name + QStringLiteral(" (A hét)\r\n\r\n") + first.join(QStringLiteral("\r\n"));
+    const QString b =
+        name + QStringLiteral(" (B hét)\r\n\r\n") + second.join(QStringLiteral("\r\n"));
+    EXPECT_TRUE(text.startsWith(a)) << text.left(300).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\f\r\n") + b)) << text.toStdString();
+    // Back on the week it started from, showing that week.
+    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    EXPECT_EQ(w.dayListLines(), first);
+    EXPECT_EQ(dialog->sourceLines(), first);
+}
+
+TEST_F(TimetableDialog, StartedOnTheLastWeekExportsThatWeekAloneAndSaysSo) {
+    signIn(DemoService::teacher());
+    const int last = ctx.timetable.weeks.count() - 1;
+    TfrmOrarend &w = ownTimetableOn(last);
+    const QStringList lines = w.dayListLines();
+    dialog->setTarget(ExportTarget::TextFile);
+    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->BitBtn6->click();
+
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Information);
+    EXPECT_TRUE(rec.boxes[0].text.contains(QStringLiteral("csak 1 hét")))
+        << rec.boxes[0].text.toStdString();
+    const QStringList files = filesIn(QStringLiteral("txt"));
+    ASSERT_EQ(files.size(), 1);
+    const QString text = Text(files[0]);
+    // One week: the print name alone as its title, and no second copy of it.
+    EXPECT_TRUE(text.startsWith(DemoService::teacher().fullName + QStringLiteral("\r\n\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral(" hét)")));
+    EXPECT_FALSE(text.contains(QLatin1Char('\f')));
+    EXPECT_EQ(w.cbHetek->currentIndex(), last);
+    EXPECT_EQ(w.dayListLines(), lines);
+}
+
+TEST_F(TimetableDialog, AWeekThatFailsToLoadEndsTheExportAndKeepsWhatWasWritten) {
+    signIn(DemoService::teacher());
+    const int start = ctx.timetable.weeks.CurrentWeekIndex - 1;
+    TfrmOrarend &w = ownTimetableOn(start);
+    const QStringList first = w.dayListLines();
+    const QStringList second = dayListOf(w, start + 1);
+    dialog->setTarget(ExportTarget::TextFile);
+    dialog->cbKetHetes->setCurrentIndex(3);
+    // Once the second week is shown, the next calendar request (the third week's) fails.
+    int changes = 0;
+    QObject::connect(w.Memo1, &QPlainTextEdit::textChanged, [&] {
+        if (changes++ == 0)
+            service->setFault(QStringLiteral("status-500"), QStringLiteral("CalendarApi"), 1);
+    });
+    dialog->BitBtn6->click();
+
+    // The request's own error box, nothing else.
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Error);
+    EXPECT_TRUE(rec.boxes[0].caption.contains(QStringLiteral("Ta01002")))
+        << rec.boxes[0].caption.toStdString();
+    const QStringList files = filesIn(QStringLiteral("txt"));
+    ASSERT_EQ(files.size(), 1);
+    const QString text = Text(files[0]);
+    const QString name = DemoService::teacher().fullName;
+    EXPECT_TRUE(text.contains(name + QStringLiteral(" (A hét)\r\n\r\n") +
+                              first.join(QStringLiteral("\r\n"))));
+    EXPECT_TRUE(text.contains(name + QStringLiteral(" (B hét)\r\n\r\n") +
+                              second.join(QStringLiteral("\r\n"))));
+    EXPECT_FALSE(text.contains(QStringLiteral("(C hét)")));
+    EXPECT_FALSE(text.contains(QStringLiteral("(D hét)")));
+    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    EXPECT_EQ(w.dayListLines(), first);
+}
+
+TEST_F(TimetableDialog, TwoWeeksToPdfOnePageEach) {
+    signIn(DemoService::teacher());
+    ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
+    dialog->setTarget(ExportTarget::PdfFile);
+    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->BitBtn6->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    const QStringList files = filesIn(QStringLiteral("pdf"));
+    ASSERT_EQ(files.size(), 1);
+    const QList<PdfWord> words = PdfWords(files[0]);
+    EXPECT_EQ(FindWord(words, QStringLiteral("(A")).page, 1);
+    EXPECT_EQ(FindWord(words, QStringLiteral("(B")).page, 2);
+    // The second page holds the next week's days.
+    const QString nextMonday =
+        ctx.timetable.weeks.SchoolWeekDates[ctx.timetable.weeks.CurrentWeekIndex + 1].StartDate;
+    EXPECT_EQ(FindWord(words, nextMonday + QLatin1Char(',')).page, 2);
+}
+
+TEST_F(TimetableDialog, ListPrintForcesPortraitAndLeavesThePrinterAsItWas) {
+    signIn(DemoService::teacher());
+    ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
+    printer.pdf.setPageOrientation(QPageLayout::Landscape);
+    dialog->setTarget(ExportTarget::Printer);
+    dialog->rbPrintList->setChecked(true);
+    dialog->BitBtn6->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {printer.pdf.outputFileName()});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("595 x 842"))) << out.toStdString();
+    EXPECT_EQ(printer.pdf.pageLayout().orientation(), QPageLayout::Landscape);
+    const QList<PdfWord> words = PdfWords(printer.pdf.outputFileName());
+    EXPECT_EQ(FindWord(words, QStringLiteral("Nagy")).page, 1);
+}
+
+TEST_F(TimetableDialog, TablePrintIsLandscapeWithTheGridsTexts) {
+    signIn(DemoService::teacher());
+    ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
+    dialog->setTarget(ExportTarget::Printer);
+    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->BitBtn6->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    EXPECT_EQ(printer.pdf.pageLayout().orientation(), QPageLayout::Portrait);
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {printer.pdf.outputFileName()});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("842 x 595"))) << out.toStdString();
+    const QList<PdfWord> words = PdfWords(printer.pdf.outputFileName());
+    EXPECT_EQ(FindWord(words, QStringLiteral("Péntek")).page, 1);
+    EXPECT_NE(FindWord(words, QStringLiteral("B")).page, 0); // the second week's corner
+}
+
+TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
+    signIn(DemoService::teacher());
+    const int start = ctx.timetable.weeks.CurrentWeekIndex;
+    TfrmOrarend &w = ownTimetableOn(start);
+    qsizetype lessons = ReadLessonEvents(ctx.timetable.calendarReply).size();
+    w.cbHetek->setCurrentIndex(start + 1);
+    lessons += ReadLessonEvents(ctx.timetable.calendarReply).size();
+    w.cbHetek->setCurrentIndex(start);
+    ASSERT_GT(lessons, 0);
+
+    dialog->setTarget(ExportTarget::Calendar);
+    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->BitBtn6->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    const QStringList files = filesIn(QStringLiteral("ics"));
+    ASSERT_EQ(files.size(), 1); // and no half-written file beside it
+    EXPECT_TRUE(files[0].endsWith(QStringLiteral(".ics")));
+
+    icalcomponent *calendar = icalparser_parse_string(Text(files[0]).toUtf8().constData());
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(icalcomponent_count_components(calendar, ICAL_VEVENT_COMPONENT), lessons);
+    const QDate monday = ReadServiceDate(ctx.timetable.weeks.SchoolWeekDates[start].StartDate);
+    for (icalcomponent *event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+         event; event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        const icaltimetype begin = icalcomponent_get_dtstart(event);
+        const QDate day(begin.year, begin.month, begin.day);
+        EXPECT_TRUE(day >= monday && day < monday.addDays(14)) << day.toString().toStdString();
+        EXPECT_GE(begin.hour, 7);
+        EXPECT_NE(icalcomponent_get_summary(event), nullptr);
+    }
+    icalcomponent_free(calendar);
+}
+
+TEST_F(TimetableDialog, BulkExportWritesOneFileForEveryCheckedTeacher) {
+    signIn(DemoService::admin());
+    windows->OpenTeacherTimetable(true);
+    TfrmOrarendTanar &w = windows->teacher();
+    ASSERT_GT(w.cbTanarNevek->count(), 3);
+    w.cbTanarNevek->setCurrentIndex(0);
+    ASSERT_FALSE(w.btnAdmin->isHidden());
+    dialog->setTarget(ExportTarget::TextFile);
+
+    TfrmAdminOrarend &bulk = windows->bulk();
+    bulk.Prepare(w);
+    QStringList checked;
+    for (int row : {1, 3}) {
+        bulk.CheckListBox1->item(row)->setCheckState(Qt::Checked);
+        checked.append(bulk.CheckListBox1->item(row)->text());
+    }
+    bulk.Button1->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+
+    const QStringList files = filesIn(QStringLiteral("txt"));
+    ASSERT_EQ(files.size(), 2);
+    for (const QString &name : checked) {
+        const QStringList mine = files.filter(QString(name).replace(QLatin1Char(' '), u'_'));
+        ASSERT_EQ(mine.size(), 1) << name.toStdString();
+        EXPECT_TRUE(Text(mine[0]).startsWith(name + QStringLiteral("\r\n\r\n")));
+    }
+}
+
+TEST_F(TimetableDialog, WithoutAPrinterOneBoxAndNoWeekWalked) {
+    signIn(DemoService::teacher());
+    const int start = ctx.timetable.weeks.CurrentWeekIndex;
+    TfrmOrarend &w = ownTimetableOn(start);
+    printer.installed = false;
+    dialog->setTarget(ExportTarget::Printer);
+    dialog->cbKetHetes->setCurrentIndex(2);
+    service->clearRequests();
+    dialog->BitBtn6->click();
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Error);
+    EXPECT_TRUE(rec.boxes[0].text.contains(QStringLiteral("nyomtató")));
+    EXPECT_TRUE(service->requests().isEmpty());
+    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+}
