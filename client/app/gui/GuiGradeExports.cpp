@@ -7,6 +7,7 @@
 #include "export/gui/unExportJegyStat.h"
 #include "export/gui/unExportJegyek.h"
 #include "export/gui/unExportOfDiakJegyek.h"
+#include "grades/gui/GuiStudentGradesView.h"
 #include "grades/gui/unBukasok.h"
 #include "grades/gui/unDiakJegyek.h"
 #include "grades/gui/unJegyStat.h"
@@ -36,6 +37,7 @@ void GradeExportDialogs::Open(GradeWindow &window) {
         if (!m_ownGrades)
             m_ownGrades = std::make_unique<TfrmExportDiakJegyek>(m_ctx, m_printers);
         m_ownGrades->setLines(own->textLines());
+        m_ownGrades->setTable(own->view().table());
         m_dialogs.showModal(*m_ownGrades);
     } else if (auto *student = dynamic_cast<TfrmOfDiakJegyek *>(&window)) {
         if (!m_studentGrades)

@@ -25,6 +25,8 @@ public:
     void DecreaseFont();
     void ChooseFont();
 
+    // What Fill was given, for the export.
+    const QList<QStringList> &table() const { return m_table; }
     int rowCount() const;
     int columnCount() const;
     QString cellText(int column, int row) const;

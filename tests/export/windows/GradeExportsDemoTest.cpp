@@ -10,11 +10,13 @@
 #include "export/gui/unExportJegyek.h"
 #include "export/windows/FakePrinter.h"
 #include "grades/gui/GuiGradeWindows.h"
+#include "grades/gui/GuiStudentGradesView.h"
 #include "grades/gui/unBukasok.h"
 #include "grades/gui/unDiakJegyek.h"
 #include "grades/gui/unJegyStat.h"
 #include "grades/gui/unJegyek.h"
 #include "grades/gui/unOfDiakJegyek.h"
+#include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
@@ -198,6 +200,22 @@ TEST_F(GradeExportsDemo, OwnGradesOfTheStudent) {
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QString text = read(onlyFile(QStringLiteral("txt")));
     EXPECT_TRUE(text.startsWith(DemoService::student().fullName + QStringLiteral("\r\n\r\n**** ")));
+
+    // The workbook holds the window's grade table, not the footer alone.
+    const QList<QStringList> &table = windows->ownGrades().view().table();
+    ASSERT_GT(table.size(), 1);
+    exportTo(ExportTarget::Spreadsheet, [](ExportDialog &dialog) {
+        dialog.cbMent->setCurrentIndex(2); // saved, not opened
+    });
+    windows->ownGrades().BitBtn2->click();
+    ASSERT_TRUE(rec.boxes.isEmpty()) << rec.boxes[0].text.toStdString();
+    TMibReadXlsx book(onlyFile(QStringLiteral("xls")));
+    QStringList cells;
+    for (int row = 1; row <= table.size() + 3; ++row)
+        for (int column = 1; column <= 3; ++column)
+            cells.append(book.CellText(column, row));
+    for (const QStringList &subject : table.mid(1))
+        EXPECT_TRUE(cells.contains(subject.value(0))) << subject.value(0).toStdString();
 }
 
 } // namespace
