@@ -27,13 +27,13 @@ PoDoFo::PdfString PdfText(const QString &text) {
                              static_cast<PoDoFo::pdf_long>(utf8.size()));
 }
 
-struct FaceSpec {
+struct FaceFont {
     const char *family;
     bool bold;
     bool italic;
 };
 
-constexpr std::array<FaceSpec, 8> Faces{{
+constexpr std::array<FaceFont, 8> Faces{{
     {"Liberation Serif", false, false},
     {"Liberation Serif", true, false},
     {"Liberation Serif", false, true},
@@ -105,11 +105,11 @@ struct PdfExport::Impl {
     PoDoFo::PdfFont *load(PdfFace which) {
         PoDoFo::PdfFont *&loaded = fonts[static_cast<size_t>(which)];
         if (!loaded) {
-            const FaceSpec &spec = Faces[static_cast<size_t>(which)];
+            const FaceFont &face = Faces[static_cast<size_t>(which)];
             // The font owns its encoding (auto-delete); Identity-H keeps every character.
             auto *encoding = new PoDoFo::PdfIdentityEncoding(0, 0xffff, true);
             loaded =
-                document->CreateFontSubset(spec.family, spec.bold, spec.italic, false, encoding);
+                document->CreateFontSubset(face.family, face.bold, face.italic, false, encoding);
         }
         return loaded;
     }
