@@ -586,7 +586,7 @@ QString firstListId(const std::string &body, const char *member) {
 
 void DemoServer::addDocumentRoutes() {
     using Maker = std::function<std::pair<QByteArray, QString>(const std::string &body)>;
-    auto documentRoute = [this](Maker make) {
+    auto documentRoute = [](Maker make) {
         return Route{
             true, Faults::RequestKind::Document, [make](Context &context) {
                 if (context.request.get_header_value("X-Request-Verification-Token").empty()) {

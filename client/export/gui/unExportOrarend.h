@@ -26,6 +26,7 @@ public:
     TfrmExportOrarend(ServiceContext &ctx, PrinterSeam &printers, TimetableHost &host,
                       QWidget *parent = nullptr);
 
+    using ExportDialog::open; // QDialog's window-modal open() stays reachable
     // TimetableExporter
     void open(TimetableWindow &window) override;
     void exportTimetable(TimetableWindow &window) override;
