@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QTableWidget>
@@ -66,6 +68,23 @@ void PopupOn(QMenu *menu, const QList<QWidget *> &targets) {
             target, &QWidget::customContextMenuRequested, menu,
             [menu, target](const QPoint &at) { menu->popup(target->mapToGlobal(at)); });
     }
+}
+
+Chooser AddChooser(QWidget *panel, QHBoxLayout *row, const QString &caption, int visibleItems,
+                   int minimumWidth) {
+    Chooser chooser;
+    row->addWidget(new QLabel(caption, panel));
+    chooser.previous = ArrowButton(panel, false, QStringLiteral("Arrow1"), QStringLiteral("Előző"));
+    chooser.combo = new QComboBox(panel);
+    chooser.combo->setObjectName(QStringLiteral("ComboBox1"));
+    chooser.combo->setMaxVisibleItems(visibleItems);
+    if (minimumWidth > 0)
+        chooser.combo->setMinimumWidth(minimumWidth);
+    chooser.next = ArrowButton(panel, true, QStringLiteral("Arrow2"), QStringLiteral("Következő"));
+    row->addWidget(chooser.previous);
+    row->addWidget(chooser.combo, 1);
+    row->addWidget(chooser.next);
+    return chooser;
 }
 
 QFont StepFont(QFont font, int step) {

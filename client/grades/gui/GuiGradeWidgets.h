@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QAction>
 #include <QFont>
 #include <QKeySequence>
+#include <QMenu>
 #include <QString>
 #include <QStringList>
 
-class QAction;
 class QFrame;
-class QMenu;
+class QHBoxLayout;
 class QTableWidget;
 class QToolButton;
 class QWidget;
@@ -30,6 +31,30 @@ QAction *AddCommand(QWidget *owner, QMenu *menu, const QString &caption,
                     const QKeySequence &keys = QKeySequence());
 // Opens `menu` on a right click on each of `targets`.
 void PopupOn(QMenu *menu, const QList<QWidget *> &targets);
+
+// The popup's font commands of every grade window: F4 one point larger, F2 one point smaller,
+// F3 the font dialog.
+template <class Window> void AddFontCommands(Window *owner, QMenu *menu) {
+    QObject::connect(
+        AddCommand(owner, menu, QStringLiteral("Betűméret növelése"), QKeySequence(Qt::Key_F4)),
+        &QAction::triggered, owner, &Window::IncreaseFont);
+    QObject::connect(
+        AddCommand(owner, menu, QStringLiteral("Betűméret csökkentése"), QKeySequence(Qt::Key_F2)),
+        &QAction::triggered, owner, &Window::DecreaseFont);
+    QObject::connect(
+        AddCommand(owner, menu, QStringLiteral("Font beállítása"), QKeySequence(Qt::Key_F3)),
+        &QAction::triggered, owner, &Window::ChooseFont);
+}
+
+// A chooser row: a caption, the previous arrow, the combo box and the next arrow, added to
+// `row`.
+struct Chooser {
+    QToolButton *previous = nullptr;
+    QComboBox *combo = nullptr;
+    QToolButton *next = nullptr;
+};
+Chooser AddChooser(QWidget *panel, QHBoxLayout *row, const QString &caption, int visibleItems,
+                   int minimumWidth);
 
 // One point larger or smaller, within 7 .. 20.
 QFont StepFont(QFont font, int step);

@@ -26,15 +26,7 @@ StudentGradesView::StudentGradesView(DialogSeam &dialogs, const QString &objectN
     layout->addWidget(close, 0, Qt::AlignRight);
 
     popup = new QMenu(this);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret növelése"),
-                                 QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &StudentGradesView::IncreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret csökkentése"),
-                                 QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &StudentGradesView::DecreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Font beállítása"),
-                                 QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &StudentGradesView::ChooseFont);
+    gradegui::AddFontCommands(this, popup);
     gradegui::PopupOn(popup, {StringGrid1});
 
     // The "Times" role, as the table is printed.

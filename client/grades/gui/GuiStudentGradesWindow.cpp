@@ -50,15 +50,7 @@ StudentGradesWindow::StudentGradesWindow(ServiceContext &ctx, GradesState &grade
     connect(gradegui::AddCommand(this, popup, QStringLiteral("Táblázatos megtekintés")),
             &QAction::triggered, this, &StudentGradesWindow::ShowTableView);
     popup->addSeparator();
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret növelése"),
-                                 QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &StudentGradesWindow::IncreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret csökkentése"),
-                                 QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &StudentGradesWindow::DecreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Font beállítása"),
-                                 QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &StudentGradesWindow::ChooseFont);
+    gradegui::AddFontCommands(this, popup);
     gradegui::PopupOn(popup, {Memo1});
 
     connect(SpeedButton5, &QPushButton::clicked, this, &StudentGradesWindow::ShowTableView);

@@ -49,15 +49,7 @@ TfrmBukasok::TfrmBukasok(ServiceContext &ctx, GradesState &grades, DialogSeam &d
     connect(popup, &QMenu::aboutToShow, this,
             [this] { mnJegyNelkuli->setChecked(cbJegyNelkuli->isChecked()); });
     popup->addSeparator();
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret növelése"),
-                                 QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &TfrmBukasok::IncreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret csökkentése"),
-                                 QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &TfrmBukasok::DecreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Font beállítása"),
-                                 QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &TfrmBukasok::ChooseFont);
+    gradegui::AddFontCommands(this, popup);
     gradegui::PopupOn(popup, {Memo1});
 
     connect(cbJegyNelkuli, &QCheckBox::toggled, this, &TfrmBukasok::BuildList);

@@ -42,16 +42,11 @@ TfrmJegyStat::TfrmJegyStat(ServiceContext &ctx, GradesState &grades, DialogSeam 
 
     QFrame *top = gradegui::Panel(this, QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
-    topRow->addWidget(new QLabel(QStringLiteral("Csoport:"), top));
-    Arrow1 = gradegui::ArrowButton(top, false, QStringLiteral("Arrow1"), QStringLiteral("Előző"));
-    ComboBox1 = new QComboBox(top);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMaxVisibleItems(16);
-    Arrow2 =
-        gradegui::ArrowButton(top, true, QStringLiteral("Arrow2"), QStringLiteral("Következő"));
-    topRow->addWidget(Arrow1);
-    topRow->addWidget(ComboBox1, 1);
-    topRow->addWidget(Arrow2);
+    const gradegui::Chooser chooser =
+        gradegui::AddChooser(top, topRow, QStringLiteral("Csoport:"), 16, 0);
+    Arrow1 = chooser.previous;
+    ComboBox1 = chooser.combo;
+    Arrow2 = chooser.next;
     layout->addWidget(top);
 
     sgJegyStat = gradegui::MakeGrid(this, QStringLiteral("sgJegyStat"));
@@ -108,15 +103,7 @@ TfrmJegyStat::TfrmJegyStat(ServiceContext &ctx, GradesState &grades, DialogSeam 
     layout->addWidget(bottom);
 
     popup = new QMenu(this);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret növelése"),
-                                 QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &TfrmJegyStat::IncreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret csökkentése"),
-                                 QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &TfrmJegyStat::DecreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Font beállítása"),
-                                 QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &TfrmJegyStat::ChooseFont);
+    gradegui::AddFontCommands(this, popup);
     gradegui::PopupOn(popup, {ComboBox1, sgJegyStat});
 
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });

@@ -36,17 +36,11 @@ TfrmJegyek::TfrmJegyek(ServiceContext &ctx, GradesState &grades, DialogSeam &dia
     auto *layout = new QVBoxLayout(this);
     QFrame *top = gradegui::Panel(this, QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
-    topRow->addWidget(new QLabel(QStringLiteral("Csoport:"), top));
-    Arrow1 = gradegui::ArrowButton(top, false, QStringLiteral("Arrow1"), QStringLiteral("Előző"));
-    ComboBox1 = new QComboBox(top);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMaxVisibleItems(16);
-    ComboBox1->setMinimumWidth(280);
-    Arrow2 =
-        gradegui::ArrowButton(top, true, QStringLiteral("Arrow2"), QStringLiteral("Következő"));
-    topRow->addWidget(Arrow1);
-    topRow->addWidget(ComboBox1, 1);
-    topRow->addWidget(Arrow2);
+    const gradegui::Chooser chooser =
+        gradegui::AddChooser(top, topRow, QStringLiteral("Csoport:"), 16, 280);
+    Arrow1 = chooser.previous;
+    ComboBox1 = chooser.combo;
+    Arrow2 = chooser.next;
     layout->addWidget(top);
 
     m_listPanel = gradegui::Panel(this, QStringLiteral("Panel2"));
@@ -78,15 +72,7 @@ TfrmJegyek::TfrmJegyek(ServiceContext &ctx, GradesState &grades, DialogSeam &dia
     connect(gradegui::AddCommand(this, popup, QStringLiteral("Táblázatos megtekintés")),
             &QAction::triggered, this, &TfrmJegyek::ShowTableView);
     popup->addSeparator();
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret növelése"),
-                                 QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &TfrmJegyek::IncreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret csökkentése"),
-                                 QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &TfrmJegyek::DecreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Font beállítása"),
-                                 QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &TfrmJegyek::ChooseFont);
+    gradegui::AddFontCommands(this, popup);
     popup->addSeparator();
     mnAutoTable = gradegui::AddCommand(this, popup, QStringLiteral("Táblázat automatán nyílik"));
     mnAutoTable->setCheckable(true);

@@ -25,15 +25,7 @@ TfrmJegyekView::TfrmJegyekView(Settings &settings, DialogSeam &dialogs, QWidget 
     layout->addWidget(close, 0, Qt::AlignRight);
 
     popup = new QMenu(this);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret növelése"),
-                                 QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &TfrmJegyekView::IncreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Betűméret csökkentése"),
-                                 QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &TfrmJegyekView::DecreaseFont);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Font beállítása"),
-                                 QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &TfrmJegyekView::ChooseFont);
+    gradegui::AddFontCommands(this, popup);
     gradegui::PopupOn(popup, {sgJegyekView});
 
     gradegui::SetGridFont(sgJegyekView, SettingTextToFont(m_settings.Display));

@@ -19,22 +19,15 @@ TfrmOfDiakJegyek::TfrmOfDiakJegyek(ServiceContext &ctx, GradesState &grades, Dia
     : StudentGradesWindow(ctx, grades, dialogs, QStringLiteral("frmOfDiakJegyek"),
                           new TfrmOfDiakJegyekView(dialogs), false, false) {
     auto *row = new QHBoxLayout(m_topPanel);
-    row->addWidget(new QLabel(QStringLiteral("Diák:"), m_topPanel));
-    Arrow1 =
-        gradegui::ArrowButton(m_topPanel, false, QStringLiteral("Arrow1"), QStringLiteral("Előző"));
-    ComboBox1 = new QComboBox(m_topPanel);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMaxVisibleItems(20);
-    ComboBox1->setMinimumWidth(260);
-    Arrow2 = gradegui::ArrowButton(m_topPanel, true, QStringLiteral("Arrow2"),
-                                   QStringLiteral("Következő"));
+    const gradegui::Chooser chooser =
+        gradegui::AddChooser(m_topPanel, row, QStringLiteral("Diák:"), 20, 260);
+    Arrow1 = chooser.previous;
+    ComboBox1 = chooser.combo;
+    Arrow2 = chooser.next;
     cbAutoTable = new QCheckBox(m_topPanel);
     cbAutoTable->setObjectName(QStringLiteral("cbAutoTable"));
     cbAutoTable->setToolTip(QStringLiteral("Táblázat automatán nyílik"));
     cbAutoTable->setChecked(true);
-    row->addWidget(Arrow1);
-    row->addWidget(ComboBox1, 1);
-    row->addWidget(Arrow2);
     row->addWidget(cbAutoTable);
     m_topPanel->show();
 
