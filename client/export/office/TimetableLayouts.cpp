@@ -42,6 +42,8 @@ void TimetableSheet(TMSExcel &excel, int sheet, const TimetableWeek &week,
 
     excel.ColumnWidth(QStringLiteral("B:B"), 4);
     excel.SelectRange(QStringLiteral("B:B"));
+    // The lesson numbers centred in their column, as in the table view.
+    excel.HorizontalAlignment(xl::Center);
     excel.VerticalAlignment(xl::Center);
     excel.Font(true, false, 18);
     excel.ColumnWidth(QStringLiteral("C:G"), 21);

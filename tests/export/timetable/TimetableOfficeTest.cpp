@@ -100,6 +100,7 @@ TEST(TimetableSpreadsheet, EachWeekOnASheetOfItsOwnWithTheGeneratedTable) {
         EXPECT_TRUE(sheet.cell(4, 3)->style.wrapText);
         EXPECT_EQ(sheet.cell(4, 3)->style.verticalAlignment, xl::Top);
         EXPECT_EQ(sheet.cell(4, 2)->style.verticalAlignment, xl::Center);
+        EXPECT_EQ(sheet.cell(4, 2)->style.horizontalAlignment, xl::Center);
         EXPECT_TRUE(sheet.cell(4, 2)->style.bold);
         EXPECT_EQ(sheet.cell(4, 2)->style.fontSize, 18);
         // Double frame, and the heavier lines under the day names and after the numbers.
