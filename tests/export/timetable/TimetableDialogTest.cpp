@@ -602,21 +602,23 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
     dialog->setTarget(ExportTarget::Spreadsheet);
     dialog->cbUtolso->setCurrentIndex(6);
     ASSERT_EQ(dialog->cbUtolso->currentText(), QStringLiteral("12"));
-    // Saved and opened.
-    dialog->cbMent->setCurrentIndex(1);
+    // Saved with the exports and opened, or left open from the private temporary folder.
     struct Case {
         int noNulla;
         int first;
         int footerRow;
-    } cases[] = {{0, 1, 17}, {1, 0, 18}};
+        int ment;
+        QString folder;
+    } cases[] = {{0, 1, 17, 1, ctx.folders.xlsFolder()}, {1, 0, 18, 0, ctx.folders.tempFolder}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.noNulla);
         dialog->cbNoNulla->setCurrentIndex(c.noNulla);
+        dialog->cbMent->setCurrentIndex(c.ment);
         opened.files.clear();
         dialog->BitBtn6->click();
         EXPECT_TRUE(rec.boxes.isEmpty());
         ASSERT_EQ(opened.files.size(), 1);
-        EXPECT_TRUE(opened.files[0].startsWith(ctx.folders.xlsFolder()));
+        EXPECT_TRUE(opened.files[0].startsWith(c.folder)) << opened.files[0].toStdString();
         TMibReadXlsx reader(opened.files[0]);
         EXPECT_EQ(reader.SheetName(1), QStringLiteral("Órarend"));
         EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend")); // one week: no letter
