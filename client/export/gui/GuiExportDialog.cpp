@@ -220,10 +220,14 @@ bool ExportDialog::fillDocument(TMSWord & /*word*/, QString * /*error*/) {
     return false;
 }
 
+QString ExportDialog::officeFileName() const {
+    return m_ctx.session.userFullName;
+}
+
 bool ExportDialog::runOfficeTarget(ExportTarget target, QString *error) {
     const OfficeDestination destination =
-        DestinationFor(afterTransfer(), m_ctx.folders, target, officeFilePrefix(),
-                       m_ctx.session.userFullName, QDateTime::currentDateTime());
+        DestinationFor(afterTransfer(), m_ctx.folders, target, officeFilePrefix(), officeFileName(),
+                       QDateTime::currentDateTime());
     if (target == ExportTarget::Spreadsheet) {
         TMSExcel excel;
         if (!fillSpreadsheet(excel, error) ||

@@ -81,6 +81,8 @@ protected:
     // The stamped file name's prefix and the document's title entry.
     virtual QString officeFilePrefix() const { return objectName(); }
     virtual QString officeTitle() const { return windowTitle(); }
+    // The name in the stamped file name (the signed-in user's unless the dialog says another).
+    virtual QString officeFileName() const;
     // Tells where a document was saved: in the main window's status bar, or in the dialog's
     // own status line when no main window is open.
     void reportStatus(const QString &text);

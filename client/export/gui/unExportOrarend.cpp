@@ -7,6 +7,7 @@
 #include "export/TextExport.h"
 #include "export/TimetableCalendar.h"
 #include "export/gui/GuiPrinterSeam.h"
+#include "export/office/TimetableLayouts.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/runner/TextStamps.h"
 #include "timetable/TimetableData.h"
@@ -309,11 +310,7 @@ CollectedWeeks TfrmExportOrarend::collectWeeks() {
     return CollectWeeks(source, weekCount());
 }
 
-bool TfrmExportOrarend::runTarget(ExportTarget chosen, QString *error) {
-    if (chosen == ExportTarget::Spreadsheet || chosen == ExportTarget::WordProcessor) {
-        ctx().messages.ShowNotReady();
-        return false;
-    }
+bool TfrmExportOrarend::weeksFor(ExportTarget chosen, CollectedWeeks *collected, QString *error) {
     if (!m_window || !m_window->hasSelection()) {
         *error = QStringLiteral("Nincs kiválasztott órarend, amelyet exportálni lehetne.");
         return false;
@@ -322,11 +319,23 @@ bool TfrmExportOrarend::runTarget(ExportTarget chosen, QString *error) {
         *error = NoPrinterText;
         return false;
     }
-    const CollectedWeeks collected = collectWeeks();
-    if (collected.weeks.isEmpty()) {
+    *collected = collectWeeks();
+    if (collected->weeks.isEmpty()) {
         *error = QStringLiteral("Nincs exportálható hét.");
         return false;
     }
+    return true;
+}
+
+void TfrmExportOrarend::tellFewerWeeks(const CollectedWeeks &collected) {
+    if (const QString fewer = FewerWeeksText(collected); !fewer.isEmpty())
+        ctx().messages.ShowInfo(QString(), fewer);
+}
+
+bool TfrmExportOrarend::runTarget(ExportTarget chosen, QString *error) {
+    CollectedWeeks collected;
+    if (!weeksFor(chosen, &collected, error))
+        return false;
     bool done = false;
     switch (chosen) {
     case ExportTarget::TextFile:
@@ -343,13 +352,54 @@ bool TfrmExportOrarend::runTarget(ExportTarget chosen, QString *error) {
         break;
     case ExportTarget::Spreadsheet:
     case ExportTarget::WordProcessor:
+        // Written through fillSpreadsheet and fillDocument.
         break;
     }
-    if (done) {
-        if (const QString fewer = FewerWeeksText(collected); !fewer.isEmpty())
-            ctx().messages.ShowInfo(QString(), fewer);
-    }
+    if (done)
+        tellFewerWeeks(collected);
     return done;
+}
+
+bool TfrmExportOrarend::fillSpreadsheet(TMSExcel &excel, QString *error) {
+    CollectedWeeks collected;
+    if (!weeksFor(ExportTarget::Spreadsheet, &collected, error))
+        return false;
+    officelayouts::TimetableSheetOptions options;
+    options.title = Edit1->text();
+    options.corner = Edit2->text();
+    options.lessonZero = cbNoNulla->currentIndex() == 1;
+    options.lastLessonIndex = cbUtolso->currentIndex();
+    options.fullText = cbTeljes->currentIndex() == 0;
+    options.lines = cbVonalaz->currentIndex() == 0;
+    officelayouts::TimetableSpreadsheet(excel, collected.weeks, options,
+                                        textstamps::MakeFooterLine());
+    tellFewerWeeks(collected);
+    return true;
+}
+
+bool TfrmExportOrarend::fillDocument(TMSWord &word, QString *error) {
+    CollectedWeeks collected;
+    if (!weeksFor(ExportTarget::WordProcessor, &collected, error))
+        return false;
+    officelayouts::TimetableDocumentOptions options;
+    options.landscape = cbLandscape->currentIndex() == 0;
+    options.dayPerPage = cbKulonNap->currentIndex() == 1;
+    options.table = cbLista->currentIndex() == 1;
+    options.substitution = cbHelyettesites->currentIndex() == 1;
+    options.formatted = cbFormazas->currentIndex() == 0;
+    options.times = cbOraKezd->currentIndex() == 1;
+    options.lines = cbVonalaz->currentIndex() == 0;
+    officelayouts::TimetableDocument(word, collected.weeks, options, textstamps::MakeFooterLine());
+    tellFewerWeeks(collected);
+    return true;
+}
+
+QString TfrmExportOrarend::officeFilePrefix() const {
+    return QStringLiteral("Órarend");
+}
+
+QString TfrmExportOrarend::officeTitle() const {
+    return QStringLiteral("Órarend");
 }
 
 bool TfrmExportOrarend::writeText(const QList<TimetableWeek> &weeks, QString *error) {

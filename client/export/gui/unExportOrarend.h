@@ -18,8 +18,10 @@ class TimetableHost;
 class TimetableWindow;
 
 // "Órarend exportálása": one to four weeks of the opening timetable window, walked week by week
-// and back again, to a text file, a PDF file, the printer (as a list or as the table view's grid)
-// or a calendar file. The bulk export runs it for every checked name with the options chosen here.
+// and back again, to a spreadsheet (the generated table), a document (the lessons listed by day
+// or the table view's grid), a text file, a PDF file, the printer (as a list or as the table
+// view's grid) or a calendar file. The bulk export runs it for every checked name with the options
+// chosen here.
 class TfrmExportOrarend : public ExportDialog, public TimetableExporter {
     Q_OBJECT
 public:
@@ -70,6 +72,12 @@ public:
 protected:
     bool runTarget(ExportTarget target, QString *error) override;
     void targetOptionsUpdated() override;
+    bool suppliesOffice(ExportTarget) const override { return true; }
+    bool fillSpreadsheet(TMSExcel &excel, QString *error) override;
+    bool fillDocument(TMSWord &word, QString *error) override;
+    QString officeFilePrefix() const override;
+    QString officeTitle() const override;
+    QString officeFileName() const override { return m_printName; }
 
 private:
     // An option of this dialog enabled for `targets` only.
@@ -79,6 +87,11 @@ private:
     void showFonts();
 
     timetableexport::CollectedWeeks collectWeeks();
+    // The window's checks for `chosen`, then the walk over the weeks. False, with `error` set,
+    // when there is nothing to write.
+    bool weeksFor(ExportTarget chosen, timetableexport::CollectedWeeks *collected, QString *error);
+    // The information box when fewer weeks were there than asked.
+    void tellFewerWeeks(const timetableexport::CollectedWeeks &collected);
     bool writeText(const QList<TimetableWeek> &weeks, QString *error);
     bool writePdf(const QList<TimetableWeek> &weeks, QString *error);
     bool print(const QList<TimetableWeek> &weeks, QString *error);

@@ -65,6 +65,17 @@ void WriteWordFooter(TMSWord &word, const QString &footerLine) {
     word.TypeText(footerLine);
 }
 
+void FrameWordTable(TMSWord &word, int table, bool headerLines) {
+    for (int border : {wd::BorderTop, wd::BorderLeft, wd::BorderBottom, wd::BorderRight})
+        word.TableBorders(table, border, 0, wd::LineWidth075pt, wd::LineStyleDouble);
+    for (int border : {wd::BorderHorizontal, wd::BorderVertical})
+        word.TableBorders(table, border, 0, wd::LineWidth075pt, wd::LineStyleSingle);
+    if (!headerLines)
+        return;
+    word.ColumnBorders(table, 1, wd::BorderRight, 0, wd::LineWidth150pt, wd::LineStyleSingle);
+    word.RowBorders(table, 1, wd::BorderBottom, 0, wd::LineWidth150pt, wd::LineStyleSingle);
+}
+
 bool FinishWordProcessor(const TMSWord &word, const QString &file, const QString &title,
                          QString *error) {
     return WriteDocxFile(word, file, title, error);

@@ -32,6 +32,9 @@ void MakeGroupSheets(TMSExcel &excel, int groups);
 void StartWordProcessor(TMSWord &word);
 // Two empty paragraphs, then the footer line in Arial 8 italic.
 void WriteWordFooter(TMSWord &word, const QString &footerLine);
+// A table's lines: double ones around it and single ones inside, 0.75 point, black; with
+// `headerLines` the right side of column 1 and the bottom of row 1 single 1.5-point lines.
+void FrameWordTable(TMSWord &word, int table, bool headerLines);
 bool FinishWordProcessor(const TMSWord &word, const QString &file, const QString &title,
                          QString *error);
 

@@ -331,15 +331,8 @@ void GradesDocumentGroup(TMSWord &word, const QString &userFullName, const Grade
                 word.CellFont(table, c, 1, true, 8);
             }
         }
-        if (options.lines) {
-            for (int border : {wd::BorderTop, wd::BorderLeft, wd::BorderBottom, wd::BorderRight})
-                word.TableBorders(table, border, 0, wd::LineWidth075pt, wd::LineStyleDouble);
-            for (int border : {wd::BorderHorizontal, wd::BorderVertical})
-                word.TableBorders(table, border, 0, wd::LineWidth075pt, wd::LineStyleSingle);
-            word.ColumnBorders(table, 1, wd::BorderRight, 0, wd::LineWidth150pt,
-                               wd::LineStyleSingle);
-            word.RowBorders(table, 1, wd::BorderBottom, 0, wd::LineWidth150pt, wd::LineStyleSingle);
-        }
+        if (options.lines)
+            FrameWordTable(word, table, true);
         word.EndKey(wd::StoryEnd);
     }
     word.TypeParagraph();
@@ -530,14 +523,7 @@ void NameListDocumentGroup(TMSWord &word, const QString &userFullName, const Nam
                 word.CellText(table, 1,
                               exportlines::NameListLine(sep, i, group.students[i], lineOptions),
                               i + 1);
-            word.TableBorders(table, wd::BorderTop, 0, wd::LineWidth075pt, wd::LineStyleDouble);
-            word.TableBorders(table, wd::BorderLeft, 0, wd::LineWidth075pt, wd::LineStyleDouble);
-            word.TableBorders(table, wd::BorderBottom, 0, wd::LineWidth075pt, wd::LineStyleDouble);
-            word.TableBorders(table, wd::BorderRight, 0, wd::LineWidth075pt, wd::LineStyleDouble);
-            word.TableBorders(table, wd::BorderHorizontal, 0, wd::LineWidth075pt,
-                              wd::LineStyleSingle);
-            word.TableBorders(table, wd::BorderVertical, 0, wd::LineWidth075pt,
-                              wd::LineStyleSingle);
+            FrameWordTable(word, table, false);
             word.ColumnWidth(table, 1, 70);
             for (int c = 2; c <= 11; ++c)
                 word.ColumnWidth(table, c, 9);

@@ -8,6 +8,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -33,6 +34,19 @@ uint8_t BorderOf(const ExcelBorder &border) {
 // $00BBGGRR as the writer's 0xRRGGBB.
 lxw_color_t ColourOf(unsigned colour) {
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+
+uint8_t VerticalAlignmentOf(int alignment) {
+    switch (alignment) {
+    case xl::Top:
+        return LXW_ALIGN_VERTICAL_TOP;
+    case xl::Center:
+        return LXW_ALIGN_VERTICAL_CENTER;
+    case xl::Bottom:
+        return LXW_ALIGN_VERTICAL_BOTTOM;
+    default:
+        return LXW_ALIGN_NONE;
+    }
 }
 
 uint8_t AlignmentOf(int alignment) {
@@ -69,6 +83,10 @@ public:
             format_set_italic(format);
         if (style.horizontalAlignment != 0)
             format_set_align(format, AlignmentOf(style.horizontalAlignment));
+        if (style.verticalAlignment != 0)
+            format_set_align(format, VerticalAlignmentOf(style.verticalAlignment));
+        if (style.wrapText)
+            format_set_text_wrap(format);
         if (!style.numberFormat.isEmpty())
             format_set_num_format(format, style.numberFormat.toUtf8().constData());
         const struct {
@@ -109,6 +127,22 @@ MergePlace PlaceInMerges(const ExcelSheet &sheet, int row, int column) {
     return MergePlace::Outside;
 }
 
+// The lines a cell's text takes in a column of `width` characters: one unless it wraps, then
+// one per line feed and more where a line is wider than the column.
+int LinesOf(const ExcelCell &cell, double width) {
+    if (!cell.style.wrapText || cell.kind != ExcelCell::Kind::Text)
+        return 1;
+    QString text = cell.text;
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    const double scale = cell.style.fontSize / 11.0 * (cell.style.bold ? 1.1 : 1.0);
+    const double room = std::max(1.0, width - 1);
+    int lines = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        lines += std::max(1, int(std::ceil(line.size() * scale / room)));
+    return std::max(lines, 1);
+}
+
 lxw_error WriteSheet(lxw_worksheet *worksheet, const ExcelSheet &sheet, Formats &formats) {
     // Columns one by one, so no two column ranges of the file overlap, then the rest of the
     // sheet in the style of "select all".
@@ -132,14 +166,23 @@ lxw_error WriteSheet(lxw_worksheet *worksheet, const ExcelSheet &sheet, Formats 
                                                LXW_DEF_COL_WIDTH, rest))
             return e;
 
-    // Rows in a font larger than the standard one get the height it needs.
-    std::map<int, double> rowFonts;
-    for (const auto &[key, cell] : sheet.cells)
-        if (cell.kind != ExcelCell::Kind::Empty)
-            rowFonts[key.first] = std::max(rowFonts[key.first], cell.style.fontSize);
-    for (const auto &[row, size] : rowFonts)
-        if (size > 11)
-            worksheet_set_row(worksheet, lxw_row_t(row - 1), size * 1.3, nullptr);
+    // Rows in a font larger than the standard one, or with wrapped cells of several lines,
+    // get the height they need: the file tells it, as not every program measures on opening.
+    std::map<int, double> rowHeights;
+    for (const auto &[key, cell] : sheet.cells) {
+        if (cell.kind == ExcelCell::Kind::Empty)
+            continue;
+        const auto width = sheet.widths.find(key.second);
+        const int lines =
+            PlaceInMerges(sheet, key.first, key.second) == MergePlace::Outside
+                ? LinesOf(cell, width != sheet.widths.end() ? width->second : LXW_DEF_COL_WIDTH)
+                : 1;
+        if (lines > 1 || cell.style.fontSize > 11)
+            rowHeights[key.first] =
+                std::max(rowHeights[key.first], lines * cell.style.fontSize * 1.3);
+    }
+    for (const auto &[row, height] : rowHeights)
+        worksheet_set_row(worksheet, lxw_row_t(row - 1), std::min(height, 409.0), nullptr);
 
     for (const QRect &merge : sheet.merges) {
         const ExcelCell *first = sheet.cell(merge.top(), merge.left());
@@ -179,6 +222,11 @@ lxw_error WriteSheet(lxw_worksheet *worksheet, const ExcelSheet &sheet, Formats 
         if (e)
             return e;
     }
+    if (sheet.orientation == xl::Landscape)
+        worksheet_set_landscape(worksheet);
+    if (sheet.pagesWide > 0 || sheet.pagesTall > 0)
+        worksheet_fit_to_pages(worksheet, uint16_t(std::min(sheet.pagesWide, 65535)),
+                               uint16_t(std::min(sheet.pagesTall, 65535)));
     const ExcelRange &selection = sheet.selection;
     if (selection.shape == ExcelRange::Shape::Cells)
         worksheet_set_selection(worksheet, lxw_row_t(selection.top - 1),

@@ -303,6 +303,14 @@ void TMSExcel::HorizontalAlignment(int alignment) {
     applyToSelection([alignment](ExcelStyle &style) { style.horizontalAlignment = alignment; });
 }
 
+void TMSExcel::VerticalAlignment(int alignment) {
+    applyToSelection([alignment](ExcelStyle &style) { style.verticalAlignment = alignment; });
+}
+
+void TMSExcel::WrapText(bool wrap) {
+    applyToSelection([wrap](ExcelStyle &style) { style.wrapText = wrap; });
+}
+
 void TMSExcel::NumberFormat(const QString &format) {
     applyToSelection([&format](ExcelStyle &style) { style.numberFormat = format; });
 }
@@ -385,6 +393,13 @@ void TMSExcel::MergeCells() {
                     found->second.text.clear();
                 }
             }
+}
+
+void TMSExcel::PageSetup(int orientation, int pagesWide, int pagesTall) {
+    ExcelSheet &sheet = current();
+    sheet.orientation = orientation == xl::Landscape ? xl::Landscape : xl::Portrait;
+    sheet.pagesWide = std::max(0, pagesWide);
+    sheet.pagesTall = std::max(0, pagesTall);
 }
 
 void TMSExcel::DeleteColumns(const QString &columns) {

@@ -20,6 +20,8 @@ namespace xl {
 constexpr int Center = -4108; // horizontal alignment
 constexpr int Left = -4131;   // horizontal alignment
 constexpr int Right = -4152;  // horizontal alignment
+constexpr int Top = -4160;    // vertical alignment (Center serves both)
+constexpr int Bottom = -4107; // vertical alignment
 constexpr int Double = -4119; // line style
 constexpr int Continuous = 1; // line style
 constexpr int LineStyleNone = -4142;
@@ -33,6 +35,8 @@ constexpr int EdgeRight = 10;
 constexpr int InsideVertical = 11;
 constexpr int InsideHorizontal = 12;
 constexpr int OpenXmlWorkbook = 51; // the save format
+constexpr int Portrait = 1;         // page orientation
+constexpr int Landscape = 2;        // page orientation
 } // namespace xl
 
 struct ExcelBorder {
@@ -49,6 +53,8 @@ struct ExcelStyle {
     bool bold = false;
     bool italic = false;
     int horizontalAlignment = 0; // 0: general
+    int verticalAlignment = 0;   // 0: the spreadsheet's own (bottom)
+    bool wrapText = false;       // long texts and line feeds wrap inside the column
     QString numberFormat;        // empty: general; "@": text
     ExcelBorder left, right, top, bottom;
     bool operator==(const ExcelStyle &) const = default;
@@ -81,6 +87,9 @@ struct ExcelSheet {
     ExcelStyle sheetStyle; // what "select all" formatted
     QList<QRect> merges;   // x: column, y: row
     ExcelRange selection;
+    int orientation = xl::Portrait;
+    int pagesWide = 0; // printed on this many pages across (0: at its own size)
+    int pagesTall = 0; // ... and down
 
     // The last row and column holding a cell (0 when none).
     int lastRow() const;
@@ -131,10 +140,15 @@ public:
     void Bold(bool bold);
     void Italic(bool italic);
     void HorizontalAlignment(int alignment);
+    void VerticalAlignment(int alignment);
+    void WrapText(bool wrap);
     void NumberFormat(const QString &format);
     void Border(int edge, int lineStyle, unsigned colour, int weight);
     // The selection as one merged cell holding its first cell's value.
     void MergeCells();
+    // The current sheet's page: its orientation, and the pages it is shrunk to fit across and
+    // down when printed (0 for either: not shrunk that way).
+    void PageSetup(int orientation, int pagesWide, int pagesTall);
     // Deletes the columns of `columns` ("N:N", "G:L"); those right of them move left.
     void DeleteColumns(const QString &columns);
 

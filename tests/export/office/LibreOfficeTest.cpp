@@ -1,3 +1,4 @@
+#include "export/office/LibreOffice.h"
 #include "export/office/OfficeDocuments.h"
 #include "export/office/OfficeLayouts.h"
 #include "export/office/unMSExcel.h"
@@ -5,39 +6,12 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString Footer = QStringLiteral("2026. december 17. 0:30 zenobit 1.21.08.22");
-
-// Converts `files` with LibreOffice, headless, in a profile of its own; the converted files
-// land in `outDir`.
-bool Convert(const QString &profile, const QString &filter, const QStringList &files,
-             const QString &outDir, QString *log) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        *log = QStringLiteral("LibreOffice (soffice) is missing; scripts/setup installs it");
-        return false;
-    }
-    QProcess process;
-    process.setProgram(soffice);
-    process.setArguments(QStringList{QStringLiteral("-env:UserInstallation=file://") + profile,
-                                     QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                                     QStringLiteral("--convert-to"), filter,
-                                     QStringLiteral("--outdir"), outDir} +
-                         files);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start();
-    const bool finished = process.waitForFinished(180000);
-    *log = QString::fromLocal8Bit(process.readAll());
-    if (!finished)
-        process.kill();
-    return finished && process.exitCode() == 0;
-}
 
 QString Read(const QString &file) {
     QFile f(file);
@@ -105,11 +79,12 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
 
     const QString profile = dir.filePath(QStringLiteral("profile"));
     QString log;
-    ASSERT_TRUE(Convert(profile, QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                        {lessonsFile, gradesFile}, out, &log))
+    ASSERT_TRUE(LibreOfficeConvert(profile,
+                                   QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                                   {lessonsFile, gradesFile}, out, &log))
         << log.toStdString();
-    ASSERT_TRUE(Convert(profile, QStringLiteral("txt:Text (encoded):UTF8"),
-                        {absencesFile, tableFile}, out, &log))
+    ASSERT_TRUE(LibreOfficeConvert(profile, QStringLiteral("txt:Text (encoded):UTF8"),
+                                   {absencesFile, tableFile}, out, &log))
         << log.toStdString();
 
     const QString lessonsCsv = Read(out + QStringLiteral("/beirando.csv"));

@@ -2,8 +2,12 @@
 #include "app/gui/unMain.h"
 #include "export/PdfWords.h"
 #include "export/gui/unExportOrarend.h"
+#include "export/office/DocumentOpener.h"
+#include "export/office/LibreOffice.h"
+#include "export/office/OfficeReadBack.h"
 #include "export/windows/FakePrinter.h"
 #include "service/catalogue/ServiceSite.h"
+#include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
@@ -11,10 +15,12 @@
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
 #include "timetable/TimetableLoader.h"
+#include "timetable/TimetableViewTexts.h"
 #include "timetable/gui/GuiTimetableWindows.h"
 #include "timetable/gui/unAdminOrarend.h"
 #include "timetable/gui/unOrarend.h"
 #include "timetable/gui/unOrarendTanar.h"
+#include "timetable/gui/unOrarendView.h"
 #include "timetable/windows/WindowTestSupport.h"
 
 #include <QComboBox>
@@ -26,6 +32,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -36,6 +43,15 @@
 namespace {
 
 const QDate demoToday(2024, 11, 20);
+
+// What would have been opened in the user's default application.
+struct OpenedFiles : DocumentOpener {
+    bool open(const QString &file) override {
+        files.append(file);
+        return true;
+    }
+    QStringList files;
+};
 
 class TimetableDialog : public DemoSuite<TimetableDialog> {
 public:
@@ -59,6 +75,7 @@ protected:
         windows = std::make_unique<TimetableWindows>(
             ctx, ctx.timetable, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
         dialog = std::make_unique<TfrmExportOrarend>(ctx, printer, *windows);
+        dialog->setDocumentOpener(opened);
         windows->setExporter(dialog.get());
     }
     void TearDown() override {
@@ -107,7 +124,13 @@ protected:
         return lines;
     }
 
+    // The table view's texts of the week the window shows.
+    TimetableViewTexts viewTexts() {
+        return RenderTimetableTexts(ctx.timetable.grid, windows->view().cutRule());
+    }
+
     QTemporaryDir dir;
+    OpenedFiles opened;
     MessageRecorder rec;
     AppContext ctx;
     ScriptedDialogs dialogs;
@@ -410,4 +433,288 @@ TEST_F(TimetableDialog, WithoutAPrinterOneBoxAndNoWeekWalked) {
     EXPECT_TRUE(rec.boxes[0].text.contains(QStringLiteral("nyomtató")));
     EXPECT_TRUE(service->requests().isEmpty());
     EXPECT_EQ(w.cbHetek->currentIndex(), start);
+}
+
+namespace {
+
+// The one file of `after` that `before` did not have.
+QString NewFile(const QStringList &before, const QStringList &after) {
+    QStringList added;
+    for (const QString &file : after)
+        if (!before.contains(file))
+            added.append(file);
+    return added.size() == 1 ? added.first() : QString();
+}
+
+int LastPage(const QList<PdfWord> &words) {
+    int last = 0;
+    for (const PdfWord &word : words)
+        last = std::max(last, word.page);
+    return last;
+}
+
+// The words of page `page` joined by blanks.
+QString PageText(const QList<PdfWord> &words, int page) {
+    QStringList texts;
+    for (const PdfWord &word : words)
+        if (word.page == page)
+            texts.append(word.text);
+    return texts.join(u' ');
+}
+
+// The first word of the first lesson cell of a week's table view.
+QString FirstLessonWord(const TimetableViewTexts &texts) {
+    for (const auto &row : texts.cells)
+        for (const QString &cell : row)
+            if (!cell.trimmed().isEmpty())
+                return cell.trimmed().section(QRegularExpression(QStringLiteral("\\s")), 0, 0);
+    return QString();
+}
+
+} // namespace
+
+TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRendersThem) {
+    signIn(DemoService::teacher());
+    const int start = ctx.timetable.weeks.CurrentWeekIndex;
+    TfrmOrarend &w = ownTimetableOn(start);
+    const TimetableViewTexts weekA = viewTexts();
+    w.cbHetek->setCurrentIndex(start + 1);
+    const TimetableViewTexts weekB = viewTexts();
+    w.cbHetek->setCurrentIndex(start);
+    ASSERT_FALSE(FirstLessonWord(weekA).isEmpty());
+    const QString name = DemoService::teacher().fullName;
+
+    // The spreadsheet, saved without opening: where it went is told.
+    dialog->setTarget(ExportTarget::Spreadsheet);
+    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->cbMent->setCurrentIndex(2);
+    dialog->BitBtn6->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    EXPECT_TRUE(opened.files.isEmpty());
+    const QStringList sheets = filesIn(QStringLiteral("xls"));
+    ASSERT_EQ(sheets.size(), 1);
+    EXPECT_TRUE(QFileInfo(sheets[0]).fileName().startsWith(QStringLiteral("Órarend_Nagy_Péter_")))
+        << sheets[0].toStdString();
+    EXPECT_TRUE(dialog->stStatus->text().endsWith(QDir::toNativeSeparators(sheets[0])));
+    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+
+    // Read back through our own reader: a sheet per week, the view's texts in the lesson rows.
+    TMibReadXlsx reader(sheets[0]);
+    ASSERT_EQ(reader.SheetCount(), 2);
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        const TimetableViewTexts &texts = k == 1 ? weekA : weekB;
+        const QString letter = k == 1 ? QStringLiteral("A") : QStringLiteral("B");
+        EXPECT_EQ(reader.SheetName(k), letter + QStringLiteral(" hét"));
+        reader.SelectSheet(k);
+        EXPECT_EQ(reader.CellText(2, 1),
+                  QStringLiteral("Órarend (") + letter + QStringLiteral(" hét)"));
+        EXPECT_EQ(reader.CellText(2, 2), QStringLiteral("A"));
+        EXPECT_EQ(reader.CellText(4, 2), QStringLiteral("Kedd"));
+        for (int row = 3; row <= 10; ++row) {
+            const int lesson = row - 2;
+            EXPECT_EQ(reader.CellText(2, row), QString::number(lesson));
+            const qsizetype shown = texts.lessons.indexOf(lesson);
+            for (int day = 0; day < 5; ++day) {
+                QString expected = shown >= 0 ? texts.cells[shown][size_t(day)] : QString();
+                while (expected.endsWith(QLatin1Char('\n')))
+                    expected.chop(1);
+                EXPECT_EQ(reader.CellText(3 + day, row), expected) << row << " " << day;
+            }
+        }
+    }
+
+    // The documents: the table form of both weeks in landscape and of one week in portrait,
+    // and the list form.
+    struct Document {
+        const char *file;
+        int weeks, landscape, list;
+    } documents[] = {{"table.docx", 1, 0, 1}, {"portrait.docx", 0, 1, 1}, {"list.docx", 0, 0, 0}};
+    const QString converted = dir.filePath(QStringLiteral("converted"));
+    ASSERT_TRUE(QDir().mkpath(converted));
+    QStringList inputs{converted + QStringLiteral("/sheet.xlsx")};
+    ASSERT_TRUE(QFile::copy(sheets[0], inputs[0]));
+    dialog->setTarget(ExportTarget::WordProcessor);
+    for (const Document &d : documents) {
+        SCOPED_TRACE(d.file);
+        const QStringList before = filesIn(QStringLiteral("doc"));
+        dialog->cbKetHetes->setCurrentIndex(d.weeks);
+        dialog->cbLandscape->setCurrentIndex(d.landscape);
+        dialog->cbLista->setCurrentIndex(d.list);
+        dialog->BitBtn6->click();
+        EXPECT_TRUE(rec.boxes.isEmpty());
+        const QString file = NewFile(before, filesIn(QStringLiteral("doc")));
+        ASSERT_FALSE(file.isEmpty());
+        EXPECT_TRUE(file.endsWith(QStringLiteral(".docx")));
+        inputs.append(converted + QLatin1Char('/') + QString::fromLatin1(d.file));
+        ASSERT_TRUE(QFile::copy(file, inputs.last()));
+        EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    }
+
+    QString log;
+    ASSERT_TRUE(LibreOfficeConvert(dir.filePath(QStringLiteral("profile")), QStringLiteral("pdf"),
+                                   inputs, converted, &log))
+        << log.toStdString();
+    const auto words = [&converted](const char *stem) {
+        return PdfWords(converted + QLatin1Char('/') + QString::fromLatin1(stem) +
+                        QStringLiteral(".pdf"));
+    };
+    const QString lessonA = FirstLessonWord(weekA);
+    const QString lessonB = FirstLessonWord(weekB);
+
+    // Each week's sheet on one page, its title and lessons on it.
+    const QList<PdfWord> sheet = words("sheet");
+    EXPECT_EQ(LastPage(sheet), 2);
+    EXPECT_EQ(FindWord(sheet, QStringLiteral("(A")).page, 1);
+    EXPECT_EQ(FindWord(sheet, QStringLiteral("(B")).page, 2);
+    EXPECT_EQ(FindWord(sheet, QStringLiteral("Péntek")).page, 1);
+    EXPECT_TRUE(PageText(sheet, 1).contains(lessonA)) << PageText(sheet, 1).toStdString();
+    EXPECT_TRUE(PageText(sheet, 2).contains(lessonB)) << PageText(sheet, 2).toStdString();
+
+    // The table form: a page per week, the whole table across it.
+    const QList<PdfWord> table = words("table");
+    EXPECT_EQ(LastPage(table), 2);
+    EXPECT_EQ(FindWord(table, QStringLiteral("(A")).page, 1);
+    EXPECT_EQ(FindWord(table, QStringLiteral("(B")).page, 2);
+    EXPECT_TRUE(PageText(table, 1).contains(lessonA)) << PageText(table, 1).toStdString();
+    EXPECT_TRUE(PageText(table, 2).contains(lessonB)) << PageText(table, 2).toStdString();
+    const PdfWord friday = FindWord(table, QStringLiteral("Péntek"));
+    EXPECT_GT(friday.left, 600); // the last of five 48 mm columns
+    EXPECT_LT(friday.left, 842 - 40);
+    const QList<PdfWord> portrait = words("portrait");
+    EXPECT_EQ(LastPage(portrait), 1);
+    EXPECT_EQ(FindWord(portrait, name.section(u' ', 0, 0)).page, 1);
+    const PdfWord portraitFriday = FindWord(portrait, QStringLiteral("Péntek"));
+    EXPECT_EQ(portraitFriday.page, 1);
+    EXPECT_LT(portraitFriday.left, 595 - 60);
+
+    // The list form: the days of the week, each lesson with its substitution line.
+    const QList<PdfWord> list = words("list");
+    const QString monday = ctx.timetable.weeks.SchoolWeekDates[start].StartDate;
+    EXPECT_EQ(FindWord(list, monday + QLatin1Char(',')).page, 1);
+    EXPECT_NE(FindWord(list, QStringLiteral("Tanítandó:")).page, 0);
+    EXPECT_TRUE(PageText(list, 1).contains(lessonA)) << PageText(list, 1).toStdString();
+}
+
+TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLessonZero) {
+    signIn(DemoService::teacher());
+    ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
+    dialog->setTarget(ExportTarget::Spreadsheet);
+    dialog->cbUtolso->setCurrentIndex(6);
+    ASSERT_EQ(dialog->cbUtolso->currentText(), QStringLiteral("12"));
+    // Saved with the exports and opened, or left open from the private temporary folder.
+    struct Case {
+        int noNulla;
+        int first;
+        int footerRow;
+        int ment;
+        QString folder;
+    } cases[] = {{0, 1, 17, 1, ctx.folders.xlsFolder()}, {1, 0, 18, 0, ctx.folders.tempFolder}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.noNulla);
+        dialog->cbNoNulla->setCurrentIndex(c.noNulla);
+        dialog->cbMent->setCurrentIndex(c.ment);
+        opened.files.clear();
+        dialog->BitBtn6->click();
+        EXPECT_TRUE(rec.boxes.isEmpty());
+        ASSERT_EQ(opened.files.size(), 1);
+        EXPECT_TRUE(opened.files[0].startsWith(c.folder)) << opened.files[0].toStdString();
+        TMibReadXlsx reader(opened.files[0]);
+        EXPECT_EQ(reader.SheetName(1), QStringLiteral("Órarend"));
+        EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend")); // one week: no letter
+        const int rows = 12 - c.first + 1;
+        for (int i = 0; i < rows; ++i)
+            EXPECT_EQ(reader.CellText(2, 3 + i), QString::number(c.first + i));
+        EXPECT_EQ(reader.CellText(2, 3 + rows), QString());
+        EXPECT_FALSE(reader.CellText(1, c.footerRow).isEmpty());
+    }
+}
+
+TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFewerExist) {
+    signIn(DemoService::teacher());
+    const int start = ctx.timetable.weeks.CurrentWeekIndex - 1;
+    TfrmOrarend &w = ownTimetableOn(start);
+    const QStringList first = w.dayListLines();
+    dialog->setTarget(ExportTarget::WordProcessor);
+    dialog->cbMent->setCurrentIndex(2);
+    dialog->cbKetHetes->setCurrentIndex(3);
+    int changes = 0;
+    const auto connection = QObject::connect(w.Memo1, &QPlainTextEdit::textChanged, [&] {
+        if (changes++ == 0)
+            service->setFault(QStringLiteral("status-500"), QStringLiteral("CalendarApi"), 1);
+    });
+    dialog->BitBtn6->click();
+    QObject::disconnect(connection);
+
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_TRUE(rec.boxes[0].caption.contains(QStringLiteral("Ta01002")));
+    const QStringList documents = filesIn(QStringLiteral("doc"));
+    ASSERT_EQ(documents.size(), 1);
+    const DocxBody body = ReadDocxBody(ZipPart(documents[0], "word/document.xml"));
+    const QString name = DemoService::teacher().fullName;
+    EXPECT_EQ(body.blocks.first(), name + QStringLiteral(" (A hét)"));
+    EXPECT_TRUE(body.blocks.join(u'|').contains(QStringLiteral("<PAGE>") + name +
+                                                QStringLiteral(" (B hét)")));
+    EXPECT_FALSE(body.blocks.join(u'|').contains(QStringLiteral("(C hét)")));
+    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    EXPECT_EQ(w.dayListLines(), first);
+
+    // Started on the last week: that week alone, on a sheet named as one week's is, and the
+    // information box.
+    rec.boxes.clear();
+    const int last = ctx.timetable.weeks.count() - 1;
+    w.cbHetek->setCurrentIndex(last);
+    dialog->setTarget(ExportTarget::Spreadsheet);
+    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->BitBtn6->click();
+    ASSERT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Information);
+    const QStringList sheets = filesIn(QStringLiteral("xls"));
+    ASSERT_EQ(sheets.size(), 1);
+    TMibReadXlsx reader(sheets[0]);
+    EXPECT_EQ(reader.SheetCount(), 1);
+    EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend"));
+    EXPECT_EQ(w.cbHetek->currentIndex(), last);
+}
+
+TEST_F(TimetableDialog, BulkExportToTheSpreadsheetWritesAWorkbookForEveryCheckedTeacher) {
+    signIn(DemoService::admin());
+    windows->OpenTeacherTimetable(true);
+    TfrmOrarendTanar &w = windows->teacher();
+    w.cbTanarNevek->setCurrentIndex(0);
+    dialog->setTarget(ExportTarget::Spreadsheet);
+    dialog->cbMent->setCurrentIndex(2);
+    dialog->cbTeljes->setCurrentIndex(0); // the full texts: each teacher's own groups and rooms
+
+    TfrmAdminOrarend &bulk = windows->bulk();
+    bulk.Prepare(w);
+    QStringList checked;
+    for (int row : {1, 2, 3}) {
+        bulk.CheckListBox1->item(row)->setCheckState(Qt::Checked);
+        checked.append(bulk.CheckListBox1->item(row)->text());
+    }
+    bulk.Button1->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    EXPECT_TRUE(opened.files.isEmpty());
+
+    const QStringList files = filesIn(QStringLiteral("xls"));
+    ASSERT_EQ(files.size(), 3);
+    QSet<QString> contents;
+    int withLessons = 0;
+    for (const QString &teacher : checked) {
+        const QStringList mine = files.filter(QString(teacher).replace(QLatin1Char(' '), u'_'));
+        ASSERT_EQ(mine.size(), 1) << teacher.toStdString();
+        TMibReadXlsx reader(mine[0]);
+        EXPECT_EQ(reader.CellText(3, 2), QStringLiteral("Hétfő"));
+        QString cells;
+        for (int row = 3; row <= 10; ++row)
+            for (int column = 3; column <= 7; ++column)
+                cells += reader.CellText(column, row) + QLatin1Char('|');
+        withLessons += cells.count(u'|') != cells.size() ? 1 : 0;
+        contents.insert(cells);
+    }
+    // Each workbook holds its own teacher's week (a teacher without lessons gets an empty
+    // table).
+    EXPECT_GE(withLessons, 2);
+    EXPECT_EQ(contents.size(), 3);
 }
