@@ -16,6 +16,7 @@
 #include "export/gui/unExportNevsor.h"
 #include "export/gui/unExportOfDiakJegyek.h"
 #include "export/office/LibreOffice.h"
+#include "export/office/OfficeReadBack.h"
 #include "export/windows/FakeGradeWindow.h"
 #include "export/windows/FakePrinter.h"
 #include "grades/gui/GuiGradeWindows.h"
@@ -23,6 +24,7 @@
 #include "grades/gui/unBukasok.h"
 #include "grades/gui/unDiakJegyek.h"
 #include "grades/gui/unJegyStat.h"
+#include "grades/gui/unJegyStatDiagram.h"
 #include "grades/gui/unJegyek.h"
 #include "grades/gui/unOfDiakJegyek.h"
 #include "school/gui/GuiCheckListWindow.h"
@@ -34,6 +36,7 @@
 #include "school/gui/unHaladasi.h"
 #include "school/gui/unListTanar.h"
 #include "school/gui/unNevsor.h"
+#include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
@@ -43,6 +46,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -207,22 +211,46 @@ protected:
 TEST_F(OfficeGallery, TeachersDialogs) {
     SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
     grades->OpenGroupGrades();
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     TfrmJegyek &groupGrades = grades->groupGrades();
     const QString firstStudent = groupGrades.cellText(1, 1);
     exportFromGradeWindow(groupGrades.BitBtn2, QStringLiteral("jegyek"), [](ExportDialog &d) {
         static_cast<TfrmExportJegyek &>(d).cbOsszes->setCurrentIndex(1);
     });
+    // A sheet per group, named after it, and the window still on its group.
+    {
+        TMibReadXlsx book(gallery + QStringLiteral("/jegyek.xlsx"));
+        ASSERT_EQ(book.SheetCount(), groupGrades.ComboBox1->count());
+        EXPECT_EQ(groupGrades.ComboBox1->currentIndex(), 0);
+        const QString title = book.SheetName(1);
+        EXPECT_FALSE(title.isEmpty());
+        EXPECT_EQ(book.CellText(1, 1),
+                  DemoService::teacher().fullName + QStringLiteral(", ") + title);
+        EXPECT_EQ(book.CellText(1, 3), firstStudent);
+    }
     grades->OpenStatistics();
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     TfrmJegyStat &statistics = grades->statistics();
     exportFromGradeWindow(statistics.BitBtn2, QStringLiteral("jegystat"));
+    // The document carries the diagram window's three charts.
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_EQ(
+            QImage::fromData(ZipPart(gallery + QStringLiteral("/jegystat.docx"),
+                                     QStringLiteral("word/media/image%1.png").arg(k).toUtf8()))
+                .size(),
+            statistics.diagram().chart(k - 1).size())
+            << k;
 
     school->OpenLessonsToLog();
+
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         TfrmExportBeirando dialog(ctx, *printer);
         dialog.setRows(school->lessonsToLog().gridRows());
         writeBoth(dialog, QStringLiteral("beirando"));
     }
     school->OpenProgressLog();
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         TfrmExportHaladasi dialog(ctx, *printer);
         dialog.setChosenSheet(school->progressLog().sheets->currentTitle());
@@ -230,6 +258,7 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         writeBoth(dialog, QStringLiteral("haladasi"));
     }
     school->OpenNameList();
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         TfrmExportNevsor dialog(ctx, *printer);
         dialog.setGroups(NameListGroups(school->nameList()));
@@ -237,6 +266,7 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         writeBoth(dialog, QStringLiteral("nevsor"));
     }
     school->OpenCheckList(CheckListKind::Teachers);
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     CheckListWindow &teachers = school->checkList(CheckListKind::Teachers);
     teachers.CheckAll();
     QStringList checked = teachers.checkedEntries();
@@ -264,8 +294,10 @@ TEST_F(OfficeGallery, TeachersDialogs) {
 TEST_F(OfficeGallery, StudentsDialogs) {
     SignInToDemo(ctx, DemoService::student(), Session::Student);
     grades->OpenOwnGrades();
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     exportFromGradeWindow(grades->ownGrades().BitBtn2, QStringLiteral("diakjegyek"));
     school->OpenAbsences(false);
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     const QList<QStringList> absences = school->absences().gridRows();
     ASSERT_FALSE(absences.isEmpty());
     {
@@ -274,6 +306,7 @@ TEST_F(OfficeGallery, StudentsDialogs) {
         writeBoth(dialog, QStringLiteral("hianyzas"));
     }
     school->OpenHomework();
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         TfrmExportDiakHazifeladat dialog(ctx, *printer);
         dialog.setRows(school->homework().gridRows());
@@ -292,11 +325,23 @@ TEST_F(OfficeGallery, StudentsDialogs) {
 TEST_F(OfficeGallery, ClassTeachersDialogs) {
     SignInToDemo(ctx, DemoService::classTeacher(), Session::Teacher);
     grades->OpenAtRisk();
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     exportFromGradeWindow(grades->atRisk().BitBtn2, QStringLiteral("bukasra-allok"));
     grades->OpenStudentGrades();
+    rec.boxes.clear(); // "Letöltsem újra?" and the like
     TfrmOfDiakJegyek &student = grades->studentGrades();
     const QString name = student.selectedStudent();
     exportFromGradeWindow(student.BitBtn2, QStringLiteral("ofdiakjegyek"));
+    // The workbook holds the student's table view under the teacher's and the student's name.
+    const QList<QStringList> &table = student.view().table();
+    ASSERT_GT(table.size(), 1);
+    {
+        TMibReadXlsx book(gallery + QStringLiteral("/ofdiakjegyek.xlsx"));
+        EXPECT_EQ(book.CellText(1, 1),
+                  DemoService::classTeacher().fullName + QStringLiteral(", ") + name);
+        EXPECT_EQ(book.CellText(1, 3), table[1][0]);
+        EXPECT_EQ(book.CellText(15, 3), table[1][14]);
+    }
     const QMap<QString, QString> texts = convertGallery();
     const QString user = DemoService::classTeacher().fullName;
     expectTexts(texts, QStringLiteral("bukasra-allok"), {user});
