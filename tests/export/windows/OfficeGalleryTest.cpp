@@ -228,6 +228,12 @@ TEST_F(OfficeGallery, TeachersDialogs) {
                   DemoService::teacher().fullName + QStringLiteral(", ") + title);
         EXPECT_EQ(book.CellText(1, 3), firstStudent);
     }
+    // The document in landscape, one group.
+    exportFromGradeWindow(groupGrades.BitBtn2, QStringLiteral("jegyek-fekvo"), [](ExportDialog &d) {
+        auto &grades = static_cast<TfrmExportJegyek &>(d);
+        grades.cbOsszes->setCurrentIndex(0);
+        grades.cbLandscape->setCurrentIndex(0);
+    });
     grades->OpenStatistics();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     TfrmJegyStat &statistics = grades->statistics();
@@ -278,6 +284,18 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         dialog.cbLapok->setCurrentIndex(1);
         dialog.cbAlair->setCurrentIndex(0);
         writeBoth(dialog, QStringLiteral("listak-tanarok"));
+    }
+
+    for (CheckListKind kind : {CheckListKind::Rooms, CheckListKind::ClassesAndGroups}) {
+        school->OpenCheckList(kind);
+        rec.boxes.clear();
+        CheckListWindow &list = school->checkList(kind);
+        list.CheckAll();
+        TfrmExportListak dialog(ctx, *printer);
+        dialog.setListKind(TfrmExportListak::ListKind(list.variant().exportListKind));
+        dialog.setCheckedEntries(list.checkedEntries().mid(0, 8));
+        writeBoth(dialog, kind == CheckListKind::Rooms ? QStringLiteral("listak-termek")
+                                                       : QStringLiteral("listak-osztalyok"));
     }
 
     const QMap<QString, QString> texts = convertGallery();
