@@ -152,8 +152,8 @@ protected:
                 if (file.endsWith(extension))
                     some.append(file);
             QString log;
-            EXPECT_TRUE(libreoffice::Convert(dir.filePath(QStringLiteral("profile")),
-                                             libreoffice::Pdf, some, out, &log))
+            EXPECT_TRUE(LibreOfficeConvert(dir.filePath(QStringLiteral("profile")),
+                                           QStringLiteral("pdf"), some, out, &log))
                 << log.toStdString();
             for (const QString &file : some) {
                 const QFileInfo info(file);
