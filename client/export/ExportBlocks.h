@@ -27,7 +27,7 @@ struct ExportLine {
 struct ExportBlock {
     QString title; // empty: the block has no title line
     QList<ExportLine> lines;
-    QList<QImage> pictures; // charts after the lines, on paper only
+    QList<QImage> pictures; // charts after the lines (paper, PDF and document)
 };
 
 // One line of each of `texts`, all Plain.

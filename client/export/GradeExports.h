@@ -16,9 +16,9 @@ namespace gradeexports {
 
 // One group of the grades window as the export walks it.
 struct GradeGroup {
-    QString title;                // the group's display title
-    QList<QStringList> listRows;  // the list grid below its header: number .. year-end mark
-    QList<QStringList> tableRows; // the table view below its header: name, months, marks
+    QString title;               // the group's display title
+    QList<QStringList> listRows; // the list grid below its header: number .. year-end mark
+    QList<QStringList> table;    // the table view: row 0 its headers, then name, months, marks
 };
 
 // The grades window as the grade export walks it: its group selector, its "Automata nyitás"

@@ -12,15 +12,19 @@
 
 namespace {
 
-template <typename Cell> QList<QStringList> RowsBelowHeader(int rows, int columns, Cell cell) {
+template <typename Cell> QList<QStringList> Rows(int from, int rows, int columns, Cell cell) {
     QList<QStringList> result;
-    for (int r = 1; r < rows; ++r) {
+    for (int r = from; r < rows; ++r) {
         QStringList row;
         for (int c = 0; c < columns; ++c)
             row.append(cell(c, r));
         result.append(row);
     }
     return result;
+}
+
+template <typename Cell> QList<QStringList> RowsBelowHeader(int rows, int columns, Cell cell) {
+    return Rows(1, rows, columns, cell);
 }
 
 } // namespace
@@ -59,8 +63,8 @@ gradeexports::GradeGroup JegyekGroupSource::currentGroup() const {
     group.listRows = RowsBelowHeader(m_window.rowCount(), m_window.columnCount(),
                                      [this](int c, int r) { return m_window.cellText(c, r); });
     TfrmJegyekView &view = m_window.view();
-    group.tableRows = RowsBelowHeader(view.rowCount(), view.columnCount(),
-                                      [&view](int c, int r) { return view.cellText(c, r); });
+    group.table = Rows(0, view.rowCount(), view.columnCount(),
+                       [&view](int c, int r) { return view.cellText(c, r); });
     return group;
 }
 

@@ -1,5 +1,8 @@
 #include "export/gui/unExportJegyStat.h"
 
+#include "export/office/OfficeLayouts.h"
+#include "service/runner/TextStamps.h"
+
 TfrmExportJegyStat::TfrmExportJegyStat(ServiceContext &ctx, PrinterSeam &printers, QWidget *parent)
     : BlockExportDialog(ctx, printers, QStringLiteral("frmExportJegyStat"),
                         QStringLiteral("Jegyek statisztikájának exportálása"), parent) {}
@@ -10,4 +13,21 @@ QList<ExportBlock> TfrmExportJegyStat::blocks() const {
 
 ExportLayout TfrmExportJegyStat::layout() const {
     return gradeexports::StatisticsLayout();
+}
+
+bool TfrmExportJegyStat::fillSpreadsheet(TMSExcel &excel, QString * /*error*/) {
+    officelayouts::StatisticsSpreadsheet(excel, blocks().first().title, m_sheet.rows,
+                                         textstamps::MakeFooterLine());
+    return true;
+}
+
+bool TfrmExportJegyStat::fillDocument(TMSWord &word, QString * /*error*/) {
+    // The same title, lines and charts as the PDF and the printer.
+    const ExportBlock block = blocks().first();
+    QStringList lines;
+    for (const ExportLine &line : block.lines)
+        lines.append(line.text);
+    officelayouts::StatisticsDocument(word, block.title, lines, block.pictures,
+                                      textstamps::MakeFooterLine());
+    return true;
 }

@@ -4,7 +4,7 @@
 #include "export/gui/GuiBlockExportDialog.h"
 
 // "Jegyek statisztikájának exportálása": the statistics window's students with their averages
-// and marks, and on paper and in the PDF the three charts below them.
+// and marks, and on paper, in the PDF and in the document the three charts below them.
 class TfrmExportJegyStat : public BlockExportDialog {
     Q_OBJECT
 public:
@@ -18,6 +18,10 @@ protected:
     ExportLayout layout() const override;
     QString pdfTitle() const override { return QStringLiteral("Jegyek statisztika"); }
     QString filePrefix() const override { return QStringLiteral("JegyStatiszt"); }
+    // The student rows in a framed grid; in the document their lines and the three charts.
+    bool suppliesOffice(ExportTarget) const override { return true; }
+    bool fillSpreadsheet(TMSExcel &excel, QString *error) override;
+    bool fillDocument(TMSWord &word, QString *error) override;
 
 private:
     gradeexports::StatisticsSheet m_sheet;

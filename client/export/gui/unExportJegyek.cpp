@@ -1,7 +1,11 @@
 #include "export/gui/unExportJegyek.h"
 
 #include "export/gui/GuiPrinterSeam.h"
+#include "export/office/OfficeDocuments.h"
+#include "export/office/OfficeLayouts.h"
+#include "export/office/unMSExcel.h"
 #include "service/loaders/ServiceContext.h"
+#include "service/runner/TextStamps.h"
 
 #include <QComboBox>
 #include <QPrinter>
@@ -80,13 +84,51 @@ ExportLayout TfrmExportJegyek::layout() const {
     return gradeexports::GradeGroupLayout();
 }
 
-bool TfrmExportJegyek::runTarget(ExportTarget target, QString *error) {
+bool TfrmExportJegyek::hasGroup(QString *error) const {
     const GroupSelector groups = m_source.selector();
     if (groups.titles().isEmpty() || groups.current() < 0) {
         *error = QStringLiteral("Nincs kiválasztott csoport, így nincs mit exportálni.");
         return false;
     }
-    return BlockExportDialog::runTarget(target, error);
+    return true;
+}
+
+bool TfrmExportJegyek::runTarget(ExportTarget target, QString *error) {
+    return hasGroup(error) && BlockExportDialog::runTarget(target, error);
+}
+
+bool TfrmExportJegyek::fillSpreadsheet(TMSExcel &excel, QString *error) {
+    if (!hasGroup(error))
+        return false;
+    const QList<gradeexports::GradeGroup> groups = collectGroups();
+    const QString footer = textstamps::MakeFooterLine();
+    StartSpreadsheet(excel, QStringLiteral("Jegyek"));
+    MakeGroupSheets(excel, int(groups.size()));
+    const bool frame = cbVonalaz->currentIndex() == 0;
+    const bool firstHalfOnly = cbIFelevCsak->currentIndex() == 0;
+    for (qsizetype k = 0; k < groups.size(); ++k)
+        officelayouts::GradesGroupSheet(excel, int(k + 1), userFullName(), groups[k], frame,
+                                        firstHalfOnly, footer);
+    excel.SelectSheet(1);
+    return true;
+}
+
+bool TfrmExportJegyek::fillDocument(TMSWord &word, QString *error) {
+    if (!hasGroup(error))
+        return false;
+    const QList<gradeexports::GradeGroup> groups = collectGroups();
+    officelayouts::GradesDocumentOptions options;
+    options.landscape = cbLandscape->currentIndex() == 0;
+    options.tabbed = cbTabulalt->currentIndex() == 0;
+    options.formatted = cbFormazas->currentIndex() == 0;
+    options.lines = cbVonalaz->currentIndex() == 0;
+    options.list = cbLista->currentIndex() == 0;
+    options.line = lineOptions();
+    const QString footer = textstamps::MakeFooterLine();
+    for (qsizetype k = 0; k < groups.size(); ++k)
+        officelayouts::GradesDocumentGroup(word, userFullName(), groups[k], options, k == 0,
+                                           footer);
+    return true;
 }
 
 void TfrmExportJegyek::preparePrinter() {

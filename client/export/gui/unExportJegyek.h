@@ -41,7 +41,13 @@ protected:
     void preparePrinter() override;
     // A window without any group has nothing to export: a box says so and no file is made.
     bool runTarget(ExportTarget target, QString *error) override;
+    // A sheet per group, named after it; a block per group in the document.
+    bool suppliesOffice(ExportTarget) const override { return true; }
+    bool fillSpreadsheet(TMSExcel &excel, QString *error) override;
+    bool fillDocument(TMSWord &word, QString *error) override;
 
 private:
+    bool hasGroup(QString *error) const;
+
     gradeexports::GradeGroupSource &m_source;
 };

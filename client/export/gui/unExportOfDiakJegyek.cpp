@@ -1,6 +1,9 @@
 #include "export/gui/unExportOfDiakJegyek.h"
 
 #include "export/ExportBuilders.h"
+#include "export/office/OfficeLayouts.h"
+#include "export/office/unMSExcel.h"
+#include "service/runner/TextStamps.h"
 
 #include <QCheckBox>
 
@@ -46,13 +49,30 @@ void TfrmExportOfDiakJegyek::targetOptionsUpdated() {
         cbKilep->setEnabled(cbMent->isEnabled() && cbMent->isChecked());
 }
 
-QList<ExportBlock> TfrmExportOfDiakJegyek::blocks() const {
+QString TfrmExportOfDiakJegyek::title() const {
     // The user is the class teacher: the title names the student too.
-    const QString title =
-        m_studentName.isEmpty()
-            ? userFullName()
-            : exportlines::GroupTitleLine(userFullName(), QStringLiteral(", "), m_studentName);
-    return {exportbuilders::TextLinesBlock(title, m_lines)};
+    return m_studentName.isEmpty()
+               ? userFullName()
+               : exportlines::GroupTitleLine(userFullName(), QStringLiteral(", "), m_studentName);
+}
+
+QList<ExportBlock> TfrmExportOfDiakJegyek::blocks() const {
+    return {exportbuilders::TextLinesBlock(title(), m_lines)};
+}
+
+bool TfrmExportOfDiakJegyek::fillSpreadsheet(TMSExcel &excel, QString * /*error*/) {
+    officelayouts::StudentGradesSpreadsheet(excel, m_table, cbVonalaz->isChecked(),
+                                            cbIFelevCsak->isChecked(),
+                                            textstamps::MakeFooterLine());
+    // A1, above the table's header row, names whose grades these are.
+    excel.CellText(1, 1, title());
+    excel.SelectRange(QStringLiteral("A1"));
+    return true;
+}
+
+bool TfrmExportOfDiakJegyek::fillDocument(TMSWord &word, QString * /*error*/) {
+    officelayouts::StudentGradesDocument(word, title(), m_lines, textstamps::MakeFooterLine());
+    return true;
 }
 
 ExportLayout TfrmExportOfDiakJegyek::layout() const {

@@ -395,12 +395,12 @@ void StatisticsSpreadsheet(TMSExcel &excel, const QString &titleLine,
                            const QList<QStringList> &rows, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Jegyek statisztika"));
     excel.CellText(1, 1, titleLine);
-    for (int r = 1; r < int(rows.size()); ++r)
+    for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < 5; ++c)
-            excel.CellText(r + 1, c + 1, Cell(rows[r], c));
+            excel.CellText(r + 2, c + 1, Cell(rows[r], c));
     excel.ColumnWidth(QStringLiteral("A:A"), 30);
     excel.ColumnWidth(QStringLiteral("B:E"), -1);
-    const int last = int(rows.size());
+    const int last = int(rows.size()) + 1;
     if (last >= 2) {
         excel.SelectRange(QStringLiteral("A2:E%1").arg(last));
         FrameSelection(excel, true, true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportLines.h"
+#include "export/GradeExports.h"
 #include "service/loaders/SharedTables.h"
 
 #include <QImage>
@@ -70,11 +71,7 @@ void StudentGradesDocument(TMSWord &word, const QString &userFullName, const QSt
 
 // The grades of a teacher's groups: per group its title, the grade table window's grid and the
 // list grid's rows (serial number, name, grades, average, half-year mark, year-end mark).
-struct GradeGroup {
-    QString title;
-    QList<QStringList> table;
-    QList<QStringList> listRows;
-};
+using GradeGroup = gradeexports::GradeGroup;
 // Sheet `sheet` named after the group: "user, group" in A1 and the grade table below it.
 void GradesGroupSheet(TMSExcel &excel, int sheet, const QString &userFullName,
                       const GradeGroup &group, bool frame, bool firstHalfOnly,
@@ -108,7 +105,8 @@ void ProgressLogSheet(TMSExcel &excel, int sheet, const QString &userFullName,
 void ProgressLogDocumentLog(TMSWord &word, const QString &userFullName, const ProgressLog &log,
                             bool withDate, bool first, const QString &footerLine);
 
-// Grade statistics: the statistics grid's rows (row 0 the headers) and the diagram pictures.
+// Grade statistics: the student rows of the statistics grid (name, average now, grade,
+// half-year mark, year-end mark) from row 2, framed, and the diagram pictures.
 void StatisticsSpreadsheet(TMSExcel &excel, const QString &titleLine,
                            const QList<QStringList> &rows, const QString &footerLine);
 void StatisticsDocument(TMSWord &word, const QString &titleLine, const QStringList &lines,

@@ -299,10 +299,10 @@ TEST(Document, NameListGroupWithoutStudentsGetsNoTableAndTheSummaryIsSorted) {
 TEST(Document, GradeGroupsStartInTheirOwnFontAndTheTableHasTheGradesLook) {
     const officelayouts::GradeGroup group{
         QStringLiteral("9.a matematika"),
-        {{QString(), QStringLiteral("szept.I"), QStringLiteral("Átlag")},
-         {QStringLiteral("Ábel Anna"), QStringLiteral("5"), QStringLiteral("5,00")}},
         {{QStringLiteral("1."), QStringLiteral("Ábel Anna"), QStringLiteral("5"),
-          QStringLiteral("5,00"), QString(), QString()}}};
+          QStringLiteral("5,00"), QString(), QString()}},
+        {{QString(), QStringLiteral("szept.I"), QStringLiteral("Átlag")},
+         {QStringLiteral("Ábel Anna"), QStringLiteral("5"), QStringLiteral("5,00")}}};
     officelayouts::GradesDocumentOptions options;
     options.landscape = true;
     TMSWord word;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -28,4 +29,14 @@ inline bool LibreOfficeConvert(const QString &profile, const QString &filter,
     if (!finished)
         process.kill();
     return finished && process.exitCode() == 0;
+}
+
+// The CSV filter that writes every sheet of a workbook as "<name>-<sheet name>.csv", UTF-8.
+inline const QString LibreOfficeAllSheetsCsv =
+    QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false,false,false,-1");
+
+// A converted file's text.
+inline QString LibreOfficeReadText(const QString &file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }

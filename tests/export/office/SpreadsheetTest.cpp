@@ -374,8 +374,7 @@ TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
     TMSExcel statistics;
     officelayouts::StatisticsSpreadsheet(
         statistics, QStringLiteral("Nagy Péter, 9.a matematika"),
-        {{QStringLiteral("Jegy"), QStringLiteral("Db")},
-         {QStringLiteral("Ötös"), QStringLiteral("3"), QStringLiteral("50%")},
+        {{QStringLiteral("Ötös"), QStringLiteral("3"), QStringLiteral("50%")},
          {QStringLiteral("Négyes"), QStringLiteral("3"), QStringLiteral("50%")}},
         Footer);
     EXPECT_EQ(Text(statistics, 2, 1), QStringLiteral("Ötös"));

@@ -4,6 +4,7 @@
 #include "export/gui/unExportJegyStat.h"
 #include "export/gui/unExportJegyek.h"
 #include "export/gui/unExportOfDiakJegyek.h"
+#include "export/windows/FakeGradeWindow.h"
 #include "export/windows/FakePrinter.h"
 #include "service/runner/WaitViews.h"
 #include "support/MessageRecorder.h"
@@ -25,44 +26,6 @@
 using gradeexports::GradeGroup;
 
 namespace {
-
-// The busy window's calls, in order: "show: message" or "hide".
-struct BusyRecorder : BusyView {
-    QStringList calls;
-    void showBusy(const QString &, const QString &message) override {
-        calls.append(QStringLiteral("show: ") + message);
-    }
-    void hideBusy() override { calls.append(QStringLiteral("hide")); }
-};
-
-// A grades window of fixed groups that records its reloads and the table views it would have
-// opened along the way. Like the real one, a reload shows and hides its own busy window.
-struct FakeGroups : gradeexports::GradeGroupSource {
-    Runner *runner = nullptr;
-    QList<GradeGroup> groups;
-    int selected = 0;
-    bool autoTable = true;
-    int tableViewsOpened = 0;
-
-    GroupSelector selector() override {
-        return {[this] {
-                    QStringList titles;
-                    for (const GradeGroup &group : groups)
-                        titles.append(group.title);
-                    return titles;
-                },
-                [this] { return selected; },
-                [this](int index) {
-                    selected = index;
-                    tableViewsOpened += autoTable;
-                    runner->ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
-                    runner->HideBusy();
-                }};
-    }
-    bool autoOpen() const override { return autoTable; }
-    void setAutoOpen(bool on) override { autoTable = on; }
-    GradeGroup currentGroup() const override { return groups[selected]; }
-};
 
 const QList<GradeGroup> TwoGroups{
     {QStringLiteral("9.a matematika"),

@@ -3,6 +3,7 @@
 #include "export/gui/unExportDiakHazifeladat.h"
 #include "export/gui/unExportDiakJegyek.h"
 #include "export/office/DocumentOpener.h"
+#include "export/windows/FakeGradeWindow.h"
 #include "export/windows/FakePrinter.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/MessageRecorder.h"
@@ -17,17 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Records what would have been opened; refuses when told to.
-class RecordingOpener : public DocumentOpener {
-public:
-    bool open(const QString &file) override {
-        opened.append(file);
-        return !refuse;
-    }
-    QStringList opened;
-    bool refuse = false;
-};
 
 struct OfficeTargets : ::testing::Test {
     QTemporaryDir dir;
