@@ -7,7 +7,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(path bin/zenobit share/applications/zenobit.desktop
+foreach(path bin/zenobit lib/zenobit/zenobit-pdf.so share/applications/zenobit.desktop
         share/icons/hicolor/scalable/apps/zenobit.svg share/metainfo/hu.zenobit.Zenobit.metainfo.xml)
   if(NOT EXISTS ${STAGE}/usr/${path})
     message(FATAL_ERROR "not installed: ${path}")
@@ -16,6 +16,26 @@ endforeach()
 execute_process(COMMAND test -x ${STAGE}/usr/bin/zenobit RESULT_VARIABLE notExecutable)
 if(notExecutable)
   message(FATAL_ERROR "bin/zenobit is not executable")
+endif()
+# PDF export loads its library on first use: the client itself does not need PoDoFo, and a
+# program in the installed bin/ finds the installed module.
+execute_process(COMMAND readelf -d ${STAGE}/usr/bin/zenobit OUTPUT_VARIABLE dynamic
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT dynamic MATCHES "NEEDED")
+  message(FATAL_ERROR "readelf -d bin/zenobit failed: ${result}")
+endif()
+if(dynamic MATCHES "podofo")
+  message(FATAL_ERROR "bin/zenobit needs PoDoFo at start")
+endif()
+if(PDF_SMOKE)
+  file(COPY ${PDF_SMOKE} DESTINATION ${STAGE}/usr/bin)
+  get_filename_component(smoke ${PDF_SMOKE} NAME)
+  execute_process(COMMAND ${STAGE}/usr/bin/${smoke} ${STAGE}/smoke.pdf
+    RESULT_VARIABLE result ERROR_VARIABLE smokeError)
+  file(READ ${STAGE}/smoke.pdf head LIMIT 16)
+  if(NOT result EQUAL 0 OR NOT head MATCHES "^%PDF-")
+    message(FATAL_ERROR "no PDF made from the installed layout: ${result} ${smokeError}")
+  endif()
 endif()
 file(STRINGS ${STAGE}/usr/share/applications/zenobit.desktop entry)
 if(NOT "Exec=zenobit" IN_LIST entry OR NOT "Icon=zenobit" IN_LIST entry)

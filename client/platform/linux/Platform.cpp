@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -142,7 +143,11 @@ QString documentsFolder() {
 }
 
 QString executableFolder() {
-    return withSlash(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance())
+        return withSlash(QCoreApplication::applicationDirPath());
+    // Before or without an application object (benchmarks, fuzzers): the kernel's link.
+    const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return withSlash(QFileInfo(program).absolutePath());
 }
 
 bool shellOpen(const QString &pathOrUrl) {
