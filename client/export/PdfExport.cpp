@@ -2,7 +2,8 @@
 
 #include "BuildInfo.h"
 #include "base/Settings.h"
-#include "export/PdfEngineLoader.h"
+#include "export/ModuleLoader.h"
+#include "export/PdfEngine.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -26,6 +27,19 @@ std::string Utf8(const QString &text) {
 
 QString FamilyOf(PdfFace face) {
     return QString::fromLatin1(pdfengine::Faces[static_cast<size_t>(face)].family);
+}
+
+// A new engine from the PDF module, or null with `error` set.
+std::unique_ptr<pdfengine::Engine> NewEngine(QString *error) {
+    const QString what = QStringLiteral("A PDF-készítő modul");
+    const auto factory = reinterpret_cast<pdfengine::Factory>(
+        moduleloader::Function(pdfengine::ModuleFileName, pdfengine::FactoryName, what, error));
+    if (!factory)
+        return nullptr;
+    std::unique_ptr<pdfengine::Engine> engine(factory(pdfengine::InterfaceVersion));
+    if (!engine && error)
+        *error = moduleloader::ForeignModuleError(pdfengine::ModuleFileName, what);
+    return engine;
 }
 
 QString ErrorText(const QString &what, const QString &fileName, const QString &reason) {
@@ -116,7 +130,7 @@ PdfExport::~PdfExport() {
 bool PdfExport::Start(const QString &title, QString *error) {
     d->release();
     if (!d->engine) {
-        d->engine = pdfengineloader::NewEngine(error);
+        d->engine = NewEngine(error);
         if (!d->engine)
             return false;
     }

@@ -1,9 +1,7 @@
 #include "export/PdfExport.h"
-#include "export/PdfEngineLoader.h"
+#include "export/ModuleLoader.h"
 #include "export/PdfWords.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -134,13 +132,6 @@ TEST(PdfExport, SaveFailureNamesTheFileAndLeavesNothingBehind) {
     EXPECT_FALSE(pdf.isStarted());
 }
 
-TEST(PdfExport, TheModuleIsLoadedFromBesideTheProgramsFolder) {
-    const QString expected =
-        QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zenobit"));
-    EXPECT_EQ(pdfengineloader::ModuleFolder(), expected + QLatin1Char('/'));
-    EXPECT_TRUE(QFile::exists(expected + QStringLiteral("/zenobit-pdf.so")));
-}
-
 // Without a usable module the export fails with one message naming the module, and the
 // document's other calls do nothing; the next export with the module works again.
 TEST(PdfExport, AMissingOrBrokenModuleIsAnErrorNotACrash) {
@@ -164,11 +155,11 @@ TEST(PdfExport, AMissingOrBrokenModuleIsAnErrorNotACrash) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(c.content);
         }
-        pdfengineloader::SetModuleFolderForTests(dir.path());
+        moduleloader::SetModuleFolderForTests(dir.path());
         PdfExport pdf;
         QString error;
         EXPECT_FALSE(pdf.Start(QStringLiteral("Névsor"), &error));
-        pdfengineloader::SetModuleFolderForTests(QString());
+        moduleloader::SetModuleFolderForTests(QString());
         EXPECT_TRUE(error.startsWith(QStringLiteral("A PDF-készítő modul nem tölthető be: ") +
                                      module + QLatin1Char('\n')))
             << error.toStdString();
