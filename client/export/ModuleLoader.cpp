@@ -40,6 +40,16 @@ QString LoadError(const QString &what, const QString &file, const QString &reaso
 
 } // namespace
 
+#if defined(__SANITIZE_ADDRESS__) && !defined(__clang__)
+// Sanitizer builds with GCC: the modules' libraries (PoDoFo, libjpeg) keep thread-local data,
+// which a library loaded at run time gets in dynamic TLS, and this libasan's tracking of dynamic
+// TLS (through __tls_get_addr) records a bogus block that crashes the leak check at exit. The
+// programs that load modules leave that tracking off; ASAN_OPTIONS still overrides it.
+extern "C" const char *__asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace moduleloader {
 
 QString ModuleFolder() {
