@@ -45,11 +45,14 @@ QPoint PlaceNearMainPosition(const QPoint &mainTopLeft, const QRect &screen, int
 void DeleteOldTempFiles(const QString &tempFolder) {
     if (tempFolder.isEmpty())
         return;
+    // The names are compared here rather than through a name filter: Qt turns a filter into a
+    // regular expression, the only one of the start, and loads the matcher's code for it.
     const QDir dir(tempFolder);
-    const auto files =
-        dir.entryInfoList({QStringLiteral("zenobit*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : files)
-        QFile::remove(info.absoluteFilePath());
+    const auto files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : files) {
+        if (info.fileName().startsWith(QLatin1String("zenobit"), Qt::CaseInsensitive))
+            QFile::remove(info.absoluteFilePath());
+    }
 }
 
 Folders ProgramFolders() {

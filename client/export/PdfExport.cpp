@@ -2,13 +2,13 @@
 
 #include "BuildInfo.h"
 #include "base/Settings.h"
+#include "export/ModuleLoader.h"
+#include "export/PdfEngine.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <podofo/podofo.h>
 
 #include <array>
 #include <cstdio>
@@ -21,28 +21,26 @@ double Points(double millimetres) {
     return millimetres * PointsPerMillimetre;
 }
 
-PoDoFo::PdfString PdfText(const QString &text) {
-    const QByteArray utf8 = text.toUtf8();
-    return PoDoFo::PdfString(reinterpret_cast<const PoDoFo::pdf_utf8 *>(utf8.constData()),
-                             static_cast<PoDoFo::pdf_long>(utf8.size()));
+std::string Utf8(const QString &text) {
+    return text.toStdString();
 }
 
-struct FaceFont {
-    const char *family;
-    bool bold;
-    bool italic;
-};
+QString FamilyOf(PdfFace face) {
+    return QString::fromLatin1(pdfengine::Faces[static_cast<size_t>(face)].family);
+}
 
-constexpr std::array<FaceFont, 8> Faces{{
-    {"Liberation Serif", false, false},
-    {"Liberation Serif", true, false},
-    {"Liberation Serif", false, true},
-    {"Liberation Serif", true, true},
-    {"Liberation Sans", false, false},
-    {"Liberation Sans", true, false},
-    {"Liberation Sans", false, true},
-    {"Liberation Sans", true, true},
-}};
+// A new engine from the PDF module, or null with `error` set.
+std::unique_ptr<pdfengine::Engine> NewEngine(QString *error) {
+    const QString what = QStringLiteral("A PDF-készítő modul");
+    const auto factory = reinterpret_cast<pdfengine::Factory>(
+        moduleloader::Function(pdfengine::ModuleFileName, pdfengine::FactoryName, what, error));
+    if (!factory)
+        return nullptr;
+    std::unique_ptr<pdfengine::Engine> engine(factory(pdfengine::InterfaceVersion));
+    if (!engine && error)
+        *error = moduleloader::ForeignModuleError(pdfengine::ModuleFileName, what);
+    return engine;
+}
 
 QString ErrorText(const QString &what, const QString &fileName, const QString &reason) {
     QString text = what;
@@ -53,9 +51,8 @@ QString ErrorText(const QString &what, const QString &fileName, const QString &r
     return text;
 }
 
-QString Reason(const PoDoFo::PdfError &error) {
-    const char *name = PoDoFo::PdfError::ErrorName(error.GetError());
-    return name ? QString::fromLatin1(name) : QString();
+QString Reason(const std::string &reason) {
+    return QString::fromStdString(reason);
 }
 
 } // namespace
@@ -90,54 +87,36 @@ QStringList WrapPdfLines(const QString &text, int width) {
 }
 
 struct PdfExport::Impl {
-    std::unique_ptr<PoDoFo::PdfMemDocument> document;
-    PoDoFo::PdfPainter painter;
-    PoDoFo::PdfPage *page = nullptr;
+    std::unique_ptr<pdfengine::Engine> engine; // kept from one document to the next
+    bool started = false;
+    bool onPage = false;
     // Each face is loaded when it is first selected: loading and embedding a face costs more
     // than writing a long list, and a document uses two or three of the eight.
-    std::array<PoDoFo::PdfFont *, 8> fonts{};
+    std::array<bool, pdfengine::Faces.size()> loaded{};
     QString missingFace; // a face that could not be loaded; the document is not saved then
-    PoDoFo::PdfFont *font = nullptr;
-    double fontSize = 12;
     int pages = 0;
 
-    // Null when the face cannot be found.
-    PoDoFo::PdfFont *load(PdfFace which) {
-        PoDoFo::PdfFont *&loaded = fonts[static_cast<size_t>(which)];
-        if (!loaded) {
-            const FaceFont &face = Faces[static_cast<size_t>(which)];
-            // The font owns its encoding (auto-delete); Identity-H keeps every character.
-            auto *encoding = new PoDoFo::PdfIdentityEncoding(0, 0xffff, true);
-            loaded =
-                document->CreateFontSubset(face.family, face.bold, face.italic, false, encoding);
-        }
-        return loaded;
-    }
     // The face, or the regular Arial face the document started with when it cannot be found.
-    PoDoFo::PdfFont *face(PdfFace which) {
-        PoDoFo::PdfFont *loaded = nullptr;
-        try {
-            loaded = load(which);
-        } catch (const PoDoFo::PdfError &) {
+    PdfFace face(PdfFace which) {
+        const auto index = static_cast<size_t>(which);
+        if (!loaded[index]) {
+            std::string reason;
+            loaded[index] = engine->loadFace(index, reason);
         }
-        if (loaded)
-            return loaded;
+        if (loaded[index])
+            return which;
         if (missingFace.isEmpty())
-            missingFace = QString::fromLatin1(Faces[static_cast<size_t>(which)].family);
-        return fonts[static_cast<size_t>(PdfFace::ArialRegular)];
+            missingFace = FamilyOf(which);
+        return PdfFace::ArialRegular;
     }
 
     void release() {
-        try {
-            if (page)
-                painter.FinishPage();
-        } catch (const PoDoFo::PdfError &) {
-        }
-        page = nullptr;
-        font = nullptr;
-        fonts = {};
+        if (engine)
+            engine->release();
+        started = false;
+        onPage = false;
+        loaded = {};
         missingFace.clear();
-        document.reset();
         pages = 0;
     }
 };
@@ -150,50 +129,54 @@ PdfExport::~PdfExport() {
 
 bool PdfExport::Start(const QString &title, QString *error) {
     d->release();
-    try {
-        d->document = std::make_unique<PoDoFo::PdfMemDocument>();
-        PoDoFo::PdfInfo *info = d->document->GetInfo();
-        info->SetTitle(PdfText(title));
-        info->SetAuthor(
-            PdfText(QStringLiteral("Zenobit – ") + QString::fromUtf8(buildinfo::copyright)));
-        info->SetProducer(PdfText(QStringLiteral("Zenobit")));
-        info->SetCreator(
-            PdfText(QStringLiteral("zenobit v") + QString::fromLatin1(programVersion)));
-        info->SetSubject(
-            PdfText(QStringLiteral("Zenobit az e-Kréta nem hivatalos kiegészitő programja.")));
-        info->SetKeywords(PdfText(QStringLiteral("Zenobit, e-Kréta, ") +
-                                  QString::fromUtf8(buildinfo::copyright)));
-        if (!d->load(PdfFace::ArialRegular)) {
-            d->release();
-            if (error)
-                *error = ErrorText(
-                    QStringLiteral("A PDF dokumentum betűtípusa nem található"), QString(),
-                    QString::fromLatin1(Faces[static_cast<size_t>(PdfFace::ArialRegular)].family));
+    if (!d->engine) {
+        d->engine = NewEngine(error);
+        if (!d->engine)
             return false;
-        }
-    } catch (const PoDoFo::PdfError &pdfError) {
+    }
+    pdfengine::DocumentTexts texts;
+    texts.title = Utf8(title);
+    texts.author = Utf8(QStringLiteral("Zenobit – ") + QString::fromUtf8(buildinfo::copyright));
+    texts.producer = Utf8(QStringLiteral("Zenobit"));
+    texts.creator = Utf8(QStringLiteral("zenobit v") + QString::fromLatin1(programVersion));
+    texts.subject = Utf8(QStringLiteral("Zenobit az e-Kréta nem hivatalos kiegészitő programja."));
+    texts.keywords =
+        Utf8(QStringLiteral("Zenobit, e-Kréta, ") + QString::fromUtf8(buildinfo::copyright));
+    std::string reason;
+    if (!d->engine->begin(texts, reason)) {
         d->release();
         if (error)
             *error = ErrorText(QStringLiteral("A PDF dokumentum nem hozható létre"), QString(),
-                               Reason(pdfError));
+                               Reason(reason));
         return false;
     }
+    const auto regular = static_cast<size_t>(PdfFace::ArialRegular);
+    if (!d->engine->loadFace(regular, reason)) {
+        d->release();
+        if (error) {
+            *error = reason.empty()
+                         ? ErrorText(QStringLiteral("A PDF dokumentum betűtípusa nem található"),
+                                     QString(), FamilyOf(PdfFace::ArialRegular))
+                         : ErrorText(QStringLiteral("A PDF dokumentum nem hozható létre"),
+                                     QString(), Reason(reason));
+        }
+        return false;
+    }
+    d->loaded[regular] = true;
+    d->started = true;
     AddPage();
-    return d->page != nullptr;
+    return true;
 }
 
 bool PdfExport::isStarted() const {
-    return d->document != nullptr;
+    return d->started;
 }
 
 void PdfExport::AddPage() {
-    if (!d->document)
+    if (!d->started)
         return;
-    if (d->page)
-        d->painter.FinishPage();
-    d->page =
-        d->document->CreatePage(PoDoFo::PdfPage::CreateStandardPageSize(PoDoFo::ePdfPageSize_A4));
-    d->painter.SetPage(d->page);
+    d->engine->addPage();
+    d->onPage = true;
     ++d->pages;
     SelectFont(PdfFace::ArialRegular, 12);
 }
@@ -207,20 +190,15 @@ bool PdfExport::CheckPage(double &y, double top) {
 }
 
 void PdfExport::SelectFont(PdfFace face, double points) {
-    if (!d->page)
+    if (!d->onPage)
         return;
-    d->font = d->face(face);
-    d->fontSize = points;
-    d->font->SetFontSize(static_cast<float>(points));
-    d->painter.SetFont(d->font);
+    d->engine->setFont(static_cast<size_t>(d->face(face)), points);
 }
 
 void PdfExport::WriteText(double x, double y, const QString &text) {
-    if (!d->page || text.isEmpty())
+    if (!d->onPage || text.isEmpty())
         return;
-    d->font->SetFontSize(static_cast<float>(d->fontSize));
-    d->painter.SetFont(d->font);
-    d->painter.DrawText(Points(x), Points(PageHeight - y), PdfText(text));
+    d->engine->drawText(Points(x), Points(PageHeight - y), Utf8(text));
 }
 
 void PdfExport::WriteWrapped(double &y, int width, const QString &text, double step, double x) {
@@ -240,17 +218,15 @@ void PdfExport::WriteFooter(double y, double x, const QString &footerLine) {
 }
 
 void PdfExport::DrawImage(double x, double y, const QImage &image) {
-    if (!d->page || image.isNull())
+    if (!d->onPage || image.isNull())
         return;
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     if (!image.convertToFormat(QImage::Format_RGB32).save(&buffer, "JPEG", 95))
         return;
-    PoDoFo::PdfImage picture(d->document.get());
-    picture.LoadFromJpegData(reinterpret_cast<const unsigned char *>(jpeg.constData()),
-                             jpeg.size());
-    d->painter.DrawImage(Points(x), Points(PageHeight - y), &picture);
+    d->engine->drawJpeg(Points(x), Points(PageHeight - y), jpeg.constData(),
+                        static_cast<size_t>(jpeg.size()));
 }
 
 void PdfExport::DrawPictures(double &y, const QList<QImage> &pictures) {
@@ -271,7 +247,7 @@ int PdfExport::pageCount() const {
 
 bool PdfExport::Save(const QString &fileName, QString *error) {
     const QString what = QStringLiteral("A PDF fájl nem menthető");
-    if (!d->document) {
+    if (!d->started) {
         if (error)
             *error = ErrorText(what, fileName, QStringLiteral("Nincs elkészült dokumentum."));
         return false;
@@ -286,18 +262,15 @@ bool PdfExport::Save(const QString &fileName, QString *error) {
     }
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     const QString partial = fileName + QStringLiteral(".part");
-    try {
-        d->painter.FinishPage();
-        d->page = nullptr;
-        d->document->Write(QFile::encodeName(partial).constData());
-    } catch (const PoDoFo::PdfError &pdfError) {
-        d->release();
+    std::string reason;
+    const bool written = d->engine->write(QFile::encodeName(partial).toStdString(), reason);
+    d->release();
+    if (!written) {
         QFile::remove(partial);
         if (error)
-            *error = ErrorText(what, fileName, Reason(pdfError));
+            *error = ErrorText(what, fileName, Reason(reason));
         return false;
     }
-    d->release();
     if (std::rename(QFile::encodeName(partial).constData(),
                     QFile::encodeName(fileName).constData()) != 0) {
         QFile::remove(partial);

@@ -1,5 +1,7 @@
 #include "export/TimetableCalendar.h"
 
+#include "export/CalendarEngine.h"
+#include "export/ModuleLoader.h"
 #include "timetable/CalendarEvent.h"
 
 #include <QCryptographicHash>
@@ -8,10 +10,6 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QTimeZone>
-
-#include <libical/ical.h>
-
-#include <memory>
 
 namespace timetablecalendar {
 
@@ -50,53 +48,13 @@ QDateTime BudapestTime(const QString &text) {
     return QDateTime(time.date(), time.time());
 }
 
-struct ComponentFree {
-    void operator()(icalcomponent *c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentFree>;
-
-icaltimetype IcalTime(const QDateTime &time) {
-    icaltimetype t = icaltime_null_time();
-    t.year = time.date().year();
-    t.month = time.date().month();
-    t.day = time.date().day();
-    t.hour = time.time().hour();
-    t.minute = time.time().minute();
-    t.second = time.time().second();
-    return t;
+calendarengine::DateTime EngineTime(const QDateTime &time) {
+    return {time.date().year(), time.date().month(),  time.date().day(),
+            time.time().hour(), time.time().minute(), time.time().second()};
 }
 
-icaltimetype IcalDate(const QDate &date) {
-    icaltimetype t = icaltime_null_date();
-    t.year = date.year();
-    t.month = date.month();
-    t.day = date.day();
-    return t;
-}
-
-// A DTSTART/DTEND in the calendar's own time zone.
-icalproperty *ZonedTime(icalproperty *property) {
-    icalproperty_add_parameter(property, icalparameter_new_tzid(TimeZoneId));
-    return property;
-}
-
-void AddText(icalcomponent *event, icalproperty *(*make)(const char *), const QString &text) {
-    if (!text.trimmed().isEmpty())
-        icalcomponent_add_property(event, make(text.trimmed().toUtf8().constData()));
-}
-
-// The time zone's definition under the plain name the events refer to.
-Component TimeZoneComponent() {
-    icaltimezone *zone = icaltimezone_get_builtin_timezone(TimeZoneId);
-    if (!zone)
-        return nullptr;
-    icalcomponent *source = icaltimezone_get_component(zone);
-    if (!source)
-        return nullptr;
-    Component copy(icalcomponent_new_clone(source));
-    if (icalproperty *tzid = icalcomponent_get_first_property(copy.get(), ICAL_TZID_PROPERTY))
-        icalproperty_set_tzid(tzid, TimeZoneId);
-    return copy;
+calendarengine::DateTime EngineDate(const QDate &date) {
+    return {date.year(), date.month(), date.day(), 0, 0, 0};
 }
 
 } // namespace
@@ -149,53 +107,51 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
 }
 
 QString CalendarText(const QList<CalendarLesson> &lessons, const QString &calendarName,
-                     const QDateTime &now) {
-    Component zone = TimeZoneComponent();
-    if (!zone)
+                     const QDateTime &now, QString *error) {
+    const QString what = QStringLiteral("A naptárfájl-készítő modul");
+    const auto write = reinterpret_cast<calendarengine::CalendarText>(moduleloader::Function(
+        calendarengine::ModuleFileName, calendarengine::FunctionName, what, error));
+    if (!write)
         return QString();
-    Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Zenobit//Órarend//HU"));
-    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    icalproperty *name = icalproperty_new_x(calendarName.toUtf8().constData());
-    icalproperty_set_x_name(name, "X-WR-CALNAME");
-    icalcomponent_add_property(calendar.get(), name);
-    icalcomponent_add_component(calendar.get(), zone.release());
-
-    const icaltimetype stamp =
-        icaltime_from_timet_with_zone(now.toSecsSinceEpoch(), 0, icaltimezone_get_utc_timezone());
+    calendarengine::Calendar calendar;
+    calendar.name = calendarName.toStdString();
+    calendar.timeZone = TimeZoneId;
+    calendar.stamp = now.toSecsSinceEpoch();
     for (const CalendarLesson &lesson : lessons) {
-        icalcomponent *event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        icalcomponent_add_property(event, icalproperty_new_uid(lesson.uid.toUtf8().constData()));
-        icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp));
-        if (lesson.start.isValid()) {
-            icalcomponent_add_property(event,
-                                       ZonedTime(icalproperty_new_dtstart(IcalTime(lesson.start))));
-            icalcomponent_add_property(event,
-                                       ZonedTime(icalproperty_new_dtend(IcalTime(lesson.end))));
-        } else {
-            icalcomponent_add_property(event, icalproperty_new_dtstart(IcalDate(lesson.date)));
-        }
-        AddText(event, icalproperty_new_summary, lesson.summary);
-        AddText(event, icalproperty_new_description, lesson.description);
-        AddText(event, icalproperty_new_location, lesson.location);
-        icalcomponent_add_component(calendar.get(), event);
+        calendarengine::Event event;
+        event.uid = lesson.uid.toStdString();
+        event.timed = lesson.start.isValid();
+        event.start = event.timed ? EngineTime(lesson.start) : EngineDate(lesson.date);
+        if (event.timed)
+            event.end = EngineTime(lesson.end);
+        event.summary = lesson.summary.trimmed().toStdString();
+        event.description = lesson.description.trimmed().toStdString();
+        event.location = lesson.location.trimmed().toStdString();
+        calendar.events.push_back(std::move(event));
     }
-    char *text = icalcomponent_as_ical_string_r(calendar.get());
-    const QString result = QString::fromUtf8(text);
-    icalmemory_free_buffer(text);
-    return result;
+    std::string text;
+    switch (write(calendarengine::InterfaceVersion, calendar, text)) {
+    case calendarengine::Written:
+        return QString::fromStdString(text);
+    case calendarengine::UnknownTimeZone:
+        if (error)
+            *error = QStringLiteral("A naptárfájl nem készíthető el: a(z) %1 időzóna nem ismert.")
+                         .arg(QString::fromLatin1(TimeZoneId));
+        return QString();
+    default:
+        if (error)
+            *error = moduleloader::ForeignModuleError(calendarengine::ModuleFileName, what);
+        return QString();
+    }
 }
 
 bool WriteCalendarFile(const QString &fileName, const QList<TimetableWeek> &weeks,
                        TimetableKind kind, const QString &printName, const QDateTime &now,
                        QString *error) {
-    const QString text = CalendarText(CalendarLessons(weeks, kind, printName), printName, now);
-    if (text.isEmpty()) {
-        *error = QStringLiteral("A naptárfájl nem készíthető el: a(z) %1 időzóna nem ismert.")
-                     .arg(QString::fromLatin1(TimeZoneId));
+    const QString text =
+        CalendarText(CalendarLessons(weeks, kind, printName), printName, now, error);
+    if (text.isEmpty())
         return false;
-    }
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {

@@ -29,9 +29,10 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
                                       const QString &printName);
 
 // The iCalendar text of `lessons`: the Budapest time zone and one event each, stamped `now`.
-// Empty when the time zone is not known on this system.
+// Empty, with `error` set, when the time zone is not known on this system or the calendar
+// module (libical, loaded on first use) cannot be loaded.
 QString CalendarText(const QList<CalendarLesson> &lessons, const QString &calendarName,
-                     const QDateTime &now);
+                     const QDateTime &now, QString *error = nullptr);
 
 // Writes the calendar of the weeks beside `fileName` and renames it when complete. False, with
 // `error` set, when it cannot be written.

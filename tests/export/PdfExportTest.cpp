@@ -1,4 +1,5 @@
 #include "export/PdfExport.h"
+#include "export/ModuleLoader.h"
 #include "export/PdfWords.h"
 
 #include <QFile>
@@ -129,4 +130,53 @@ TEST(PdfExport, SaveFailureNamesTheFileAndLeavesNothingBehind) {
     EXPECT_FALSE(pdf.Save(name, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("x.pdf"))) << error.toStdString();
     EXPECT_FALSE(pdf.isStarted());
+}
+
+// Without a usable module the export fails with one message naming the module, and the
+// document's other calls do nothing; the next export with the module works again.
+TEST(PdfExport, AMissingOrBrokenModuleIsAnErrorNotACrash) {
+    struct Case {
+        const char *what;
+        QByteArray content; // written as the module file; null: no file
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"no module", QByteArray(), "A fájl nem található."},
+        {"not a library", QByteArray("%PDF-1.4 not an ELF file\n").repeated(20),
+         "A modul sérült vagy hiányos."},
+        {"an empty file", QByteArrayLiteral(""), "A modul sérült vagy hiányos."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString module = dir.path() + QStringLiteral("/zenobit-pdf.so");
+        if (!c.content.isNull()) {
+            QFile file(module);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        moduleloader::SetModuleFolderForTests(dir.path());
+        PdfExport pdf;
+        QString error;
+        EXPECT_FALSE(pdf.Start(QStringLiteral("Névsor"), &error));
+        moduleloader::SetModuleFolderForTests(QString());
+        EXPECT_TRUE(error.startsWith(QStringLiteral("A PDF-készítő modul nem tölthető be: ") +
+                                     module + QLatin1Char('\n')))
+            << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+        EXPECT_FALSE(pdf.isStarted());
+        pdf.AddPage();
+        pdf.SelectFont(PdfFace::ArialBold, 14);
+        pdf.WriteText(25, 25, QStringLiteral("x"));
+        double y = 280;
+        pdf.DrawPictures(y, {QImage(4, 4, QImage::Format_RGB32)});
+        EXPECT_EQ(pdf.pageCount(), 0);
+        const QString name = dir.path() + QStringLiteral("/x.pdf");
+        EXPECT_FALSE(pdf.Save(name, &error));
+        EXPECT_FALSE(QFile::exists(name));
+
+        ASSERT_TRUE(pdf.Start(QStringLiteral("Névsor"), &error)) << error.toStdString();
+        pdf.WriteText(25, 25, QStringLiteral("x"));
+        EXPECT_TRUE(pdf.Save(name, &error)) << error.toStdString();
+    }
 }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
@@ -135,14 +136,45 @@ bool restrictToUser(const QString &path) {
 }
 
 QString documentsFolder() {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Read the way QStandardPaths reads it (the user's XDG directories, the last entry
+    // winning, $HOME replaced, else ~/Documents), without its regular expression: that
+    // would be the only one compiled at start and pulls the matcher's code into memory.
+    const QString home = QDir::homePath();
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty())
+        config = home + QStringLiteral("/.config");
+    QString dir;
+    QFile file(config + QStringLiteral("/user-dirs.dirs"));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromUtf8(file.readAll());
+        for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+            if (line.endsWith(QLatin1Char('\r')))
+                line.chop(1);
+            const qsizetype end = line.lastIndexOf(QLatin1String("_DIR="));
+            if (!line.startsWith(QLatin1String("XDG_")) || end < 4 ||
+                line.mid(4, end - 4) != QLatin1String("DOCUMENTS"))
+                continue;
+            QStringView value = line.mid(end + 5);
+            if (value.size() > 2 && value.startsWith(QLatin1Char('"')) &&
+                value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            dir = value.startsWith(QLatin1String("$HOME")) ? home + value.mid(5).toString()
+                                                           : value.toString();
+        }
+    }
+    if (dir.isNull())
+        dir = home + QStringLiteral("/Documents");
     while (dir.size() > 1 && dir.endsWith(QLatin1Char('/')))
         dir.chop(1);
     return dir;
 }
 
 QString executableFolder() {
-    return withSlash(QCoreApplication::applicationDirPath());
+    if (QCoreApplication::instance())
+        return withSlash(QCoreApplication::applicationDirPath());
+    // Before or without an application object (benchmarks, fuzzers): the kernel's link.
+    const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    return withSlash(QFileInfo(program).absolutePath());
 }
 
 bool shellOpen(const QString &pathOrUrl) {
