@@ -7,7 +7,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${STAGE
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
-foreach(path bin/zenobit lib/zenobit/zenobit-pdf.so lib/zenobit/zenobit-calendar.so share/applications/zenobit.desktop
+foreach(path bin/zenobit lib/zenobit/zenobit-pdf.so lib/zenobit/zenobit-calendar.so
+        lib/zenobit/zenobit-xlsx.so lib/zenobit/zenobit-zip.so lib/zenobit/zenobit-printer.so
+        share/applications/zenobit.desktop
         share/icons/hicolor/scalable/apps/zenobit.svg share/metainfo/hu.zenobit.Zenobit.metainfo.xml)
   if(NOT EXISTS ${STAGE}/usr/${path})
     message(FATAL_ERROR "not installed: ${path}")
@@ -17,23 +19,24 @@ execute_process(COMMAND test -x ${STAGE}/usr/bin/zenobit RESULT_VARIABLE notExec
 if(notExecutable)
   message(FATAL_ERROR "bin/zenobit is not executable")
 endif()
-# PDF and calendar exports load their libraries on first use: the client itself needs neither
-# PoDoFo nor libical, and a program in the installed bin/ finds the installed modules.
+# PDF, calendar and office files, workbooks and the printer load their libraries on first use:
+# the client itself needs none of PoDoFo, libical, libxlsxwriter, libzip and Qt's print support,
+# and a program in the installed bin/ finds the installed modules.
 execute_process(COMMAND readelf -d ${STAGE}/usr/bin/zenobit OUTPUT_VARIABLE dynamic
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT dynamic MATCHES "NEEDED")
   message(FATAL_ERROR "readelf -d bin/zenobit failed: ${result}")
 endif()
-if(dynamic MATCHES "podofo|libical")
-  message(FATAL_ERROR "bin/zenobit needs PoDoFo or libical at start")
+if(dynamic MATCHES "podofo|libical|xlsxwriter|libzip|PrintSupport")
+  message(FATAL_ERROR "bin/zenobit needs PoDoFo, libical, libxlsxwriter, libzip or Qt's print support at start")
 endif()
 if(EXPORT_SMOKE)
   file(COPY ${EXPORT_SMOKE} DESTINATION ${STAGE}/usr/bin)
   get_filename_component(smoke ${EXPORT_SMOKE} NAME)
   execute_process(COMMAND ${STAGE}/usr/bin/${smoke} ${STAGE}/smoke.pdf ${STAGE}/smoke.ics
-    RESULT_VARIABLE result ERROR_VARIABLE smokeError)
+    ${STAGE}/smoke.xlsx RESULT_VARIABLE result ERROR_VARIABLE smokeError)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "no PDF or calendar made from the installed layout: ${smokeError}")
+    message(FATAL_ERROR "no PDF, calendar or workbook made from the installed layout: ${smokeError}")
   endif()
   file(READ ${STAGE}/smoke.pdf pdfHead LIMIT 16)
   file(READ ${STAGE}/smoke.ics ics)

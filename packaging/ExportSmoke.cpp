@@ -1,8 +1,12 @@
-// Makes one PDF and one calendar file the way the exports do, from wherever this program is
-// put: the packaging test runs it from the installed bin/ folder to show that the installed
-// modules are found.
+// Makes one PDF, one calendar file and one workbook the way the exports do, and reads the
+// workbook back the way the loaders read downloaded ones, from wherever this program is put: the
+// packaging test runs it from the installed bin/ folder to show that the installed modules are
+// found.
 #include "export/PdfExport.h"
 #include "export/TimetableCalendar.h"
+#include "export/office/XlsxFileWriter.h"
+#include "export/office/unMSExcel.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,8 +24,8 @@ int Fail(const QString &error) {
 
 int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s OUT.pdf OUT.ics\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s OUT.pdf OUT.ics OUT.xlsx\n", argv[0]);
         return 2;
     }
     const QString pdfName = QString::fromLocal8Bit(argv[1]);
@@ -48,5 +52,15 @@ int main(int argc, char **argv) {
     QFile ics(QString::fromLocal8Bit(argv[2]));
     if (!ics.open(QIODevice::WriteOnly) || ics.write(calendar.toUtf8()) < 0)
         return Fail(QStringLiteral("cannot write ") + ics.fileName());
+    ics.close();
+
+    const QString workbookName = QString::fromLocal8Bit(argv[3]);
+    TMSExcel excel(1);
+    excel.CellText(1, 1, QStringLiteral("Kovács Őrs"));
+    if (!WriteXlsxFile(excel, workbookName, QString(), &error))
+        return Fail(error);
+    const TMibReadXlsx workbook(workbookName);
+    if (workbook.CellText(1, 1) != QStringLiteral("Kovács Őrs"))
+        return Fail(QStringLiteral("the workbook does not read back: ") + workbook.LoadError());
     return QFileInfo(pdfName).size() > 0 ? 0 : 1;
 }

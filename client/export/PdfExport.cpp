@@ -2,8 +2,8 @@
 
 #include "BuildInfo.h"
 #include "base/Settings.h"
-#include "export/ModuleLoader.h"
 #include "export/PdfEngine.h"
+#include "platform/ModuleLoader.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "export/TimetableCalendar.h"
 
 #include "export/CalendarEngine.h"
-#include "export/ModuleLoader.h"
+#include "platform/ModuleLoader.h"
 #include "timetable/CalendarEvent.h"
 
 #include <QCryptographicHash>

@@ -1,5 +1,10 @@
-#include "export/ModuleLoader.h"
 #include "export/TimetableCalendar.h"
+#include "export/office/DocxFileWriter.h"
+#include "export/office/XlsxFileWriter.h"
+#include "export/office/unMSExcel.h"
+#include "export/office/unMSWord.h"
+#include "platform/ModuleLoader.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +16,8 @@ TEST(Modules, AreLoadedFromBesideTheProgramsFolder) {
     const QString expected =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/zenobit"));
     EXPECT_EQ(moduleloader::ModuleFolder(), expected + QLatin1Char('/'));
-    for (const char *module : {"zenobit-pdf.so", "zenobit-calendar.so"})
+    for (const char *module :
+         {"zenobit-pdf.so", "zenobit-calendar.so", "zenobit-xlsx.so", "zenobit-zip.so"})
         EXPECT_TRUE(QFile::exists(expected + QLatin1Char('/') + QLatin1String(module))) << module;
 }
 
@@ -50,4 +56,56 @@ TEST(Modules, AMissingCalendarModuleIsAnErrorNotACrash) {
     const QString text =
         timetablecalendar::CalendarText({lesson}, QStringLiteral("9.a"), now, &error);
     EXPECT_TRUE(text.contains(QStringLiteral("SUMMARY:matematika"))) << error.toStdString();
+}
+
+// Without the spreadsheet and archive modules a save is an error naming the file and the
+// missing module, and leaves no file; a workbook reads as none and says why. With the modules
+// back the same workbook writes and reads.
+TEST(Modules, MissingOfficeModulesAreErrorsNotCrashes) {
+    QTemporaryDir out;
+    QTemporaryDir empty;
+    TMSExcel excel(1);
+    excel.CellText(1, 1, QStringLiteral("Kovács Őrs"));
+    TMSWord word;
+    const QString workbook = out.filePath(QStringLiteral("a.xlsx"));
+    const QString document = out.filePath(QStringLiteral("a.docx"));
+    {
+        moduleloader::SetModuleFolderForTests(empty.path());
+        QString xlsxError;
+        QString docxError;
+        const bool xlsxWritten = WriteXlsxFile(excel, workbook, QString(), &xlsxError);
+        const bool docxWritten = WriteDocxFile(word, document, QStringLiteral("t"), &docxError);
+        moduleloader::SetModuleFolderForTests(QString());
+        EXPECT_FALSE(xlsxWritten);
+        EXPECT_FALSE(docxWritten);
+        const struct {
+            QString error, file, start, module;
+        } cases[] = {
+            {xlsxError, workbook, QStringLiteral("A munkafüzet nem menthető: "),
+             QStringLiteral("A munkafüzet-készítő modul nem tölthető be: ") + empty.path() +
+                 QStringLiteral("/zenobit-xlsx.so\nA fájl nem található.")},
+            {docxError, document, QStringLiteral("A dokumentum nem menthető: "),
+             QStringLiteral("A tömörített fájlokat kezelő modul nem tölthető be: ") + empty.path() +
+                 QStringLiteral("/zenobit-zip.so\nA fájl nem található.")},
+        };
+        for (const auto &c : cases) {
+            EXPECT_TRUE(c.error.startsWith(c.start + c.file + QLatin1Char('\n')))
+                << c.error.toStdString();
+            EXPECT_TRUE(c.error.endsWith(c.module)) << c.error.toStdString();
+            EXPECT_FALSE(QFile::exists(c.file));
+            EXPECT_FALSE(QFile::exists(c.file + QStringLiteral(".part")));
+        }
+    }
+    ASSERT_TRUE(WriteXlsxFile(excel, workbook, QString(), nullptr));
+    {
+        moduleloader::SetModuleFolderForTests(empty.path());
+        const TMibReadXlsx reader(workbook);
+        moduleloader::SetModuleFolderForTests(QString());
+        EXPECT_EQ(reader.SheetCount(), 0);
+        EXPECT_TRUE(reader.LoadError().contains(QStringLiteral("zenobit-zip.so")))
+            << reader.LoadError().toStdString();
+    }
+    const TMibReadXlsx reader(workbook);
+    EXPECT_EQ(reader.CellText(1, 1), QStringLiteral("Kovács Őrs"));
+    EXPECT_TRUE(reader.LoadError().isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "export/PdfExport.h"
-#include "export/ModuleLoader.h"
 #include "export/PdfWords.h"
+#include "platform/ModuleLoader.h"
 
 #include <QFile>
 #include <QProcess>

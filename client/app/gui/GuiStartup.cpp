@@ -65,7 +65,10 @@ int RunZenobit(int argc, char **argv) {
     // place holds everywhere.
     SharedPrinter printers;
     TfrmMain main(ctx, arguments);
-    main.setCommand(QStringLiteral("mnPrinterSetup"), [&] { printers.runSetup(&main); });
+    main.setCommand(QStringLiteral("mnPrinterSetup"), [&] {
+        if (!printers.runSetup(&main) && !printers.loadError().isEmpty())
+            ctx.messages.ShowError(QString(), printers.loadError());
+    });
     InstallServiceCommands(ctx, main);
     InstallTimetableCommands(ctx, main, printers);
     InstallGradeCommands(ctx, main, printers);

@@ -6,15 +6,6 @@
 #include "service/loaders/ServiceContext.h"
 #include "service/runner/TextStamps.h"
 
-#include <QPrinter>
-
-namespace {
-
-const QString NoPrinterText =
-    QStringLiteral("Nincs telepített nyomtató, így a nyomtatás nem lehetséges.");
-
-} // namespace
-
 QString BlockExportDialog::userFullName() const {
     return ctx().session.userFullName;
 }
@@ -58,7 +49,7 @@ bool BlockExportDialog::writePdf(QString *error) {
 
 bool BlockExportDialog::print(QString *error) {
     if (!printers().hasPrinter()) {
-        *error = NoPrinterText;
+        *error = NoPrintingReason(printers());
         return false;
     }
     preparePrinter();

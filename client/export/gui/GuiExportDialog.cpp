@@ -2,7 +2,6 @@
 
 #include "base/gui/GuiColours.h"
 #include "export/gui/GuiPrinterSeam.h"
-#include "export/gui/GuiSharedPrinter.h"
 #include "export/office/DocumentOpener.h"
 #include "export/office/OfficeDocuments.h"
 #include "export/office/unMSExcel.h"
@@ -268,7 +267,7 @@ void ExportDialog::reportStatus(const QString &text) {
 
 void ExportDialog::ChoosePrinter() {
     if (m_printers.runSetup(this))
-        stSelPrinter->setText(PrinterDescription(m_printers.printer()));
+        stSelPrinter->setText(PrinterDescription(m_printers));
 }
 
 void ExportDialog::addOption(QWidget *control, TargetSet targets) {
@@ -300,7 +299,7 @@ void ExportDialog::applyColours() {
 
 void ExportDialog::showEvent(QShowEvent *event) {
     applyColours();
-    stSelPrinter->setText(PrinterDescription(m_printers.printer()));
+    stSelPrinter->setText(PrinterDescription(m_printers));
     UpdateTargetOptions();
     // A dialog without options of its own shows no empty options panel.
     Panel3->setVisible(!m_optionTargets.isEmpty());

@@ -1,6 +1,8 @@
 #pragma once
 
-class QPrinter;
+#include <QString>
+
+class QPagedPaintDevice;
 class QWidget;
 
 // The one printer of the program, shared by the main menu's printer set-up and every export
@@ -9,9 +11,32 @@ class QWidget;
 class PrinterSeam {
 public:
     virtual ~PrinterSeam() = default;
-    virtual QPrinter &printer() = 0;
+    // What to paint on (a QPrinter; only the printing module names its class, so Qt's print
+    // support is loaded when printing is first asked for, not at every start).
+    virtual QPagedPaintDevice &printer() = 0;
+    // The printer's name; empty when it prints into a PDF file.
+    virtual QString printerName() = 0;
+    // The name the print queue shows for the next job.
+    virtual void setDocumentName(const QString &name) = 0;
     // Whether the system has a printer to print on at all.
     virtual bool hasPrinter() const = 0;
     // The printer set-up dialog; true when the user confirmed a choice.
     virtual bool runSetup(QWidget *parent) = 0;
+    // Why there is no printer to use at all (its module could not be loaded); empty otherwise.
+    virtual QString loadError() const { return {}; }
 };
+
+// "name (álló lap, A4=210mm X 297mm)" for the printer, or why it cannot be used.
+QString PrinterDescription(PrinterSeam &printers);
+// Why nothing can be printed now; empty when printing can go ahead.
+QString NoPrintingReason(const PrinterSeam &printers);
+
+// The printing module (the system's printer, behind Qt's print support).
+namespace printermodule {
+inline constexpr int InterfaceVersion = 1;
+// `PrinterSeam *zenobit_printer_create(int version)`: null when `version` is not the module's
+// own. The caller deletes the printer.
+inline constexpr const char *FactoryName = "zenobit_printer_create";
+inline constexpr const char *ModuleFileName = "zenobit-printer.so";
+using Factory = PrinterSeam *(*)(int version);
+} // namespace printermodule

@@ -1,44 +1,57 @@
 #include "export/gui/GuiSharedPrinter.h"
 
-#include "export/ExportDescriptions.h"
+#include "platform/ModuleLoader.h"
 
-#include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <QtMath>
+#include <QPdfWriter>
 
 SharedPrinter::SharedPrinter() = default;
 
 SharedPrinter::~SharedPrinter() = default;
 
-QPrinter &SharedPrinter::printer() {
-    // Made on first use: asking the print system for its default printer costs start-up time.
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_printer;
+PrinterSeam *SharedPrinter::system() const {
+    if (!m_tried) {
+        m_tried = true;
+        const QString what = QStringLiteral("A nyomtatást kezelő modul");
+        const auto factory = reinterpret_cast<printermodule::Factory>(moduleloader::Function(
+            printermodule::ModuleFileName, printermodule::FactoryName, what, &m_loadError));
+        if (factory) {
+            m_system.reset(factory(printermodule::InterfaceVersion));
+            if (!m_system)
+                m_loadError = moduleloader::ForeignModuleError(printermodule::ModuleFileName, what);
+        }
+    }
+    return m_system.get();
+}
+
+QPagedPaintDevice &SharedPrinter::printer() {
+    if (PrinterSeam *real = system())
+        return real->printer();
+    if (!m_standIn)
+        m_standIn = std::make_unique<QPdfWriter>(&m_sink);
+    return *m_standIn;
+}
+
+QString SharedPrinter::printerName() {
+    PrinterSeam *real = system();
+    return real ? real->printerName() : QString();
+}
+
+void SharedPrinter::setDocumentName(const QString &name) {
+    if (PrinterSeam *real = system())
+        real->setDocumentName(name);
 }
 
 bool SharedPrinter::hasPrinter() const {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    const PrinterSeam *real = system();
+    return real && real->hasPrinter();
 }
 
 bool SharedPrinter::runSetup(QWidget *parent) {
-    QPrintDialog dialog(&printer(), parent);
-    dialog.setWindowTitle(QStringLiteral("Nyomtató beállítása"));
-    return dialog.exec() == QDialog::Accepted;
+    PrinterSeam *real = system();
+    return real && real->runSetup(parent);
 }
 
-QString PrinterDescription(QPrinter &printer) {
-    exportdescriptions::PrinterFacts facts;
-    facts.name = printer.printerName().isEmpty() ? QStringLiteral("PDF") : printer.printerName();
-    const QPageLayout layout = printer.pageLayout();
-    facts.landscape = layout.orientation() == QPageLayout::Landscape;
-    facts.paperName = layout.pageSize().name();
-    // The paper's own size: Qt keeps standard sizes in whole points, so its pixel rectangle
-    // can fall a fraction short of the millimetres (A4 would read 209 mm).
-    const QRectF paper = layout.fullRect(QPageLayout::Millimeter);
-    facts.paperWidthMm = qRound(paper.width());
-    facts.paperHeightMm = qRound(paper.height());
-    return exportdescriptions::PrinterDescription(facts);
+QString SharedPrinter::loadError() const {
+    system();
+    return m_loadError;
 }

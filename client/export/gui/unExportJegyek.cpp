@@ -8,7 +8,7 @@
 #include "service/runner/TextStamps.h"
 
 #include <QComboBox>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace {
 

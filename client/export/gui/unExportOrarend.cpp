@@ -22,7 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -37,9 +37,6 @@ using namespace timetableexport;
 constexpr TargetSet Spreadsheet = TargetBit(ExportTarget::Spreadsheet);
 constexpr TargetSet Word = TargetBit(ExportTarget::WordProcessor);
 constexpr TargetSet Printer = TargetBit(ExportTarget::Printer);
-
-const QString NoPrinterText =
-    QStringLiteral("Nincs telepített nyomtató, így a nyomtatás nem lehetséges.");
 
 // The timetable window as the export walks it: each step loads the next or previous week and
 // hands the dialog the new day list.
@@ -75,14 +72,14 @@ private:
 // Restores the printer's orientation when the print run ends, however it ends.
 class OrientationKeeper {
 public:
-    explicit OrientationKeeper(QPrinter &printer)
+    explicit OrientationKeeper(QPagedPaintDevice &printer)
         : m_printer(printer), m_orientation(printer.pageLayout().orientation()) {}
     ~OrientationKeeper() { m_printer.setPageOrientation(m_orientation); }
     OrientationKeeper(const OrientationKeeper &) = delete;
     OrientationKeeper &operator=(const OrientationKeeper &) = delete;
 
 private:
-    QPrinter &m_printer;
+    QPagedPaintDevice &m_printer;
     QPageLayout::Orientation m_orientation;
 };
 
@@ -316,7 +313,7 @@ bool TfrmExportOrarend::weeksFor(ExportTarget chosen, CollectedWeeks *collected,
         return false;
     }
     if (chosen == ExportTarget::Printer && !printers().hasPrinter()) {
-        *error = NoPrinterText;
+        *error = NoPrintingReason(printers());
         return false;
     }
     *collected = collectWeeks();
@@ -424,7 +421,7 @@ bool TfrmExportOrarend::writePdf(const QList<TimetableWeek> &weeks, QString *err
 }
 
 bool TfrmExportOrarend::print(const QList<TimetableWeek> &weeks, QString *error) {
-    QPrinter &printer = printers().printer();
+    QPagedPaintDevice &printer = printers().printer();
     // The printer is the program's one printer: the run's orientation is not left on it.
     const OrientationKeeper keep(printer);
     const bool list = rbPrintList->isChecked();
@@ -432,7 +429,7 @@ bool TfrmExportOrarend::print(const QList<TimetableWeek> &weeks, QString *error)
         printer.setPageOrientation(QPageLayout::Portrait);
     else if (cbFekvo->currentIndex() == 0)
         printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Órarend nyomtatás"));
+    printers().setDocumentName(QStringLiteral("Órarend nyomtatás"));
     PrintJob job(printer);
     if (!job.Begin(error))
         return false;

@@ -2,13 +2,12 @@
 
 #include "export/office/OfficeFiles.h"
 #include "export/office/unMSWord.h"
+#include "platform/ZipArchive.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QList>
 #include <QXmlStreamWriter>
-
-#include <zip.h>
 
 #include <algorithm>
 #include <cmath>
@@ -456,10 +455,6 @@ QByteArray CoreProperties(const QString &title) {
     return out;
 }
 
-QString ZipReason(zip_t *archive) {
-    return QString::fromUtf8(zip_strerror(archive));
-}
-
 } // namespace
 
 QByteArray DocxDocumentXml(const TMSWord &word) {
@@ -483,37 +478,8 @@ bool WriteDocxFile(const TMSWord &word, const QString &fileName, const QString &
             {QStringLiteral("word/media/image%1.png").arg(i + 1).toUtf8(), word.pictures()[i].png});
 
     const QString partial = officefiles::PartialName(fileName);
-    int openError = 0;
-    zip_t *archive =
-        zip_open(QFile::encodeName(partial).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError);
-    if (!archive) {
-        zip_error_t reason;
-        zip_error_init_with_code(&reason, openError);
-        if (error)
-            *error = officefiles::ErrorText(What, fileName,
-                                            QString::fromUtf8(zip_error_strerror(&reason)));
-        zip_error_fini(&reason);
-        QFile::remove(partial);
-        return false;
-    }
-    // The parts' bytes live in `parts` until the archive is closed.
-    for (const auto &[name, data] : parts) {
-        zip_source_t *source =
-            zip_source_buffer(archive, data.constData(), zip_uint64_t(data.size()), 0);
-        if (!source || zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            if (source)
-                zip_source_free(source);
-            const QString reason = ZipReason(archive);
-            zip_discard(archive);
-            QFile::remove(partial);
-            if (error)
-                *error = officefiles::ErrorText(What, fileName, reason);
-            return false;
-        }
-    }
-    if (zip_close(archive) != 0) {
-        const QString reason = ZipReason(archive);
-        zip_discard(archive);
+    QString reason;
+    if (!ziparchive::Write(partial, parts, &reason)) {
         QFile::remove(partial);
         if (error)
             *error = officefiles::ErrorText(What, fileName, reason);

@@ -32,9 +32,13 @@ bool SaveWorkbookAndArchive(ServiceContext &context, const QString &workbook,
     // A file that decodes but does not open as a workbook (an HTML page, an archive whose parts
     // are too large) must not replace the one the windows read.
     const auto readable = [](const QString &candidate) {
-        return TMibReadXlsx(candidate).SheetCount() > 0
-                   ? QString()
-                   : QStringLiteral("A kapott fájl nem olvasható munkafüzet.");
+        const TMibReadXlsx reader(candidate);
+        if (reader.SheetCount() > 0)
+            return QString();
+        // Without the archive module no workbook reads: say so rather than blame the reply.
+        return reader.LoadError().isEmpty()
+                   ? QStringLiteral("A kapott fájl nem olvasható munkafüzet.")
+                   : reader.LoadError();
     };
     if (!replydocument::SaveReplyDocument(context.runner.files().replyFile, workbook,
                                           context.messages, readable))

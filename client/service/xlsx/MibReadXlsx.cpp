@@ -1,14 +1,13 @@
 #include "service/xlsx/MibReadXlsx.h"
 
+#include "platform/ZipArchive.h"
 #include "service/xlsx/XmlPartScanner.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
-#include <zip.h>
 
 namespace {
 
@@ -18,39 +17,15 @@ template <qsizetype N> bool Is(QByteArrayView name, const char (&literal)[N]) {
     return XmlPartScanner::Is(name, literal);
 }
 
-enum class PartStatus { Read, Missing, Failed };
+using PartStatus = ziparchive::Reader::Status;
 
 // Extracts the archive entry `partPath` into `data` as UTF-8. An entry that is damaged,
 // declares more than the size limit or inflates beyond what it declares is Failed.
-PartStatus ExtractPart(zip_t *archive, const QString &partPath, QByteArray &data) {
-    data.clear();
-    if (archive == nullptr || partPath.isEmpty())
-        return PartStatus::Missing;
-    const zip_int64_t index = zip_name_locate(archive, partPath.toUtf8().constData(), 0);
-    if (index < 0)
-        return PartStatus::Missing;
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 ||
-        !(stat.valid & ZIP_STAT_SIZE) || stat.size > zip_uint64_t(TMibReadXlsx::MaxPartSize))
-        return PartStatus::Failed;
-    zip_file_t *file = zip_fopen_index(archive, zip_uint64_t(index), 0);
-    if (file == nullptr)
-        return PartStatus::Failed;
-    data.resize(qsizetype(stat.size));
-    qsizetype filled = 0;
-    zip_int64_t count = 0;
-    while (filled < data.size() &&
-           (count = zip_fread(file, data.data() + filled, zip_uint64_t(data.size() - filled))) > 0)
-        filled += count;
-    // Reading on to the end also has libzip check the entry's checksum.
-    char extra;
-    const bool complete = count >= 0 && filled == data.size() && zip_fread(file, &extra, 1) == 0;
-    zip_fclose(file);
-    if (!complete) {
-        data.clear();
-        return PartStatus::Failed;
-    }
+PartStatus ExtractPart(const ziparchive::Reader &archive, const QString &partPath,
+                       QByteArray &data) {
+    const PartStatus status = archive.read(partPath, TMibReadXlsx::MaxPartSize, data);
+    if (status != PartStatus::Read)
+        return status;
     // Parts may be stored in UTF-16; the scanner reads UTF-8.
     if (data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
         auto decoder = QStringDecoder(data.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE
@@ -100,12 +75,12 @@ TMibReadXlsx::TMibReadXlsx(const QString &fileName) {
         return;
     m_fileName = fileName;
 
-    int errorCode = 0;
-    m_archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &errorCode);
+    m_archive = std::make_unique<ziparchive::Reader>(fileName);
+    m_loadError = m_archive->loadError();
     QByteArray xml;
     const auto readPart = [&](const char *partPath,
                               bool (TMibReadXlsx::*read)(const QByteArray &)) {
-        switch (ExtractPart(m_archive, QString::fromLatin1(partPath), xml)) {
+        switch (ExtractPart(*m_archive, QString::fromLatin1(partPath), xml)) {
         case PartStatus::Read:
             return (this->*read)(xml);
         case PartStatus::Missing:
@@ -115,7 +90,7 @@ TMibReadXlsx::TMibReadXlsx(const QString &fileName) {
         }
         return false;
     };
-    const bool read = m_archive != nullptr &&
+    const bool read = m_archive->isOpen() &&
                       readPart("xl/workbook.xml", &TMibReadXlsx::readWorkbook) &&
                       readPart("xl/_rels/workbook.xml.rels", &TMibReadXlsx::readRelationships) &&
                       readPart("xl/sharedStrings.xml", &TMibReadXlsx::readSharedStrings);
@@ -130,10 +105,7 @@ TMibReadXlsx::TMibReadXlsx(const QString &fileName) {
     SelectSheet(1);
 }
 
-TMibReadXlsx::~TMibReadXlsx() {
-    if (m_archive != nullptr)
-        zip_discard(m_archive);
-}
+TMibReadXlsx::~TMibReadXlsx() = default;
 
 bool TMibReadXlsx::readWorkbook(const QByteArray &xml) {
     return ForEachElement(xml, "sheet", [&](XmlPartScanner &scanner) {
@@ -270,7 +242,7 @@ void TMibReadXlsx::SelectSheet(int number) {
     m_currentSheetName = m_sheets[number - 1].SheetTitle;
     m_sheet.clear();
     QByteArray xml;
-    if (ExtractPart(m_archive, m_sheets[number - 1].PartPath, xml) == PartStatus::Read)
+    if (ExtractPart(*m_archive, m_sheets[number - 1].PartPath, xml) == PartStatus::Read)
         m_sheet.build(std::move(xml), qsizetype(m_sharedStrings.size()));
 }
 

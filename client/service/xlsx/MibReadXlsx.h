@@ -5,10 +5,13 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <string>
 #include <vector>
 
-struct zip;
+namespace ziparchive {
+class Reader;
+}
 
 // Reads the sheet titles and the cell texts of an .xlsx workbook. Styles, formulas and number
 // formats are not interpreted: a number or date cell gives its raw value text.
@@ -46,6 +49,9 @@ public:
     QString CurrentSheetName() const { return m_currentSheetName; }
     // The workbook's path; empty when the file did not exist or could not be read.
     QString FileName() const { return m_fileName; }
+    // Why no workbook could be read at all: the archive module could not be loaded. Empty
+    // otherwise (a file that is no workbook is not such a fault).
+    QString LoadError() const { return m_loadError; }
 
 private:
     struct SheetInfo {
@@ -78,7 +84,8 @@ private:
     static constexpr size_t MaxCachedSharedStrings = 1 << 20;
     mutable std::vector<QString> m_sharedTextCache;
     SheetCellIndex m_sheet;
-    zip *m_archive = nullptr;
+    std::unique_ptr<ziparchive::Reader> m_archive;
+    QString m_loadError;
 };
 
 // The number a sheet title starts with ("12 Fizika 9.b" gives 12); 0 when it starts with none.

@@ -16,6 +16,8 @@ public:
         pdf.setFullPage(true);
     }
     QPrinter &printer() override { return pdf; }
+    QString printerName() override { return pdf.printerName(); }
+    void setDocumentName(const QString &name) override { pdf.setDocName(name); }
     bool hasPrinter() const override { return installed; }
     bool runSetup(QWidget *) override {
         ++setups;

@@ -4,9 +4,10 @@
 
 #include <functional>
 
-// The program's modules: libraries that only a rarely chosen export needs (PoDoFo for PDF
-// documents, libical for calendar files), loaded the first time that export runs instead of at
-// every start, where loading them cost more than the rest of the start-up's extra work.
+// The program's modules: libraries that only some commands need (PoDoFo for PDF documents,
+// libical for calendar files, libxlsxwriter for spreadsheets, libzip for word-processor files
+// and downloaded workbooks), loaded the first time such a command runs instead of at every
+// start, where loading them cost more than the rest of the start-up's extra work.
 // Program and modules come from the same build; each factory takes an interface version, so a
 // stray module of another build is refused. Modules are looked for only in the program's own
 // module folder, computed from the program file's location: never the current folder or the

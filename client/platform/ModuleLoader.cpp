@@ -1,4 +1,4 @@
-#include "export/ModuleLoader.h"
+#include "platform/ModuleLoader.h"
 
 #include "platform/Platform.h"
 

@@ -1,0 +1,35 @@
+// The printing module: the system's printer through Qt's print support, which the program loads
+// only when a printer is first asked for. Built as a shared module of its own (see
+// GuiPrinterSeam.h); nothing of the program is linked in.
+#include "export/gui/GuiPrinterSeam.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <memory>
+
+namespace {
+
+// The system's default printer at high resolution, chosen again through Qt's print dialog.
+class SystemPrinter : public PrinterSeam {
+public:
+    QPagedPaintDevice &printer() override { return m_printer; }
+    QString printerName() override { return m_printer.printerName(); }
+    void setDocumentName(const QString &name) override { m_printer.setDocName(name); }
+    bool hasPrinter() const override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+    bool runSetup(QWidget *parent) override {
+        QPrintDialog dialog(&m_printer, parent);
+        dialog.setWindowTitle(QStringLiteral("Nyomtató beállítása"));
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    QPrinter m_printer{QPrinter::HighResolution};
+};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) PrinterSeam *zenobit_printer_create(int version) {
+    return version == printermodule::InterfaceVersion ? new SystemPrinter : nullptr;
+}
