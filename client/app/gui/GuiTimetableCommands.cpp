@@ -11,9 +11,11 @@ TimetableWindows &InstallTimetableCommands(AppContext &ctx, TfrmMain &main, Prin
     // Owned by the main window, so the timetable windows live as long as the run.
     auto *windows = new TimetableWindows(
         ctx, ctx.timetable, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
-    // Owned by the main window as well: the export dialog lives as long as the windows.
-    auto *exporter = new TfrmExportOrarend(ctx, printers, *windows, &main);
-    windows->setExporter(exporter);
+    // Owned by the main window as well: the export dialog, made when first asked for, lives as
+    // long as the windows.
+    windows->setExporterFactory([&ctx, &printers, windows, &main]() -> TimetableExporter * {
+        return new TfrmExportOrarend(ctx, printers, *windows, &main);
+    });
     for (const char *name : {"mnTanarOrarend", "mnDiakOrarend", "mnSzuloOrarend"})
         main.setCommand(QString::fromLatin1(name), [windows] { windows->OpenOwnTimetable(); });
     main.setCommand(QStringLiteral("mnOrarendPedagogusok"),

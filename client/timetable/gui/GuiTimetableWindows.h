@@ -47,7 +47,15 @@ public:
 
     // The timetable export dialog; none until the export is installed.
     void setExporter(TimetableExporter *exporter) { m_exporter = exporter; }
-    TimetableExporter *exporter() const override { return m_exporter; }
+    // The same, made by `make` when it is first needed (building the dialog costs start-up time).
+    void setExporterFactory(std::function<TimetableExporter *()> make) {
+        m_makeExporter = std::move(make);
+    }
+    TimetableExporter *exporter() const override {
+        if (!m_exporter && m_makeExporter)
+            m_exporter = m_makeExporter();
+        return m_exporter;
+    }
 
     ServiceContext &context() const override { return m_ctx; }
     TimetableData &timetable() const override { return m_timetable; }
@@ -71,7 +79,8 @@ private:
     TimetableData &m_timetable;
     DialogSeam &m_dialogs;
     std::function<void(bool)> m_setRoleMenus;
-    TimetableExporter *m_exporter = nullptr;
+    mutable TimetableExporter *m_exporter = nullptr;
+    std::function<TimetableExporter *()> m_makeExporter;
     TimetableWindow *m_gridOwner = nullptr;
     std::unique_ptr<TfrmOrarendView> m_view;
     std::unique_ptr<TfrmOrarend> m_own;
