@@ -18,7 +18,8 @@ inline void UseDemoService(ServiceContext &ctx, const QTemporaryDir &dir,
     ctx.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
     ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
     ctx.site = ServiceSite();
-    ASSERT_TRUE(ApplySiteText(service.siteText(), ctx.site).isEmpty());
+    const QStringList refused = ApplySiteText(service.siteText(), ctx.site);
+    ASSERT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char(',')).toStdString();
     ctx.session.instituteCode = DemoService::defaultInstituteCode();
     ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
     ctx.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
