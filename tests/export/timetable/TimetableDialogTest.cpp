@@ -1,17 +1,12 @@
-#include "app/AppContext.h"
-#include "app/gui/unMain.h"
 #include "export/PdfWords.h"
 #include "export/gui/unExportOrarend.h"
 #include "export/office/DocumentOpener.h"
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/FakePrinter.h"
-#include "service/catalogue/ServiceSite.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoService.h"
-#include "support/DemoSuite.h"
-#include "support/MessageRecorder.h"
-#include "support/ScriptedSignIn.h"
+#include "support/DemoWindowsSuite.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
 #include "timetable/TimetableLoader.h"
@@ -33,7 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,27 +47,14 @@ struct OpenedFiles : DocumentOpener {
     QStringList files;
 };
 
-class TimetableDialog : public DemoSuite<TimetableDialog> {
+class TimetableDialog : public DemoWindowsSuite<TimetableDialog> {
 public:
-    static QStringList serviceArguments() {
-        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
-    }
+    static QStringList serviceArguments() { return TodayArguments(demoToday); }
 
 protected:
     void SetUp() override {
-        DemoSuite::SetUp();
-        service->clearFault();
-        ctx.messages.setBackend(&rec);
-        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
-        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
-        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
-        ASSERT_TRUE(ApplySiteText(service->siteText(), ctx.site).isEmpty());
-        ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
-        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
-        main = std::make_unique<TfrmMain>(ctx, QStringList());
-        windows = std::make_unique<TimetableWindows>(
-            ctx, ctx.timetable, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        DemoWindowsSuite::SetUp();
+        windows = std::make_unique<TimetableWindows>(ctx, ctx.timetable, dialogs, roleMenus());
         dialog = std::make_unique<TfrmExportOrarend>(ctx, printer, *windows);
         dialog->setDocumentOpener(opened);
         windows->setExporter(dialog.get());
@@ -81,17 +62,12 @@ protected:
     void TearDown() override {
         windows.reset();
         dialog.reset();
-        main.reset();
-        service->clearFault();
+        DemoWindowsSuite::TearDown();
     }
 
+    // Signs in and loads the weeks as of the demo's today.
     void signIn(const DemoService::Account &account) {
-        ScriptedSignIn script(ctx.session);
-        script.entry = {account.login, account.password};
-        QStringList names;
-        SignIn sequence(ctx.runner, ctx.session, names, ctx.messages, *main);
-        ASSERT_EQ(sequence.run(script), SignIn::Outcome::SignedIn);
-        rec.boxes.clear();
+        ASSERT_NO_FATAL_FAILURE(DemoWindowsSuite::signIn(account));
         TimetableLoader loader(ctx.runner, ctx.session, ctx.messages, ctx.timetable);
         ASSERT_TRUE(loader.LoadSchoolWeeks(demoToday));
     }
@@ -129,13 +105,9 @@ protected:
         return RenderTimetableTexts(ctx.timetable.grid, windows->view().cutRule());
     }
 
-    QTemporaryDir dir;
     OpenedFiles opened;
-    MessageRecorder rec;
-    AppContext ctx;
     ScriptedDialogs dialogs;
     FakePrinter printer{dir.path() + QStringLiteral("/print.pdf")};
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<TimetableWindows> windows;
     std::unique_ptr<TfrmExportOrarend> dialog;
 };

@@ -1,13 +1,10 @@
-#include "app/AppContext.h"
 #include "export/PdfImages.h"
 #include "export/PdfWords.h"
 #include "export/gui/unExportJegyStat.h"
 #include "export/gui/unExportJegyek.h"
 #include "export/gui/unExportOfDiakJegyek.h"
-#include "export/windows/FakeGradeWindow.h"
-#include "export/windows/FakePrinter.h"
+#include "export/windows/GradeDialogFixture.h"
 #include "service/runner/WaitViews.h"
-#include "support/MessageRecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,35 +54,11 @@ QByteArray WithoutFooters(const QByteArray &bytes) {
     return lines.join(QStringLiteral("\r\n")).toUtf8();
 }
 
-struct GradeDialogs : ::testing::Test {
-    QTemporaryDir dir;
-    AppContext ctx;
-    MessageRecorder recorder;
-    std::unique_ptr<FakePrinter> printer;
-    FakeGroups window;
-    BusyRecorder busy;
+struct GradeDialogs : GradeDialogFixture {
     void SetUp() override {
-        ctx.messages.setBackend(&recorder);
-        ctx.runner.setBusyView(&busy);
-        window.runner = &ctx.runner;
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/Zenobit/");
-        ctx.session.userFullName = QStringLiteral("Nagy Péter");
-        printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
+        GradeDialogFixture::SetUp();
         window.groups = TwoGroups;
     }
-    QStringList files(const QString &folder) const {
-        return QDir(ctx.folders.dataFolder + folder).entryList(QDir::Files);
-    }
-    QString onlyPath(const QString &folder) const {
-        const QStringList names = files(folder);
-        return names.size() == 1 ? ctx.folders.dataFolder + folder + QLatin1Char('/') + names[0]
-                                 : QString();
-    }
-    QByteArray onlyFile(const QString &folder) const {
-        QFile file(onlyPath(folder));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-    QString printed() const { return dir.path() + QStringLiteral("/printed.pdf"); }
 };
 
 gradeexports::StatisticsSheet Sheet() {

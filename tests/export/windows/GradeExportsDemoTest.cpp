@@ -1,8 +1,6 @@
 // The grade windows' "Exportálás" against the demo service: each opens its dialog, which
 // writes what the window shows.
-#include "app/AppContext.h"
 #include "app/gui/GuiGradeExports.h"
-#include "app/gui/unMain.h"
 #include "base/gui/GuiDialogSeam.h"
 #include "export/PdfImages.h"
 #include "export/PdfWords.h"
@@ -19,8 +17,7 @@
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
-#include "support/DemoSuite.h"
-#include "support/MessageRecorder.h"
+#include "support/DemoWindowsSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +25,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -51,28 +47,22 @@ struct ScriptedDialogs : DialogSeam {
     }
 };
 
-class GradeExportsDemo : public DemoSuite<GradeExportsDemo> {
+class GradeExportsDemo : public DemoWindowsSuite<GradeExportsDemo> {
 public:
-    static QStringList serviceArguments() {
-        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
-    }
+    static QStringList serviceArguments() { return TodayArguments(demoToday); }
 
 protected:
     void SetUp() override {
-        DemoSuite::SetUp();
-        ctx.messages.setBackend(&rec);
-        UseDemoService(ctx, dir, *service);
+        DemoWindowsSuite::SetUp();
         printer = std::make_unique<FakePrinter>(dir.filePath(QStringLiteral("printed.pdf")));
-        main = std::make_unique<TfrmMain>(ctx, QStringList());
-        windows = std::make_unique<GradeWindows>(
-            ctx, ctx.grades, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        windows = std::make_unique<GradeWindows>(ctx, ctx.grades, dialogs, roleMenus());
         exports = std::make_unique<GradeExportDialogs>(ctx, *printer, dialogs);
         windows->setExporter([this](GradeWindow &window) { exports->Open(window); });
     }
     void TearDown() override {
         exports.reset();
         windows.reset();
-        main.reset();
+        DemoWindowsSuite::TearDown();
     }
 
     // Runs the export dialog the next "Exportálás" opens, to `target`.
@@ -95,12 +85,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
-    QTemporaryDir dir;
-    MessageRecorder rec;
-    AppContext ctx;
     ScriptedDialogs dialogs;
     std::unique_ptr<FakePrinter> printer;
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<GradeWindows> windows;
     std::unique_ptr<GradeExportDialogs> exports;
 };

@@ -1,17 +1,14 @@
 // The spreadsheet and word-processor targets of the three grade dialogs: the grades of the
 // teacher's groups, the grade statistics and the class teacher's per-student grades.
-#include "app/AppContext.h"
 #include "export/gui/unExportJegyStat.h"
 #include "export/gui/unExportJegyek.h"
 #include "export/gui/unExportOfDiakJegyek.h"
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
-#include "export/windows/FakeGradeWindow.h"
-#include "export/windows/FakePrinter.h"
+#include "export/windows/GradeDialogFixture.h"
 #include "grades/GroupGrades.h"
 #include "grades/StudentGrades.h"
 #include "service/xlsx/MibReadXlsx.h"
-#include "support/MessageRecorder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,22 +86,11 @@ QList<QStringList> StudentTable() {
     return {table[0], maths, physics};
 }
 
-struct GradeOffice : ::testing::Test {
-    QTemporaryDir dir;
-    AppContext ctx;
-    MessageRecorder recorder;
+struct GradeOffice : GradeDialogFixture {
     RecordingOpener opener;
-    std::unique_ptr<FakePrinter> printer;
-    FakeGroups window;
-    BusyRecorder busy;
     void SetUp() override {
-        ctx.messages.setBackend(&recorder);
-        ctx.runner.setBusyView(&busy);
-        window.runner = &ctx.runner;
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/Zenobit/");
+        GradeDialogFixture::SetUp();
         ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
-        ctx.session.userFullName = QStringLiteral("Nagy Péter");
-        printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
         window.groups = {Group(QStringLiteral("9.a matematika"),
                                {QStringLiteral("Kiss Anna"), QStringLiteral("Őri Zsófia")}),
                          Group(QStringLiteral("10.b fizika"), {QStringLiteral("Tóth Béla")}),
@@ -113,12 +99,6 @@ struct GradeOffice : ::testing::Test {
                                 QStringLiteral("Zöld Ödön")}),
                          Group(QStringLiteral("12.d emelt szintű matematika fakultáció"),
                                {QStringLiteral("Vígh Vera")})};
-    }
-    // The one file the export saved under `folder` (xls or doc).
-    QString saved(const QString &folder) const {
-        const QDir files(ctx.folders.dataFolder + folder);
-        const QStringList names = files.entryList(QDir::Files);
-        return names.size() == 1 ? files.filePath(names.first()) : QString();
     }
     template <typename Dialog> void saveTo(Dialog &dialog, ExportTarget target) {
         dialog.setDocumentOpener(opener);
@@ -143,7 +123,7 @@ TEST_F(GradeOffice, AllGroupsGiveASheetEachNamedAfterItsGroupAndTheWindowBackOnI
     dialog.cbOsszes->setCurrentIndex(1);
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(recorder.boxes.isEmpty());
-    const QString file = saved(QStringLiteral("xls"));
+    const QString file = onlyPath(QStringLiteral("xls"));
     ASSERT_FALSE(file.isEmpty());
     EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("Jegyek_Nagy_Péter_")));
     EXPECT_TRUE(file.endsWith(QStringLiteral(".xlsx")));
@@ -186,7 +166,7 @@ TEST_F(GradeOffice, TheChosenGroupAloneEndsWithOneSheetAndTheOptionsApply) {
     dialog.cbVonalaz->setCurrentIndex(1);    // no frame
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(recorder.boxes.isEmpty());
-    const QString file = saved(QStringLiteral("xls"));
+    const QString file = onlyPath(QStringLiteral("xls"));
     TMibReadXlsx book(file);
     ASSERT_EQ(book.SheetCount(), 1);
     EXPECT_EQ(book.SheetName(1), QStringLiteral("10.b fizika"));
@@ -204,7 +184,7 @@ TEST_F(GradeOffice, TheChosenGroupAloneEndsWithOneSheetAndTheOptionsApply) {
     QFile::remove(file);
     dialog.cbVonalaz->setCurrentIndex(0);
     saveTo(dialog, ExportTarget::Spreadsheet);
-    EXPECT_TRUE(ZipPart(saved(QStringLiteral("xls")), "xl/styles.xml").contains("double"));
+    EXPECT_TRUE(ZipPart(onlyPath(QStringLiteral("xls")), "xl/styles.xml").contains("double"));
 }
 
 TEST_F(GradeOffice, GradesDocumentHasATableAndTheLinesOfEachGroupOnItsOwnPage) {
@@ -215,7 +195,7 @@ TEST_F(GradeOffice, GradesDocumentHasATableAndTheLinesOfEachGroupOnItsOwnPage) {
     dialog.cbAtlag->setCurrentIndex(1);
     saveTo(dialog, ExportTarget::WordProcessor);
     EXPECT_TRUE(recorder.boxes.isEmpty());
-    const QString file = saved(QStringLiteral("doc"));
+    const QString file = onlyPath(QStringLiteral("doc"));
     ASSERT_TRUE(file.endsWith(QStringLiteral(".docx"))) << file.toStdString();
     const QByteArray xml = ZipPart(file, "word/document.xml");
     EXPECT_TRUE(xml.contains("w:orient=\"landscape\""));
@@ -246,7 +226,7 @@ TEST_F(GradeOffice, GradesDocumentHasATableAndTheLinesOfEachGroupOnItsOwnPage) {
     dialog.cbOsszes->setCurrentIndex(0);
     saveTo(dialog, ExportTarget::WordProcessor);
     const DocxBody tableOnly =
-        ReadDocxBody(ZipPart(saved(QStringLiteral("doc")), "word/document.xml"));
+        ReadDocxBody(ZipPart(onlyPath(QStringLiteral("doc")), "word/document.xml"));
     EXPECT_EQ(tableOnly.tables.size(), 1);
     for (const QString &block : tableOnly.blocks)
         EXPECT_FALSE(block.contains(QStringLiteral("Félév:"))) << block.toStdString();
@@ -284,7 +264,7 @@ TEST_F(GradeOffice, StatisticsWorkbookAndDocumentWithItsCharts) {
     dialog.setSheet(Statistics());
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(recorder.boxes.isEmpty());
-    const QString workbook = saved(QStringLiteral("xls"));
+    const QString workbook = onlyPath(QStringLiteral("xls"));
     EXPECT_TRUE(QFileInfo(workbook).fileName().startsWith(QStringLiteral("JegyStatiszt_")));
     TMibReadXlsx book(workbook);
     ASSERT_EQ(book.SheetCount(), 1);
@@ -296,7 +276,7 @@ TEST_F(GradeOffice, StatisticsWorkbookAndDocumentWithItsCharts) {
     EXPECT_TRUE(book.CellText(1, 5).contains(QStringLiteral("zenobit")));
 
     saveTo(dialog, ExportTarget::WordProcessor);
-    const QString document = saved(QStringLiteral("doc"));
+    const QString document = onlyPath(QStringLiteral("doc"));
     const DocxBody body = ReadDocxBody(ZipPart(document, "word/document.xml"));
     EXPECT_EQ(body.blocks.value(0), QStringLiteral("Nagy Péter, 9.a matematika"));
     EXPECT_EQ(body.blocks.value(2),
@@ -360,7 +340,7 @@ TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
     dialog.RunExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     EXPECT_EQ(opener.opened.size(), 2);
-    const QString document = saved(QStringLiteral("doc"));
+    const QString document = onlyPath(QStringLiteral("doc"));
     ASSERT_FALSE(document.isEmpty());
     EXPECT_EQ(dialog.stStatus->text(),
               QStringLiteral("Mentve: ") + QDir::toNativeSeparators(document));

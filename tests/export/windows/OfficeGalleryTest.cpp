@@ -2,9 +2,7 @@
 // service's data; LibreOffice turns each into a PDF, whose text shows that the suite read it
 // as laid out. With ZENOBIT_OFFICE_GALLERY naming a folder, the files and their PDFs are kept
 // there to be looked at (scripts/office-gallery makes page images of them).
-#include "app/AppContext.h"
 #include "app/gui/GuiGradeExports.h"
-#include "app/gui/unMain.h"
 #include "base/gui/GuiDialogSeam.h"
 #include "export/gui/GuiExportDialog.h"
 #include "export/gui/unExportBeirando.h"
@@ -39,8 +37,7 @@
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
-#include "support/DemoSuite.h"
-#include "support/MessageRecorder.h"
+#include "support/DemoWindowsSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,7 +46,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -75,24 +71,18 @@ QString PdfText(const QString &pdf) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class OfficeGallery : public DemoSuite<OfficeGallery> {
+class OfficeGallery : public DemoWindowsSuite<OfficeGallery> {
 public:
-    static QStringList serviceArguments() {
-        return {QStringLiteral("--today"), QStringLiteral("2025-03-12")};
-    }
+    static QStringList serviceArguments() { return TodayArguments({2025, 3, 12}); }
 
 protected:
     void SetUp() override {
-        DemoSuite::SetUp();
-        ctx.messages.setBackend(&rec);
-        UseDemoService(ctx, dir, *service);
+        DemoWindowsSuite::SetUp();
         gallery = dir.filePath(QStringLiteral("gallery"));
         ASSERT_TRUE(QDir().mkpath(gallery));
         printer = std::make_unique<FakePrinter>(dir.filePath(QStringLiteral("printed.pdf")));
-        main = std::make_unique<TfrmMain>(ctx, QStringList());
-        const auto menus = [this](bool enabled) { main->SetRoleMenus(enabled); };
-        grades = std::make_unique<GradeWindows>(ctx, ctx.grades, dialogs, menus);
-        school = std::make_unique<SchoolWindows>(ctx, dialogs, menus);
+        grades = std::make_unique<GradeWindows>(ctx, ctx.grades, dialogs, roleMenus());
+        school = std::make_unique<SchoolWindows>(ctx, dialogs, roleMenus());
         gradeExports = std::make_unique<GradeExportDialogs>(ctx, *printer, dialogs);
         grades->setExporter([this](GradeWindow &window) { gradeExports->Open(window); });
     }
@@ -100,7 +90,7 @@ protected:
         gradeExports.reset();
         school.reset();
         grades.reset();
-        main.reset();
+        DemoWindowsSuite::TearDown();
     }
 
     // Writes the dialog's workbook and document (saved and "opened" by the recorder) and moves
@@ -193,14 +183,10 @@ protected:
         }
     }
 
-    QTemporaryDir dir;
     QString gallery;
-    MessageRecorder rec;
-    AppContext ctx;
     GalleryDialogs dialogs;
     RecordingOpener opener;
     std::unique_ptr<FakePrinter> printer;
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<GradeWindows> grades;
     std::unique_ptr<SchoolWindows> school;
     std::unique_ptr<GradeExportDialogs> gradeExports;

@@ -1,5 +1,3 @@
-#include "app/AppContext.h"
-#include "app/gui/unMain.h"
 #include "base/gui/GuiDialogSeam.h"
 #include "export/PdfWords.h"
 #include "export/gui/unExportHaladasi.h"
@@ -9,17 +7,12 @@
 #include "school/gui/GuiSheetChooser.h"
 #include "school/gui/unHaladasi.h"
 #include "school/gui/unNevsor.h"
-#include "service/catalogue/ServiceSite.h"
-#include "service/signin/SignIn.h"
 #include "support/DemoService.h"
-#include "support/DemoSuite.h"
-#include "support/MessageRecorder.h"
-#include "support/ScriptedSignIn.h"
+#include "support/DemoWindowsSuite.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,38 +24,19 @@ struct NoDialogs : DialogSeam {
 
 // The name-list and progress-log windows filled from the demo service, exported as a user
 // would from them.
-class SchoolExportDemo : public DemoSuite<SchoolExportDemo> {
+class SchoolExportDemo : public DemoWindowsSuite<SchoolExportDemo> {
 public:
-    static QStringList serviceArguments() { return {QStringLiteral("--today"), "2024-11-20"}; }
+    static QStringList serviceArguments() { return TodayArguments({2024, 11, 20}); }
 
 protected:
     void SetUp() override {
-        DemoSuite::SetUp();
-        service->clearFault();
-        ctx.messages.setBackend(&rec);
-        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
-        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
-        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
-        ASSERT_TRUE(ApplySiteText(service->siteText(), ctx.site).isEmpty());
-        ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
-        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
-        main = std::make_unique<TfrmMain>(ctx, QStringList());
-        windows = std::make_unique<SchoolWindows>(
-            ctx, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        DemoWindowsSuite::SetUp();
+        windows = std::make_unique<SchoolWindows>(ctx, dialogs, roleMenus());
         printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
     }
     void TearDown() override {
         windows.reset();
-        main.reset();
-    }
-    void signIn(const DemoService::Account &account) {
-        ScriptedSignIn dialog(ctx.session);
-        dialog.entry = {account.login, account.password};
-        QStringList names;
-        SignIn sequence(ctx.runner, ctx.session, names, ctx.messages, *main);
-        ASSERT_EQ(sequence.run(dialog), SignIn::Outcome::SignedIn);
-        rec.boxes.clear(); // the unread-messages notice
+        DemoWindowsSuite::TearDown();
     }
     QByteArray onlyFile(const QString &folder) const {
         const QDir files(ctx.folders.dataFolder + folder);
@@ -71,11 +45,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir dir;
-    MessageRecorder rec;
-    AppContext ctx;
     NoDialogs dialogs;
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<SchoolWindows> windows;
     std::unique_ptr<FakePrinter> printer;
 };

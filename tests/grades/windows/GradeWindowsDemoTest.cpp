@@ -1,6 +1,4 @@
 // The grade windows opened by their menu commands against the demo service, for each role.
-#include "app/AppContext.h"
-#include "app/gui/unMain.h"
 #include "base/gui/GuiDialogSeam.h"
 #include "grades/GradeDiagram.h"
 #include "grades/gui/GuiGradeWindows.h"
@@ -17,8 +15,7 @@
 #include "service/loaders/ReferenceLoaders.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
-#include "support/DemoSuite.h"
-#include "support/MessageRecorder.h"
+#include "support/DemoWindowsSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,7 +26,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -46,26 +42,18 @@ struct ScriptedDialogs : DialogSeam {
     void showModal(QDialog &dialog) override { modalTitles.append(dialog.windowTitle()); }
 };
 
-class GradeWindowsDemo : public DemoSuite<GradeWindowsDemo> {
+class GradeWindowsDemo : public DemoWindowsSuite<GradeWindowsDemo> {
 public:
-    static QStringList serviceArguments() {
-        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
-    }
+    static QStringList serviceArguments() { return TodayArguments(demoToday); }
 
 protected:
     void SetUp() override {
-        DemoSuite::SetUp();
-        service->clearFault();
-        ctx.messages.setBackend(&rec);
-        UseDemoService(ctx, dir, *service);
-        main = std::make_unique<TfrmMain>(ctx, QStringList());
-        windows = std::make_unique<GradeWindows>(
-            ctx, ctx.grades, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        DemoWindowsSuite::SetUp();
+        windows = std::make_unique<GradeWindows>(ctx, ctx.grades, dialogs, roleMenus());
     }
     void TearDown() override {
         windows.reset();
-        main.reset();
-        service->clearFault();
+        DemoWindowsSuite::TearDown();
     }
 
     // The sign-in request and the role chooser, as the sign-in sequence runs them.
@@ -99,11 +87,7 @@ protected:
         EXPECT_EQ(rec.boxes[0].text, Messages::notReadyText);
     }
 
-    QTemporaryDir dir;
-    MessageRecorder rec;
-    AppContext ctx;
     ScriptedDialogs dialogs;
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<GradeWindows> windows;
 };
 

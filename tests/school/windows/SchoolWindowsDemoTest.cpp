@@ -1,5 +1,3 @@
-#include "app/AppContext.h"
-#include "app/gui/unMain.h"
 #include "base/gui/GuiDialogSeam.h"
 #include "school/gui/GuiCheckListWindow.h"
 #include "school/gui/GuiSchoolWindows.h"
@@ -12,12 +10,9 @@
 #include "school/gui/unNevsor.h"
 #include "school/gui/unOfDiakadatEgyszeru.h"
 #include "school/gui/unOfDiakadatOsszes.h"
-#include "service/catalogue/ServiceSite.h"
-#include "service/signin/SignIn.h"
 #include "support/DemoService.h"
-#include "support/DemoSuite.h"
+#include "support/DemoWindowsSuite.h"
 #include "support/MessageRecorder.h"
-#include "support/ScriptedSignIn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,7 +25,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,41 +39,22 @@ struct NoDialogs : DialogSeam {
     void showModal(QDialog &) override {}
 };
 
-class SchoolWindowsDemo : public DemoSuite<SchoolWindowsDemo> {
+class SchoolWindowsDemo : public DemoWindowsSuite<SchoolWindowsDemo> {
 public:
-    static QStringList serviceArguments() {
-        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
-    }
+    static QStringList serviceArguments() { return TodayArguments(demoToday); }
 
 protected:
     void SetUp() override {
-        DemoSuite::SetUp();
-        service->clearFault();
-        ctx.messages.setBackend(&rec);
-        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
-        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
-        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
-        ASSERT_TRUE(ApplySiteText(service->siteText(), ctx.site).isEmpty());
-        ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
-        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
-        main = std::make_unique<TfrmMain>(ctx, QStringList());
-        windows = std::make_unique<SchoolWindows>(
-            ctx, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        DemoWindowsSuite::SetUp();
+        windows = std::make_unique<SchoolWindows>(ctx, dialogs, roleMenus());
     }
     void TearDown() override {
         windows.reset();
-        main.reset();
-        service->clearFault();
+        DemoWindowsSuite::TearDown();
     }
 
     void signIn(const DemoService::Account &account) {
-        ScriptedSignIn dialog(ctx.session);
-        dialog.entry = {account.login, account.password};
-        QStringList names;
-        SignIn sequence(ctx.runner, ctx.session, names, ctx.messages, *main);
-        ASSERT_EQ(sequence.run(dialog), SignIn::Outcome::SignedIn);
-        rec.boxes.clear(); // the unread-messages notice
+        ASSERT_NO_FATAL_FAILURE(DemoWindowsSuite::signIn(account));
         service->clearRequests();
     }
     QStringList captions() const {
@@ -96,11 +71,7 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir;
-    MessageRecorder rec;
-    AppContext ctx;
     NoDialogs dialogs;
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<SchoolWindows> windows;
 };
 

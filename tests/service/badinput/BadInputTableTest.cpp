@@ -1,10 +1,10 @@
 // Bad input from every side, against the demo service's fault switches and prepared files:
 // each case must end with a clear message (or, where the data is still usable, none), no
 // crash, no good file replaced by a bad one, and nothing written outside the program's folders.
-#include "app/AppContext.h"
 #include "base/Settings.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ReferenceLoaders.h"
+#include "support/DemoClient.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
@@ -31,32 +31,16 @@ QByteArray ReadFile(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// One run of the client in a folder of its own: "tmp/" is its private temporary folder,
-// "data/" its data folder; nothing else may appear there.
-struct Client {
-    QTemporaryDir dir;
-    MessageRecorder recorder;
-    AppContext context;
+// One run of the client with the loaders it tries; nothing but its own temporary and data
+// files may appear in its folder.
+struct Client : DemoClient {
+    using DemoClient::DemoClient;
     ReferenceLoaders loaders{context};
     GradeLoaders grades{context};
     TimetableLoader timetable{context.runner, context.session, context.messages, context.timetable};
 
-    explicit Client(const DemoService &demo) {
-        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
-        context.messages.setBackend(&recorder);
-        context.folders.tempFolder = dir.filePath(QStringLiteral("tmp/"));
-        context.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
-        context.site = demo.site();
-        context.session.instituteCode = DemoService::defaultInstituteCode();
-        context.runner.InitPathsAndTemplates(context.folders, context.site);
-        context.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
-    }
-
     bool signIn(const DemoService::Account &account) {
-        return context.runner.run(Request::of(RequestId::reqLoginCheck, QString(),
-                                              {{QStringLiteral("bbbb"), account.login},
-                                               {QStringLiteral("cccc"), account.password}})) &&
-               context.runner.run(Request::of(RequestId::reqRoleChooser));
+        return RunDemoSignIn(context.runner, account);
     }
 
     // Every file written, relative to the client's folder.

@@ -1,11 +1,10 @@
 #include "app/AppContext.h"
 #include "service/catalogue/RequestFiles.h"
-#include "service/catalogue/ServiceSite.h"
 #include "service/signin/SignIn.h"
+#include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/MessageRecorder.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -68,14 +67,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(demo.isRunning()) << demo.errorOutput().toStdString();
         ctx.messages.setBackend(&rec);
-        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
-        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
-        QDir().mkpath(ctx.folders.tempFolder);
-        const QStringList refused = ApplySiteText(demo.siteText(), ctx.site);
-        ASSERT_TRUE(refused.isEmpty()) << refused.join(QLatin1Char(',')).toStdString();
+        UseDemoService(ctx, dir, demo);
+        // Emergency stops are counted: a test checks that none came.
         ctx.runner.setProgramEnd([this] { ++programEnds; });
-        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
     }
 
     SignIn::Outcome signIn(const QString &identifier, const QString &password,

@@ -1,14 +1,9 @@
 #include "WindowTestSupport.h"
 
-#include "app/AppContext.h"
 #include "app/gui/GuiTimetableCommands.h"
-#include "app/gui/unMain.h"
 #include "export/windows/FakePrinter.h"
-#include "service/catalogue/ServiceSite.h"
-#include "service/signin/SignIn.h"
 #include "support/DemoService.h"
-#include "support/DemoSuite.h"
-#include "support/MessageRecorder.h"
+#include "support/DemoWindowsSuite.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
 #include "timetable/DayList.h"
@@ -35,7 +30,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -45,62 +39,34 @@ namespace {
 
 const QDate demoToday(2024, 11, 20);
 
-// The sign-in window as a script: the demo institute and the account's entry.
-struct ScriptedSignIn : SignInDialog {
-    Session &session;
-    Entry entry;
-    explicit ScriptedSignIn(Session &s) : session(s) {}
-    std::optional<Entry> ask() override {
-        session.instituteCode = DemoService::defaultInstituteCode();
-        session.instituteName = QStringLiteral("Demó Gimnázium");
-        return entry;
-    }
-    void setIdentifierText(const QString &) override {}
-};
-
-class TimetableWindowsDemo : public DemoSuite<TimetableWindowsDemo> {
+class TimetableWindowsDemo : public DemoWindowsSuite<TimetableWindowsDemo> {
 public:
-    static QStringList serviceArguments() {
-        return {QStringLiteral("--today"), demoToday.toString(Qt::ISODate)};
-    }
+    static QStringList serviceArguments() { return TodayArguments(demoToday); }
 
 protected:
     void SetUp() override {
-        DemoSuite::SetUp();
-        service->clearFault();
-        ctx.messages.setBackend(&rec);
-        ctx.folders.exeFolder = dir.path() + QStringLiteral("/exe/");
-        ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/data/");
-        ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
-        const QStringList refused = ApplySiteText(service->siteText(), ctx.site);
-        ASSERT_TRUE(refused.isEmpty());
-        ctx.runner.setProgramEnd([] { FAIL() << "the emergency stop ended the program"; });
-        ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
-        makeWindows();
+        DemoWindowsSuite::SetUp();
+        openWindows();
     }
     void TearDown() override {
         windows.reset();
-        main.reset();
-        service->clearFault();
+        DemoWindowsSuite::TearDown();
     }
 
+    void openWindows() {
+        windows = std::make_unique<TimetableWindows>(ctx, ctx.timetable, dialogs, roleMenus());
+    }
+    // A new main window and new timetable windows, as at the program's next start.
     void makeWindows() {
         windows.reset();
-        main = std::make_unique<TfrmMain>(ctx, QStringList());
-        windows = std::make_unique<TimetableWindows>(
-            ctx, ctx.timetable, dialogs, [this](bool enabled) { main->SetRoleMenus(enabled); });
+        makeMain();
+        openWindows();
     }
 
     // Signs in with the real sign-in sequence and loads the weeks as of the demo's today, so
     // the current week is the same whatever day the test runs.
     void signIn(const DemoService::Account &account) {
-        ScriptedSignIn dialog(ctx.session);
-        dialog.entry = {account.login, account.password};
-        QStringList names;
-        SignIn sequence(ctx.runner, ctx.session, names, ctx.messages, *main);
-        ASSERT_EQ(sequence.run(dialog), SignIn::Outcome::SignedIn);
-        rec.boxes.clear(); // the unread-messages notice
+        ASSERT_NO_FATAL_FAILURE(DemoWindowsSuite::signIn(account));
         ctx.timetable.weeks.clear();
         TimetableLoader loader(ctx.runner, ctx.session, ctx.messages, ctx.timetable);
         ASSERT_TRUE(loader.LoadSchoolWeeks(demoToday));
@@ -121,11 +87,7 @@ protected:
     bool roleMenuEnabled(QMenu *menu) const { return menu->menuAction()->isEnabled(); }
     bool setupEnabled() const { return main->action(QStringLiteral("mnSetup"))->isEnabled(); }
 
-    QTemporaryDir dir;
-    MessageRecorder rec;
-    AppContext ctx;
     ScriptedDialogs dialogs;
-    std::unique_ptr<TfrmMain> main;
     std::unique_ptr<TimetableWindows> windows;
 };
 

@@ -1,18 +1,16 @@
 // The loaders against the demo service, signed in through the runner as each role would be.
-#include "app/AppContext.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "service/loaders/TestFiles.h"
 #include "service/xlsx/MibReadXlsx.h"
+#include "support/DemoClient.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
-#include "support/MessageRecorder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,32 +20,16 @@ QString L(const char *utf8) {
     return QString::fromUtf8(utf8);
 }
 
-// One run of the client: a context whose site points at the demo service.
-struct Client {
-    QTemporaryDir dir;
-    MessageRecorder recorder;
-    AppContext context;
+// One run of the client with its loaders.
+struct Client : DemoClient {
+    using DemoClient::DemoClient;
     ReferenceLoaders loaders{context};
     GradeLoaders grades{context};
 
-    explicit Client(const DemoService &demo) {
-        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
-        context.messages.setBackend(&recorder);
-        context.folders.tempFolder = dir.filePath(QStringLiteral("tmp/"));
-        context.folders.dataFolder = dir.filePath(QStringLiteral("data/"));
-        context.site = demo.site();
-        context.session.instituteCode = DemoService::defaultInstituteCode();
-        context.runner.InitPathsAndTemplates(context.folders, context.site);
-        context.runner.setProgramEnd([] { ADD_FAILURE() << "emergency stop"; });
-    }
-
-    // The sign-in request and the role chooser, as the sign-in sequence runs them.
+    // The sign-in as the sign-in sequence runs it, the account's name kept.
     bool signIn(const DemoService::Account &account) {
         context.session.userFullName = account.fullName;
-        return context.runner.run(Request::of(RequestId::reqLoginCheck, QString(),
-                                              {{QStringLiteral("bbbb"), account.login},
-                                               {QStringLiteral("cccc"), account.password}})) &&
-               context.runner.run(Request::of(RequestId::reqRoleChooser));
+        return RunDemoSignIn(context.runner, account);
     }
 
     QStringList archive() const {

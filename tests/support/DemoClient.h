@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/AppContext.h"
+#include "support/DemoContext.h"
+#include "support/DemoService.h"
+#include "support/MessageRecorder.h"
+
+#include <QTemporaryDir>
+
+// One run of the client in a folder of its own, pointed at the demo service: "tmp/" is its
+// private temporary folder, "data/" its data folder; its messages are recorded.
+struct DemoClient {
+    QTemporaryDir dir;
+    MessageRecorder recorder;
+    AppContext context;
+
+    explicit DemoClient(const DemoService &demo) {
+        context.messages.setBackend(&recorder);
+        UseDemoService(context, dir, demo);
+    }
+};
