@@ -4,24 +4,25 @@
 #include <QStringList>
 
 IniText::IniText(const QString &text) {
+    // Lines are read as views into the text: only a key and a value kept make copies.
     QString section;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
+    for (QStringView line : QStringView(text).tokenize(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        const QString trimmed = line.trimmed();
+        const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char(';')))
             continue;
         if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
-            section = trimmed.mid(1, trimmed.size() - 2).trimmed().toLower();
+            section = trimmed.sliced(1, trimmed.size() - 2).trimmed().toString().toLower();
             continue;
         }
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq <= 0)
             continue;
-        const QString key = section + QLatin1Char('\n') + line.left(eq).trimmed().toLower();
+        const QString key =
+            section + QLatin1Char('\n') + line.first(eq).trimmed().toString().toLower();
         if (!m_values.contains(key))
-            m_values.insert(key, line.mid(eq + 1).trimmed());
+            m_values.insert(key, line.sliced(eq + 1).trimmed().toString());
     }
 }
 

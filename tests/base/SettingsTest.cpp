@@ -193,6 +193,15 @@ TEST(Settings, ReadingFallsBackToDefaultsForMissingOrBadValues) {
              EXPECT_FALSE(s.StartLogin);
              EXPECT_FALSE(s.Update);
          }},
+        // Comments, the first of two equal keys, the first '=' as the separator, a key
+        // before any section or under an empty header is no key of [Main].
+        {"EmExit=100\n[Main]\n;EmExit=110\n  EmExit = 120 \nEmExit=130\nStartLogin=0=1\n[ "
+         "]\nUpdate=0\n",
+         [](const Settings &s) {
+             EXPECT_EQ(s.EmExit, 120);
+             EXPECT_TRUE(s.StartLogin);
+             EXPECT_TRUE(s.Update);
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
