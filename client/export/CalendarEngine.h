@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ModuleInterface.h"
+
 #include <string>
 #include <vector>
 
@@ -8,11 +10,10 @@
 // calendar file is made (ModuleLoader.h says why). Texts in UTF-8.
 namespace calendarengine {
 
-inline constexpr int InterfaceVersion = 1;
 // The module's one exported function, `CalendarText`: `int zenobit_calendar_text(int version,
 // const Calendar &, std::string &text)`.
-inline constexpr const char *FunctionName = "zenobit_calendar_text";
-inline constexpr const char *ModuleFileName = "zenobit-calendar.so";
+inline constexpr moduleloader::Interface Module{"zenobit-calendar.so", "zenobit_calendar_text", 1,
+                                                "A naptárfájl-készítő modul"};
 
 struct DateTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

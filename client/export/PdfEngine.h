@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ModuleInterface.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -12,11 +14,10 @@
 // another build from being used. No call throws: a failure is kept and `write` reports it.
 namespace pdfengine {
 
-inline constexpr int InterfaceVersion = 1;
 // The module's one exported function: `Engine *zenobit_pdf_engine_create(int version)`, null
 // when `version` is not the module's own. The caller deletes the engine.
-inline constexpr const char *FactoryName = "zenobit_pdf_engine_create";
-inline constexpr const char *ModuleFileName = "zenobit-pdf.so";
+inline constexpr moduleloader::Interface Module{"zenobit-pdf.so", "zenobit_pdf_engine_create", 1,
+                                                "A PDF-készítő modul"};
 
 // The font families of the faces, in the order of `PdfFace`: the "Times New Roman" roles, then
 // the "Arial" roles, each regular, bold, italic, bold italic.
@@ -66,7 +67,5 @@ public:
     virtual bool write(const std::string &path, std::string &reason) = 0;
     virtual void release() = 0;
 };
-
-using Factory = Engine *(*)(int version);
 
 } // namespace pdfengine

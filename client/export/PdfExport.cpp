@@ -31,15 +31,8 @@ QString FamilyOf(PdfFace face) {
 
 // A new engine from the PDF module, or null with `error` set.
 std::unique_ptr<pdfengine::Engine> NewEngine(QString *error) {
-    const QString what = QStringLiteral("A PDF-készítő modul");
-    const auto factory = reinterpret_cast<pdfengine::Factory>(
-        moduleloader::Function(pdfengine::ModuleFileName, pdfengine::FactoryName, what, error));
-    if (!factory)
-        return nullptr;
-    std::unique_ptr<pdfengine::Engine> engine(factory(pdfengine::InterfaceVersion));
-    if (!engine && error)
-        *error = moduleloader::ForeignModuleError(pdfengine::ModuleFileName, what);
-    return engine;
+    return std::unique_ptr<pdfengine::Engine>(
+        moduleloader::Make<pdfengine::Engine>(pdfengine::Module, error));
 }
 
 QString ErrorText(const QString &what, const QString &fileName, const QString &reason) {

@@ -108,9 +108,8 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
 
 QString CalendarText(const QList<CalendarLesson> &lessons, const QString &calendarName,
                      const QDateTime &now, QString *error) {
-    const QString what = QStringLiteral("A naptárfájl-készítő modul");
-    const auto write = reinterpret_cast<calendarengine::CalendarText>(moduleloader::Function(
-        calendarengine::ModuleFileName, calendarengine::FunctionName, what, error));
+    const auto write =
+        moduleloader::Resolve<calendarengine::CalendarText>(calendarengine::Module, error);
     if (!write)
         return QString();
     calendarengine::Calendar calendar;
@@ -130,7 +129,7 @@ QString CalendarText(const QList<CalendarLesson> &lessons, const QString &calend
         calendar.events.push_back(std::move(event));
     }
     std::string text;
-    switch (write(calendarengine::InterfaceVersion, calendar, text)) {
+    switch (write(calendarengine::Module.version, calendar, text)) {
     case calendarengine::Written:
         return QString::fromStdString(text);
     case calendarengine::UnknownTimeZone:
@@ -140,7 +139,7 @@ QString CalendarText(const QList<CalendarLesson> &lessons, const QString &calend
         return QString();
     default:
         if (error)
-            *error = moduleloader::ForeignModuleError(calendarengine::ModuleFileName, what);
+            *error = moduleloader::ForeignModuleError(calendarengine::Module);
         return QString();
     }
 }

@@ -65,11 +65,12 @@ void SetModuleFolderForTests(const QString &folder) {
         folder.isEmpty() ? QString() : QDir::cleanPath(folder) + QLatin1Char('/');
 }
 
-void *Function(const char *fileName, const char *symbol, const QString &what, QString *error) {
+void *Function(const Interface &module, QString *error) {
     LoadedModules &modules = Modules();
     std::lock_guard<std::mutex> guard(modules.lock);
-    const QString file = FolderLocked(modules) + QString::fromLatin1(fileName);
-    const QString key = file + QLatin1Char('\n') + QString::fromLatin1(symbol);
+    const QString what = QString::fromUtf8(module.what);
+    const QString file = FolderLocked(modules) + QString::fromLatin1(module.fileName);
+    const QString key = file + QLatin1Char('\n') + QString::fromLatin1(module.symbol);
     if (void *known = modules.functions.value(key))
         return known;
     if (!QFileInfo(file).isFile()) {
@@ -80,7 +81,7 @@ void *Function(const char *fileName, const char *symbol, const QString &what, QS
     // Never unloaded: a library keeps its state (fonts, time zones) for the whole run.
     QLibrary library(file);
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
-    void *function = reinterpret_cast<void *>(library.resolve(symbol));
+    void *function = reinterpret_cast<void *>(library.resolve(module.symbol));
     if (!function) {
         if (error)
             *error =
@@ -92,8 +93,9 @@ void *Function(const char *fileName, const char *symbol, const QString &what, QS
     return function;
 }
 
-QString ForeignModuleError(const char *fileName, const QString &what) {
-    return LoadError(what, ModuleFolder() + QString::fromLatin1(fileName),
+QString ForeignModuleError(const Interface &module) {
+    return LoadError(QString::fromUtf8(module.what),
+                     ModuleFolder() + QString::fromLatin1(module.fileName),
                      QStringLiteral("A modul a program egy másik kiadásához tartozik."));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/ModuleInterface.h"
 
-#include <functional>
+#include <QString>
 
 // The program's modules: libraries that only some commands need (PoDoFo for PDF documents,
 // libical for calendar files, libxlsxwriter for spreadsheets, libzip for word-processor files
@@ -14,13 +14,29 @@
 // environment.
 namespace moduleloader {
 
-// The function `symbol` of module `fileName`, loaded on first use and kept for the run. Null,
-// with `error` telling the user that `what` cannot be loaded and why, when the module is
-// missing, broken or lacks the function.
-void *Function(const char *fileName, const char *symbol, const QString &what, QString *error);
+// The module's function, loaded on first use and kept for the run. Null, with `error` telling
+// the user which module cannot be loaded and why, when it is missing, broken or lacks the
+// function.
+void *Function(const Interface &module, QString *error);
+
+template <class F> F Resolve(const Interface &module, QString *error) {
+    return reinterpret_cast<F>(Function(module, error));
+}
 
 // The error text for a module that was loaded but refused the call (another build's module).
-QString ForeignModuleError(const char *fileName, const QString &what);
+QString ForeignModuleError(const Interface &module);
+
+// What a factory module makes (its function called with the interface version; the caller
+// owns it). Null, with `error` set, when the module cannot be loaded or refuses the version.
+template <class T> T *Make(const Interface &module, QString *error) {
+    const auto factory = Resolve<T *(*)(int)>(module, error);
+    if (!factory)
+        return nullptr;
+    T *made = factory(module.version);
+    if (!made && error)
+        *error = ForeignModuleError(module);
+    return made;
+}
 
 // The folder the modules are loaded from, ending with '/'.
 QString ModuleFolder();

@@ -8,15 +8,7 @@
 namespace {
 
 const zipengine::Functions *Functions(QString *error) {
-    const QString what = QStringLiteral("A tömörített fájlokat kezelő modul");
-    const auto get = reinterpret_cast<zipengine::GetFunctions>(
-        moduleloader::Function(zipengine::ModuleFileName, zipengine::FunctionName, what, error));
-    if (!get)
-        return nullptr;
-    const zipengine::Functions *functions = get(zipengine::InterfaceVersion);
-    if (!functions && error)
-        *error = moduleloader::ForeignModuleError(zipengine::ModuleFileName, what);
-    return functions;
+    return moduleloader::Make<const zipengine::Functions>(zipengine::Module, error);
 }
 
 } // namespace

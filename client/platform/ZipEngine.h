@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ModuleInterface.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -10,11 +12,10 @@
 // another build from being used. Names and paths in UTF-8 / the local 8-bit encoding.
 namespace zipengine {
 
-inline constexpr int InterfaceVersion = 1;
 // The module's one exported function: `const Functions *zenobit_zip_functions(int version)`,
 // null when `version` is not the module's own.
-inline constexpr const char *FunctionName = "zenobit_zip_functions";
-inline constexpr const char *ModuleFileName = "zenobit-zip.so";
+inline constexpr moduleloader::Interface Module{"zenobit-zip.so", "zenobit_zip_functions", 1,
+                                                "A tömörített fájlokat kezelő modul"};
 
 struct Part {
     std::string name; // the entry's name in the archive
@@ -37,7 +38,5 @@ struct Functions {
                        char *(*buffer)(void *context, size_t size), void *context);
     void (*close)(void *archive);
 };
-
-using GetFunctions = const Functions *(*)(int version);
 
 } // namespace zipengine

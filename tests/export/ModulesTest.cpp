@@ -1,4 +1,6 @@
+#include "export/PdfExport.h"
 #include "export/TimetableCalendar.h"
+#include "export/gui/GuiSharedPrinter.h"
 #include "export/office/DocxFileWriter.h"
 #include "export/office/XlsxFileWriter.h"
 #include "export/office/unMSExcel.h"
@@ -108,4 +110,57 @@ TEST(Modules, MissingOfficeModulesAreErrorsNotCrashes) {
     const TMibReadXlsx reader(workbook);
     EXPECT_EQ(reader.CellText(1, 1), QStringLiteral("Kovács Őrs"));
     EXPECT_TRUE(reader.LoadError().isEmpty());
+}
+
+// A module of another build (a stray library of an older install) is loaded but refuses the
+// version: every kind of module then says so, names its file, and nothing is written.
+TEST(Modules, AModuleOfAnotherBuildIsRefusedWithAMessage) {
+    QTemporaryDir folder;
+    for (const char *name : {"zenobit-pdf.so", "zenobit-calendar.so", "zenobit-xlsx.so",
+                             "zenobit-zip.so", "zenobit-printer.so"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZENOBIT_FOREIGN_MODULE),
+                                folder.filePath(QString::fromLatin1(name))));
+    const QString workbook = folder.filePath(QStringLiteral("a.xlsx"));
+    const QString document = folder.filePath(QStringLiteral("a.docx"));
+    TMSExcel excel(1);
+    excel.CellText(1, 1, QStringLiteral("x"));
+    QString pdfError, calendarError, xlsxError, docxError;
+    moduleloader::SetModuleFolderForTests(folder.path());
+    PdfExport pdf;
+    const bool pdfStarted = pdf.Start(QStringLiteral("Névsor"), &pdfError);
+    const QString calendar = timetablecalendar::CalendarText(
+        {}, QStringLiteral("9.a"), QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC),
+        &calendarError);
+    const bool xlsxWritten = WriteXlsxFile(excel, workbook, QString(), &xlsxError);
+    const bool docxWritten = WriteDocxFile(TMSWord(), document, QStringLiteral("t"), &docxError);
+    const QString printerError = SharedPrinter().loadError();
+    moduleloader::SetModuleFolderForTests(QString());
+
+    EXPECT_FALSE(pdfStarted);
+    EXPECT_TRUE(calendar.isEmpty());
+    EXPECT_FALSE(xlsxWritten);
+    EXPECT_FALSE(docxWritten);
+    const struct {
+        QString error;
+        const char *module;
+        const char *file;
+    } cases[] = {
+        {pdfError, "A PDF-készítő modul", "zenobit-pdf.so"},
+        {calendarError, "A naptárfájl-készítő modul", "zenobit-calendar.so"},
+        {xlsxError, "A munkafüzet-készítő modul", "zenobit-xlsx.so"},
+        {docxError, "A tömörített fájlokat kezelő modul", "zenobit-zip.so"},
+        {printerError, "A nyomtatást kezelő modul", "zenobit-printer.so"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_TRUE(c.error.endsWith(QString::fromUtf8(c.module) +
+                                     QStringLiteral(" nem tölthető be: ") +
+                                     folder.filePath(QString::fromLatin1(c.file)) +
+                                     QStringLiteral("\nA modul a program egy másik "
+                                                    "kiadásához tartozik.")))
+            << c.error.toStdString();
+    }
+    for (const QString &file : {workbook, document})
+        for (const QString &name : {file, file + QStringLiteral(".part")})
+            EXPECT_FALSE(QFile::exists(name)) << name.toStdString();
 }

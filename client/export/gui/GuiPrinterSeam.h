@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ModuleInterface.h"
+
 #include <QString>
 
 class QPagedPaintDevice;
@@ -33,10 +35,8 @@ QString NoPrintingReason(const PrinterSeam &printers);
 
 // The printing module (the system's printer, behind Qt's print support).
 namespace printermodule {
-inline constexpr int InterfaceVersion = 1;
 // `PrinterSeam *zenobit_printer_create(int version)`: null when `version` is not the module's
 // own. The caller deletes the printer.
-inline constexpr const char *FactoryName = "zenobit_printer_create";
-inline constexpr const char *ModuleFileName = "zenobit-printer.so";
-using Factory = PrinterSeam *(*)(int version);
+inline constexpr moduleloader::Interface Module{"zenobit-printer.so", "zenobit_printer_create", 1,
+                                                "A nyomtatást kezelő modul"};
 } // namespace printermodule

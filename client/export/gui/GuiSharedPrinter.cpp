@@ -11,14 +11,7 @@ SharedPrinter::~SharedPrinter() = default;
 PrinterSeam *SharedPrinter::system() const {
     if (!m_tried) {
         m_tried = true;
-        const QString what = QStringLiteral("A nyomtatást kezelő modul");
-        const auto factory = reinterpret_cast<printermodule::Factory>(moduleloader::Function(
-            printermodule::ModuleFileName, printermodule::FactoryName, what, &m_loadError));
-        if (factory) {
-            m_system.reset(factory(printermodule::InterfaceVersion));
-            if (!m_system)
-                m_loadError = moduleloader::ForeignModuleError(printermodule::ModuleFileName, what);
-        }
+        m_system.reset(moduleloader::Make<PrinterSeam>(printermodule::Module, &m_loadError));
     }
     return m_system.get();
 }

@@ -62,7 +62,7 @@ Component TimeZoneComponent(const std::string &name) {
 
 extern "C" __attribute__((visibility("default"))) int
 zenobit_calendar_text(int version, const calendarengine::Calendar &input, std::string &text) {
-    if (version != calendarengine::InterfaceVersion)
+    if (version != calendarengine::Module.version)
         return calendarengine::OtherVersion;
     Component zone = TimeZoneComponent(input.timeZone);
     if (!zone)

@@ -164,7 +164,7 @@ private:
 
 extern "C" __attribute__((visibility("default"))) pdfengine::Engine *
 zenobit_pdf_engine_create(int version) {
-    if (version != pdfengine::InterfaceVersion)
+    if (version != pdfengine::Module.version)
         return nullptr;
     return new (std::nothrow) PodofoEngine;
 }

@@ -249,7 +249,7 @@ lxw_error WriteWorkbook(const xlsxengine::Workbook &book, lxw_workbook *workbook
 extern "C" __attribute__((visibility("default"))) int
 zenobit_xlsx_write(int version, const xlsxengine::Workbook &book, const char *file,
                    const char *tempFolder, std::string &reason) {
-    if (version != xlsxengine::InterfaceVersion)
+    if (version != xlsxengine::Module.version)
         return xlsxengine::OtherVersion;
     lxw_workbook_options options{};
     options.constant_memory = LXW_FALSE;

@@ -78,5 +78,5 @@ constexpr zipengine::Functions Functions{Write, Open, Read, Close};
 
 extern "C" __attribute__((visibility("default"))) const zipengine::Functions *
 zenobit_zip_functions(int version) {
-    return version == zipengine::InterfaceVersion ? &Functions : nullptr;
+    return version == zipengine::Module.version ? &Functions : nullptr;
 }

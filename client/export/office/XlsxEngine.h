@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/office/unMSExcel.h"
+#include "platform/ModuleInterface.h"
 
 #include <string>
 #include <vector>
@@ -11,10 +12,9 @@
 // interface version keeps a stray module of another build from being used.
 namespace xlsxengine {
 
-inline constexpr int InterfaceVersion = 1;
 // The module's one exported function, `WriteWorkbook`.
-inline constexpr const char *FunctionName = "zenobit_xlsx_write";
-inline constexpr const char *ModuleFileName = "zenobit-xlsx.so";
+inline constexpr moduleloader::Interface Module{"zenobit-xlsx.so", "zenobit_xlsx_write", 1,
+                                                "A munkafüzet-készítő modul"};
 
 struct Workbook {
     std::vector<const ExcelSheet *> sheets;

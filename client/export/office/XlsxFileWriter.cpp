@@ -12,7 +12,6 @@
 namespace {
 
 const QString What = QStringLiteral("A munkafüzet nem menthető");
-const QString Module = QStringLiteral("A munkafüzet-készítő modul");
 
 } // namespace
 
@@ -21,8 +20,8 @@ bool WriteXlsxFile(const TMSExcel &excel, const QString &fileName, const QString
     if (!officefiles::MakeFolder(What, fileName, error))
         return false;
     QString reason;
-    const auto write = reinterpret_cast<xlsxengine::WriteWorkbook>(moduleloader::Function(
-        xlsxengine::ModuleFileName, xlsxengine::FunctionName, Module, &reason));
+    const auto write =
+        moduleloader::Resolve<xlsxengine::WriteWorkbook>(xlsxengine::Module, &reason);
     if (!write) {
         if (error)
             *error = officefiles::ErrorText(What, fileName, reason);
@@ -36,13 +35,13 @@ bool WriteXlsxFile(const TMSExcel &excel, const QString &fileName, const QString
     const QByteArray temp = QFile::encodeName(tempFolder);
     std::string failure;
     const int result =
-        write(xlsxengine::InterfaceVersion, book, QFile::encodeName(partial).constData(),
+        write(xlsxengine::Module.version, book, QFile::encodeName(partial).constData(),
               tempFolder.isEmpty() ? nullptr : temp.constData(), failure);
     if (result != xlsxengine::Written) {
         QFile::remove(partial);
         if (error)
             *error = result == xlsxengine::OtherVersion
-                         ? moduleloader::ForeignModuleError(xlsxengine::ModuleFileName, Module)
+                         ? moduleloader::ForeignModuleError(xlsxengine::Module)
                          : officefiles::ErrorText(What, fileName, QString::fromStdString(failure));
         return false;
     }

@@ -31,5 +31,5 @@ private:
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) PrinterSeam *zenobit_printer_create(int version) {
-    return version == printermodule::InterfaceVersion ? new SystemPrinter : nullptr;
+    return version == printermodule::Module.version ? new SystemPrinter : nullptr;
 }
