@@ -1,9 +1,7 @@
-#include "app/AppContext.h"
 #include "export/PdfWords.h"
 #include "export/gui/unExportDiakHianyzas.h"
 #include "export/gui/unExportListak.h"
-#include "export/windows/FakePrinter.h"
-#include "support/MessageRecorder.h"
+#include "export/windows/ExportDialogFixture.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,28 +11,7 @@
 
 namespace {
 
-struct ListDialogs : ::testing::Test {
-    QTemporaryDir dir;
-    AppContext ctx;
-    MessageRecorder recorder;
-    std::unique_ptr<FakePrinter> printer;
-    void SetUp() override {
-        ctx.messages.setBackend(&recorder);
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/Zenobit/");
-        ctx.session.userFullName = QStringLiteral("Nagy Péter");
-        printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
-    }
-    QStringList files(const QString &folder) const {
-        return QDir(ctx.folders.dataFolder + folder).entryList(QDir::Files);
-    }
-    QByteArray onlyFile(const QString &folder) const {
-        const QStringList names = files(folder);
-        if (names.size() != 1)
-            return QByteArray();
-        QFile file(ctx.folders.dataFolder + folder + QLatin1Char('/') + names.first());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-};
+using ListDialogs = ExportDialogFixture;
 
 } // namespace
 

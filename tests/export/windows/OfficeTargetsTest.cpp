@@ -1,12 +1,10 @@
-#include "app/AppContext.h"
 #include "export/gui/unExportBeirando.h"
 #include "export/gui/unExportDiakHazifeladat.h"
 #include "export/gui/unExportDiakJegyek.h"
 #include "export/office/DocumentOpener.h"
+#include "export/windows/ExportDialogFixture.h"
 #include "export/windows/FakeGradeWindow.h"
-#include "export/windows/FakePrinter.h"
 #include "service/xlsx/MibReadXlsx.h"
-#include "support/MessageRecorder.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -19,20 +17,14 @@
 
 namespace {
 
-struct OfficeTargets : ::testing::Test {
-    QTemporaryDir dir;
-    AppContext ctx;
-    MessageRecorder recorder;
+struct OfficeTargets : ExportDialogFixture {
     RecordingOpener opener;
-    std::unique_ptr<FakePrinter> printer;
     void SetUp() override {
-        ctx.messages.setBackend(&recorder);
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/Zenobit/");
+        ExportDialogFixture::SetUp();
         ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
-        ctx.session.userFullName = QStringLiteral("Nagy Péter");
-        printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
     }
-    QStringList files(const QString &folder) const { return QDir(folder).entryList(QDir::Files); }
+    // The files in `folder`, a whole path (the temporary folder is outside the data folder).
+    QStringList filesAt(const QString &folder) const { return QDir(folder).entryList(QDir::Files); }
     QString xls() const { return ctx.folders.xlsFolder(); }
     QString doc() const { return ctx.folders.docFolder(); }
 
@@ -58,7 +50,7 @@ TEST_F(OfficeTargets, LeaveOpenWritesIntoTheTemporaryFolderAndOpensIt) {
     EXPECT_TRUE(file.startsWith(ctx.folders.tempFolder + QStringLiteral("zenobit_Beirandó_")))
         << file.toStdString();
     EXPECT_TRUE(file.endsWith(QStringLiteral(".xlsx")));
-    EXPECT_TRUE(files(xls()).isEmpty()); // nothing saved with the exports
+    EXPECT_TRUE(filesAt(xls()).isEmpty()); // nothing saved with the exports
     EXPECT_EQ(QFile::permissions(file) & (QFile::ReadGroup | QFile::ReadOther), 0);
     TMibReadXlsx reader(file);
     EXPECT_EQ(reader.SheetName(1), QStringLiteral("Beirandók"));
@@ -76,17 +68,17 @@ TEST_F(OfficeTargets, SaveOpensTheStampedFileAndSaveAndQuitOnlySaysWhere) {
     dialog.setTarget(ExportTarget::WordProcessor);
     dialog.cbMent->setCurrentIndex(1);
     dialog.RunExport();
-    ASSERT_EQ(files(doc()).size(), 1);
-    EXPECT_TRUE(files(doc()).first().startsWith(QStringLiteral("DiákHázi_Nagy_Péter_")));
-    EXPECT_TRUE(files(doc()).first().endsWith(QStringLiteral(".docx")));
-    EXPECT_EQ(opener.opened, QStringList{doc() + files(doc()).first()});
+    ASSERT_EQ(filesAt(doc()).size(), 1);
+    EXPECT_TRUE(filesAt(doc()).first().startsWith(QStringLiteral("DiákHázi_Nagy_Péter_")));
+    EXPECT_TRUE(filesAt(doc()).first().endsWith(QStringLiteral(".docx")));
+    EXPECT_EQ(opener.opened, QStringList{doc() + filesAt(doc()).first()});
 
     dialog.cbMent->setCurrentIndex(2);
     dialog.setTarget(ExportTarget::Spreadsheet);
     dialog.RunExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
-    ASSERT_EQ(files(xls()).size(), 1);
-    const QString saved = xls() + files(xls()).first();
+    ASSERT_EQ(filesAt(xls()).size(), 1);
+    const QString saved = xls() + filesAt(xls()).first();
     EXPECT_EQ(opener.opened.size(), 1); // not opened this time
     // No main window in this test: the dialog's own status line tells where.
     EXPECT_FALSE(dialog.stStatus->isHidden());
@@ -118,7 +110,7 @@ TEST_F(OfficeTargets, AFailedSaveGivesOneBoxNamingTheFileAndLeavesNoFile) {
         << recorder.boxes[0].text.toStdString();
     EXPECT_TRUE(opener.opened.isEmpty());
     EXPECT_TRUE(dialog.stStatus->isHidden());
-    EXPECT_EQ(files(ctx.folders.dataFolder), QStringList{QStringLiteral("xls")});
+    EXPECT_EQ(filesAt(ctx.folders.dataFolder), QStringList{QStringLiteral("xls")});
     EXPECT_FALSE(dialog.isRunning());
 }
 
@@ -130,9 +122,9 @@ TEST_F(OfficeTargets, NoApplicationToOpenWithIsToldWithTheFilesPlace) {
     dialog.setTarget(ExportTarget::WordProcessor);
     dialog.RunExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
-    ASSERT_EQ(files(doc()).size(), 1); // saved all the same
+    ASSERT_EQ(filesAt(doc()).size(), 1); // saved all the same
     EXPECT_TRUE(
-        recorder.boxes[0].text.endsWith(QDir::toNativeSeparators(doc() + files(doc()).first())))
+        recorder.boxes[0].text.endsWith(QDir::toNativeSeparators(doc() + filesAt(doc()).first())))
         << recorder.boxes[0].text.toStdString();
 }
 
@@ -148,9 +140,9 @@ TEST_F(OfficeTargets, SaveAndQuitTellsTheMainWindowsStatusBarWhenOneIsOpen) {
     dialog.setTarget(ExportTarget::WordProcessor);
     dialog.cbMent->setCurrentIndex(2);
     dialog.RunExport();
-    ASSERT_EQ(files(doc()).size(), 1);
-    EXPECT_EQ(note->text(),
-              QStringLiteral("Mentve: ") + QDir::toNativeSeparators(doc() + files(doc()).first()));
+    ASSERT_EQ(filesAt(doc()).size(), 1);
+    EXPECT_EQ(note->text(), QStringLiteral("Mentve: ") +
+                                QDir::toNativeSeparators(doc() + filesAt(doc()).first()));
     EXPECT_TRUE(dialog.stStatus->isHidden());
     EXPECT_TRUE(opener.opened.isEmpty());
 }

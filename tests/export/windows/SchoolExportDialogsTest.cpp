@@ -4,7 +4,7 @@
 #include "export/gui/unExportHaladasi.h"
 #include "export/gui/unExportNevsor.h"
 #include "export/office/OfficeReadBack.h"
-#include "export/windows/FakePrinter.h"
+#include "export/windows/ExportDialogFixture.h"
 #include "service/runner/TextStamps.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/MessageRecorder.h"
@@ -21,25 +21,18 @@
 
 namespace {
 
-struct SchoolExports : ::testing::Test {
-    QTemporaryDir dir;
-    AppContext ctx;
-    MessageRecorder recorder;
-    std::unique_ptr<FakePrinter> printer;
+struct SchoolExports : ExportDialogFixture {
     FakeGroupSelector names;
     QDateTime started;
 
     void SetUp() override {
-        ctx.messages.setBackend(&recorder);
-        ctx.folders.dataFolder = dir.path() + QStringLiteral("/Zenobit/");
+        ExportDialogFixture::SetUp();
         ctx.folders.tempFolder = dir.path() + QStringLiteral("/tmp/");
         ASSERT_TRUE(QDir().mkpath(ctx.folders.tempFolder));
         ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
-        ctx.session.userFullName = QStringLiteral("Nagy Péter");
         ctx.tables.GroupNames = {QStringLiteral("9.a matematika"), QStringLiteral("10.b fizika")};
         ctx.tables.GroupTable = {{QStringLiteral("9.a matematika"), QStringLiteral("11")},
                                  {QStringLiteral("10.b fizika"), QStringLiteral("12")}};
-        printer = std::make_unique<FakePrinter>(printed());
         // The larger group first, so leftovers of it would show in the smaller one.
         names.titles = {QStringLiteral("1 9.a matematika"), QStringLiteral("2 10.b fizika")};
         names.students = {{{QStringLiteral("Őri Zoltán"), QString(), QStringLiteral("72111")},
@@ -52,16 +45,6 @@ struct SchoolExports : ::testing::Test {
         started = QDateTime::currentDateTime();
     }
 
-    QString printed() const { return dir.path() + QStringLiteral("/printed.pdf"); }
-    QStringList files(const QString &folder) const {
-        return QDir(ctx.folders.dataFolder + folder).entryList(QDir::Files);
-    }
-    QString onlyPath(const QString &folder) const {
-        const QStringList names = files(folder);
-        return names.size() == 1
-                   ? ctx.folders.dataFolder + folder + QLatin1Char('/') + names.first()
-                   : QString();
-    }
     // The file with every footer line of the run replaced by "[lábléc]".
     QByteArray withoutFooters(const QString &path) const {
         QFile file(path);
