@@ -1,5 +1,6 @@
 #include "export/TimetableCalendar.h"
 
+#include "base/TextCut.h"
 #include "export/CalendarEngine.h"
 #include "platform/ModuleLoader.h"
 #include "timetable/CalendarEvent.h"
@@ -71,7 +72,8 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
                 element.value(QStringLiteral("TantargyKategoria")).isNull())
                 continue;
             CalendarLesson lesson;
-            const QString datum = element.value(QStringLiteral("datum")).toString().left(10);
+            const QString datum =
+                textcut::LeftCharacters(element.value(QStringLiteral("datum")).toString(), 10);
             lesson.date = QDate::fromString(datum, Qt::ISODate);
             lesson.start = BudapestTime(element.value(QStringLiteral("start")).toString());
             lesson.end = BudapestTime(element.value(QStringLiteral("end")).toString());

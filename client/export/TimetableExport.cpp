@@ -1,5 +1,6 @@
 #include "export/TimetableExport.h"
 
+#include "base/TextCut.h"
 #include "export/PrintJob.h"
 #include "timetable/CalendarNames.h"
 
@@ -218,7 +219,8 @@ QList<ListDay> ListDays(const QJsonArray &reply, bool withTimes) {
         const QJsonValue category = element.value(QStringLiteral("TantargyKategoria"));
         if (category.isNull() || category.isUndefined())
             continue;
-        const QString date = element.value(QStringLiteral("datum")).toString().left(10);
+        const QString date =
+            textcut::LeftCharacters(element.value(QStringLiteral("datum")).toString(), 10);
         if (days.isEmpty() || date != lastDate) {
             days.append({date + QStringLiteral(", ") + DayNameOfDate(date), {}});
             lastDate = date;

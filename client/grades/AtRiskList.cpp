@@ -1,5 +1,7 @@
 #include "grades/AtRiskList.h"
 
+#include "base/TextCut.h"
+
 bool IsAtRisk(const GroupGradeRow &student, bool withoutGrades) {
     const QString average = student.AverageCell.trimmed();
     return average.startsWith(QLatin1Char('1')) || (average.isEmpty() && withoutGrades);
@@ -25,7 +27,7 @@ QStringList BuildAtRiskList(const QList<GradeBookGroup> &groups, bool withoutGra
                              ? QStringLiteral("  ") + student.Name +
                                    QStringLiteral(" ( Nincs osztályzata! )")
                              : QStringLiteral("  ") + student.Name + QStringLiteral(" ( Átlaga: ") +
-                                   average.left(4) + QStringLiteral(" )"));
+                                   textcut::LeftCharacters(average, 4) + QStringLiteral(" )"));
         }
         if (inGroup > 0)
             lines.append(QStringLiteral("Bukásra állók száma a csoportban: ") +

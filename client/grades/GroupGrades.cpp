@@ -1,5 +1,6 @@
 #include "grades/GroupGrades.h"
 
+#include "base/TextCut.h"
 #include "timetable/CalendarNames.h"
 
 namespace gradebook {
@@ -31,7 +32,7 @@ QList<GroupGradeRow> ReadGroupSheet(const CellReader &cell) {
             months.append(cell(column, r));
         row.Grades = JoinGradeCells(months);
         row.AverageCell = cell(AverageColumn, r);
-        row.Average = row.AverageCell.left(4);
+        row.Average = textcut::LeftCharacters(row.AverageCell, 4);
         row.HalfYear = cell(HalfYearColumn, r);
         row.YearEnd = cell(YearEndColumn, r);
         row.TableCells.append(row.Name);

@@ -1,5 +1,6 @@
 #include "timetable/CalendarEvent.h"
 
+#include "base/TextCut.h"
 #include "service/runner/ReplyReader.h"
 
 #include <QJsonObject>
@@ -42,8 +43,9 @@ QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply) {
             continue;
         const QString lessonKey = QStringLiteral("hanyadikora");
         events.append({Text(item, QStringLiteral("TantargyKategoria")),
-                       Text(item, QStringLiteral("datum")).left(10), Text(item, lessonKey),
-                       WholeNumber(item.value(lessonKey)), Text(item, QStringLiteral("title"))});
+                       textcut::LeftCharacters(Text(item, QStringLiteral("datum")), 10),
+                       Text(item, lessonKey), WholeNumber(item.value(lessonKey)),
+                       Text(item, QStringLiteral("title"))});
     }
     return events;
 }

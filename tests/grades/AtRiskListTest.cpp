@@ -8,7 +8,6 @@ GroupGradeRow Student(const QString &name, const QString &average) {
     GroupGradeRow row;
     row.Name = name;
     row.AverageCell = average;
-    row.Average = average.left(4);
     return row;
 }
 
@@ -65,6 +64,18 @@ TEST(AtRiskList, TwoGroupsWithStudentsAtRisk) {
     EXPECT_EQ(withoutGrades[7], QStringLiteral("  Fodor Flóra ( Nincs osztályzata! )"));
     EXPECT_EQ(withoutGrades[8], QStringLiteral("Bukásra állók száma a csoportban: 2"));
     EXPECT_EQ(withoutGrades.last(), QStringLiteral("Bukásra állók száma összesen: 4"));
+}
+
+TEST(AtRiskList, TheAverageIsCutToFourCharactersNeverInsideOne) {
+    const QString guitar = QString::fromUtf8("\xF0\x9F\x8E\xB8");
+    const QStringList lines =
+        BuildAtRiskList({Group(QStringLiteral("9.a"),
+                               {Student(QStringLiteral("Ábel Ádám"),
+                                        QStringLiteral("1,5") + guitar + QStringLiteral("7"))})},
+                        false);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[1],
+              QStringLiteral("  Ábel Ádám ( Átlaga: 1,5") + guitar + QStringLiteral(" )"));
 }
 
 TEST(AtRiskList, NobodyAtRisk) {

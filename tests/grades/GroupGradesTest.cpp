@@ -39,6 +39,17 @@ SheetTable TwoStudents() {
     return sheet;
 }
 
+TEST(GroupGrades, TheAverageIsCutToFourCharactersNeverInsideOne) {
+    const QString guitar = QString::fromUtf8("\xF0\x9F\x8E\xB8");
+    SheetTable sheet;
+    sheet.row(1, 1, {QStringLiteral("Sorszám"), QStringLiteral("Név")});
+    sheet.row(2, 1, {QStringLiteral("1"), QStringLiteral("Ábel Ádám"), QStringLiteral("7001")});
+    sheet.set(18, 2, QStringLiteral("4,5") + guitar + QStringLiteral("67"));
+    const QList<GroupGradeRow> rows = ReadGroupSheet(sheet.reader());
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].Average, QStringLiteral("4,5") + guitar);
+}
+
 TEST(GroupGrades, SheetRowsFillTheListAndTheTable) {
     const SheetTable sheet = TwoStudents();
     const QList<GroupGradeRow> rows = ReadGroupSheet(sheet.reader());

@@ -110,6 +110,20 @@ TEST(DayList, SplitTitleCountsAnEmojiAsOneCharacter) {
     EXPECT_EQ(parts.last, parts.first);
 }
 
+TEST(DayList, ADateCutToTenCharactersKeepsAnEmojiWhole) {
+    // Nine characters and then an emoji: the date's tenth character is the whole emoji.
+    const QString date = QStringLiteral("2021-09-0") + QString::fromUtf8("\xF0\x9F\x8E\xB8");
+    const QJsonArray reply = JsonArray(QStringLiteral(R"([{"TantargyKategoria": "Ének",
+        "datum": "%1x", "hanyadikora": 1, "title": "Ének"}])")
+                                           .arg(date)
+                                           .toUtf8()
+                                           .constData());
+    const QStringList lines = DayListLines(reply, TimetableKind::Room, false);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].startsWith(date + QStringLiteral(", "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].isValidUtf16());
+}
+
 TEST(DayList, SplitTitleCutsEachPartTo250Characters) {
     const QString longText(300, QLatin1Char('x'));
     const TitleParts parts = SplitTitle(longText + QLatin1Char('\n') + longText +
