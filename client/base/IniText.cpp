@@ -68,5 +68,11 @@ double IniText::real(const QString &section, const QString &key, double def) con
 }
 
 QString IniText::id(const QString &section, const QString &key) {
-    return section.toLower() + QLatin1Char('\n') + key.toLower();
+    // One text, lowered in place: the settings reader looks up thousands of names.
+    QString id;
+    id.reserve(section.size() + 1 + key.size());
+    id += section;
+    id += QLatin1Char('\n');
+    id += key;
+    return std::move(id).toLower();
 }

@@ -23,8 +23,8 @@ int SpinValue(int number) {
     return std::clamp(number, CutRule::MinNumber, CutRule::MaxNumber);
 }
 
-QString Flag(bool on) {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
+QStringView Flag(bool on) {
+    return on ? u"1" : u"0";
 }
 
 } // namespace
@@ -49,25 +49,35 @@ CutRule ApplyCutRuleString(const QString &text) {
 }
 
 QString MakeCutRuleString(const CutRule &rule) {
-    QStringList items{QStringLiteral("St"), Flag(rule.showCategory)};
+    // Written straight into one text: a rule has 106 items, and a list of them cost an
+    // allocation each.
+    QString text;
+    text.reserve(320);
+    const auto item = [&text](QStringView value) {
+        if (!text.isEmpty())
+            text += QLatin1Char(',');
+        text += value;
+    };
+    const auto number = [&item](int value) { item(QString::number(value)); };
+    item(u"St");
+    item(Flag(rule.showCategory));
     for (bool shown : rule.showInfo)
-        items.append(Flag(shown));
-    const std::array<QString, CutRule::InfoCount> markers = {
-        QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3")};
+        item(Flag(shown));
+    const std::array<QStringView, CutRule::InfoCount> markers = {u"R1", u"R2", u"R3"};
     for (size_t n = 0; n < rule.info.size(); ++n) {
-        items.append(markers[n]);
-        items.append(QString::number(rule.info[n].maxLength));
+        item(markers[n]);
+        number(rule.info[n].maxLength);
         for (const CharacterCut &cut : rule.info[n].cuts) {
-            items.append(Flag(cut.enabled));
-            items.append(QString::number(cut.start));
+            item(Flag(cut.enabled));
+            number(cut.start);
         }
         for (int unused = 0; unused < unusedPairCount; ++unused) {
-            items.append(QStringLiteral("0"));
-            items.append(QStringLiteral("10"));
+            item(u"0");
+            item(u"10");
         }
     }
-    items.append(QStringLiteral("Vg"));
-    return items.join(QLatin1Char(','));
+    item(u"Vg");
+    return text;
 }
 
 int CutRuleSettingIndex(TimetableKind kind, bool signedInAsTeacher) {
