@@ -32,6 +32,15 @@ QString LeftCharacters(const QString &text, qsizetype count) {
     return text.left(UnitIndexOfCharacter(text, count));
 }
 
+QString LeftUnits(const QString &text, qsizetype units) {
+    if (units <= 0)
+        return QString();
+    if (units >= text.size())
+        return text;
+    // Only a pair can straddle the cut: its high half is the last unit kept.
+    return text.left(PairAt(text, units - 1) ? units - 1 : units);
+}
+
 QString MidCharacters(const QString &text, qsizetype from, qsizetype count) {
     const qsizetype start = UnitIndexOfCharacter(text, qMax<qsizetype>(from, 0));
     return LeftCharacters(text.mid(start), count);

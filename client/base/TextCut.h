@@ -17,6 +17,10 @@ qsizetype UnitIndexOfCharacter(const QString &text, qsizetype index);
 // The first `count` characters of `text` (all of them when it has fewer; none for count <= 0).
 QString LeftCharacters(const QString &text, qsizetype count);
 
+// The longest start of `text` of at most `units` UTF-16 units that ends between characters:
+// for limits counted in units (a workbook's sheet name and cell text).
+QString LeftUnits(const QString &text, qsizetype units);
+
 // At most `count` characters of `text` from character `from` (from 0) on.
 QString MidCharacters(const QString &text, qsizetype from, qsizetype count);
 

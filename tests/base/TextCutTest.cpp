@@ -37,6 +37,29 @@ TEST(TextCut, CountsAndCutsCharactersNotUnits) {
     EXPECT_EQ(textcut::UnitIndexOfCharacter(club, 99), club.size());
 }
 
+TEST(TextCut, AUnitLimitNeverEndsInsideACharacter) {
+    const QString club = guitar + QStringLiteral("Gitár") + guitar + QStringLiteral("klub");
+    const struct {
+        qsizetype units;
+        QString expected;
+    } cases[] = {
+        {1, QString()}, // the pair would not fit whole
+        {2, guitar},
+        {7, guitar + QStringLiteral("Gitár")},
+        {8, guitar + QStringLiteral("Gitár")}, // the second pair would end at unit 9
+        {9, guitar + QStringLiteral("Gitár") + guitar},
+        {13, club},
+        {99, club},
+        {0, QString()},
+    };
+    for (const auto &c : cases) {
+        const QString cut = textcut::LeftUnits(club, c.units);
+        EXPECT_EQ(cut, c.expected) << c.units;
+        EXPECT_LE(cut.size(), c.units) << c.units;
+        EXPECT_TRUE(cut.isValidUtf16()) << c.units;
+    }
+}
+
 TEST(TextCut, ALoneSurrogateCountsAsOneCharacter) {
     // A broken pair from a bad reply is kept as it came; it never swallows its neighbour.
     const QString broken = QString(QChar(0xD83C)) + QStringLiteral("ab");

@@ -1,5 +1,7 @@
 #include "export/office/unMSExcel.h"
 
+#include "base/TextCut.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -157,7 +159,7 @@ QString TMSExcel::uniqueName(const QString &wanted, int except) const {
         base.chop(1);
     if (base.isEmpty())
         base = QStringLiteral("Munka");
-    base = base.left(MaxSheetName);
+    base = textcut::LeftUnits(base, MaxSheetName);
     const auto taken = [this, except](const QString &name) {
         for (int i = 0; i < SheetCount(); ++i)
             if (i != except && m_sheets[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
@@ -167,7 +169,7 @@ QString TMSExcel::uniqueName(const QString &wanted, int except) const {
     QString name = base;
     for (int n = 2; taken(name); ++n) {
         const QString suffix = QStringLiteral(" (%1)").arg(n);
-        name = base.left(MaxSheetName - suffix.size()) + suffix;
+        name = textcut::LeftUnits(base, MaxSheetName - suffix.size()) + suffix;
     }
     return name;
 }
@@ -215,7 +217,7 @@ void TMSExcel::CellText(int row, int column, const QString &text) {
     ExcelCell &cell = touch(current(), row, column);
     cell.kind = ExcelCell::Kind::Text;
     // A longer text would make the whole workbook unwritable; its start is kept.
-    cell.text = text.size() > MaxCellText ? text.left(MaxCellText) : text;
+    cell.text = textcut::LeftUnits(text, MaxCellText);
 }
 
 void TMSExcel::CellNumber(int row, int column, double number) {

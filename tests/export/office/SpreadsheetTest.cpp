@@ -77,6 +77,20 @@ TEST(Spreadsheet, GroupSheetsMatchTheGroupsAndTakeTheirNames) {
     EXPECT_EQ(four.sheet(4).name, QStringLiteral("9.a matematika (2)"));
     four.NameSheet(1, QString(40, QLatin1Char('x')));
     EXPECT_EQ(four.sheet(1).name.size(), 31);
+    // An emoji where the 31 units end (or the units before a number) is left out whole.
+    const QString guitar = QString::fromUtf8("\xF0\x9F\x8E\xB8");
+    const QString club = QString(30, QLatin1Char('x')) + guitar + QStringLiteral("klub");
+    four.NameSheet(1, club);
+    four.NameSheet(2, club);
+    EXPECT_EQ(four.sheet(1).name, QString(30, QLatin1Char('x')));
+    EXPECT_EQ(four.sheet(2).name, QString(27, QLatin1Char('x')) + QStringLiteral(" (2)"));
+    const QString nearEnd = QString(26, QLatin1Char('x')) + guitar + QStringLiteral("kórus");
+    four.NameSheet(3, nearEnd);
+    four.NameSheet(4, nearEnd);
+    EXPECT_EQ(four.sheet(3).name, nearEnd.left(31));
+    EXPECT_EQ(four.sheet(4).name, QString(26, QLatin1Char('x')) + QStringLiteral(" (2)"));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_TRUE(four.sheet(k).name.isValidUtf16()) << k;
 
     TMSExcel many(6);
     many.CellText(1, 1, QStringLiteral("az első lapon"));
@@ -101,6 +115,9 @@ TEST(Spreadsheet, EmptyTextsWriteNothingAndFormulasStayText) {
     // More than a cell can hold: the start is kept, so the workbook can still be written.
     excel.CellText(4, 1, QString(40000, QLatin1Char('a')));
     EXPECT_EQ(Text(excel, 4, 1).size(), 32767);
+    // ... and an emoji across the limit is left out whole.
+    excel.CellText(5, 1, QString(32766, QLatin1Char('a')) + QString::fromUtf8("\xF0\x9F\x8E\xB8"));
+    EXPECT_EQ(Text(excel, 5, 1), QString(32766, QLatin1Char('a')));
 
     // A grade table with empty cells: only the filled cells get a value.
     TMSExcel grades;
