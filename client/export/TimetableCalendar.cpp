@@ -1,6 +1,5 @@
 #include "export/TimetableCalendar.h"
 
-#include "base/TextCut.h"
 #include "export/CalendarEngine.h"
 #include "platform/ModuleLoader.h"
 #include "timetable/CalendarEvent.h"
@@ -72,9 +71,7 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
                 element.value(QStringLiteral("TantargyKategoria")).isNull())
                 continue;
             CalendarLesson lesson;
-            const QString datum =
-                textcut::LeftCharacters(element.value(QStringLiteral("datum")).toString(), 10);
-            lesson.date = QDate::fromString(datum, Qt::ISODate);
+            lesson.date = QDate::fromString(LessonDate(element), Qt::ISODate);
             lesson.start = BudapestTime(element.value(QStringLiteral("start")).toString());
             lesson.end = BudapestTime(element.value(QStringLiteral("end")).toString());
             if (lesson.start.isValid()) {

@@ -1,7 +1,7 @@
 #include "export/TimetableExport.h"
 
-#include "base/TextCut.h"
 #include "export/PrintJob.h"
+#include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
 
 #include <QDateTime>
@@ -219,8 +219,7 @@ QList<ListDay> ListDays(const QJsonArray &reply, bool withTimes) {
         const QJsonValue category = element.value(QStringLiteral("TantargyKategoria"));
         if (category.isNull() || category.isUndefined())
             continue;
-        const QString date =
-            textcut::LeftCharacters(element.value(QStringLiteral("datum")).toString(), 10);
+        const QString date = LessonDate(element);
         if (days.isEmpty() || date != lastDate) {
             days.append({date + QStringLiteral(", ") + DayNameOfDate(date), {}});
             lastDate = date;

@@ -42,10 +42,13 @@ QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply) {
         if (category.isNull() || category.isUndefined())
             continue;
         const QString lessonKey = QStringLiteral("hanyadikora");
-        events.append({Text(item, QStringLiteral("TantargyKategoria")),
-                       textcut::LeftCharacters(Text(item, QStringLiteral("datum")), 10),
+        events.append({Text(item, QStringLiteral("TantargyKategoria")), LessonDate(item),
                        Text(item, lessonKey), WholeNumber(item.value(lessonKey)),
                        Text(item, QStringLiteral("title"))});
     }
     return events;
+}
+
+QString LessonDate(const QJsonObject &lesson) {
+    return textcut::LeftCharacters(Text(lesson, QStringLiteral("datum")), 10);
 }

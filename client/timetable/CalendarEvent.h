@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <optional>
@@ -18,6 +19,10 @@ struct CalendarEvent {
 // "TantargyKategoria" is null or missing are not lessons and are left out, as are elements that
 // are not objects. Missing text members read as empty.
 QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply);
+
+// A lesson's day as the lists show it: the first 10 characters of its "datum" (YYYY-MM-DD). A
+// number or truth value reads as its JSON text, anything else as empty.
+QString LessonDate(const QJsonObject &lesson);
 
 // True for the characters that separate the lines of a title: any character below 32.
 inline bool IsTitleBreak(QChar c) {

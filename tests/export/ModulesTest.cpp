@@ -160,6 +160,13 @@ TEST(Modules, AModuleOfAnotherBuildIsRefusedWithAMessage) {
                                                     "kiadásához tartozik.")))
             << c.error.toStdString();
     }
+    // A save names the file it could not write, whichever way the module failed.
+    EXPECT_TRUE(xlsxError.startsWith(QStringLiteral("A munkafüzet nem menthető: ") + workbook +
+                                     QLatin1Char('\n')))
+        << xlsxError.toStdString();
+    EXPECT_TRUE(docxError.startsWith(QStringLiteral("A dokumentum nem menthető: ") + document +
+                                     QLatin1Char('\n')))
+        << docxError.toStdString();
     for (const QString &file : {workbook, document})
         for (const QString &name : {file, file + QStringLiteral(".part")})
             EXPECT_FALSE(QFile::exists(name)) << name.toStdString();

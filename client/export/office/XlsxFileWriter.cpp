@@ -40,9 +40,11 @@ bool WriteXlsxFile(const TMSExcel &excel, const QString &fileName, const QString
     if (result != xlsxengine::Written) {
         QFile::remove(partial);
         if (error)
-            *error = result == xlsxengine::OtherVersion
-                         ? moduleloader::ForeignModuleError(xlsxengine::Module)
-                         : officefiles::ErrorText(What, fileName, QString::fromStdString(failure));
+            *error =
+                officefiles::ErrorText(What, fileName,
+                                       result == xlsxengine::OtherVersion
+                                           ? moduleloader::ForeignModuleError(xlsxengine::Module)
+                                           : QString::fromStdString(failure));
         return false;
     }
     return officefiles::Commit(What, fileName, error);

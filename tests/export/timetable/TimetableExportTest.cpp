@@ -4,6 +4,7 @@
 #include "export/TextExport.h"
 #include "export/TimetableCalendar.h"
 #include "timetable/CutRule.h"
+#include "timetable/DayList.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -426,6 +427,21 @@ TEST(TimetableDocument, DayColumnsFitTheirPage) {
     EXPECT_EQ(WordDayColumnWidth(false), 30);
     EXPECT_LE(10 + 5 * WordDayColumnWidth(true), 297);
     EXPECT_LE(10 + 5 * WordDayColumnWidth(false), 210);
+}
+
+// The exported list heads each day as the day list on the screen does, whatever type "datum" is.
+TEST(TimetableDocument, ListDaysHeadEachDayAsTheDayListDoes) {
+    for (const char *datum : {R"("2024-11-18T00:00:00")", "20241118", "true"}) {
+        SCOPED_TRACE(datum);
+        const QByteArray json = QByteArray(R"([{"TantargyKategoria": "Fizika", "datum": )") +
+                                datum + R"(, "hanyadikora": 3, "title": "Fizika\n10.B\nLabor"}])";
+        const QJsonArray reply = Reply(json.constData());
+        const QList<ListDay> days = ListDays(reply, false);
+        const QStringList lines = DayListLines(reply, TimetableKind::Class, false);
+        ASSERT_EQ(days.size(), 1);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(days[0].heading, lines[0]);
+    }
 }
 
 TEST(TimetableDocument, ListFormLessonTexts) {

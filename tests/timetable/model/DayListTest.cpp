@@ -1,4 +1,5 @@
 #include "timetable/DayList.h"
+#include "timetable/CalendarEvent.h"
 
 #include "TestSupport.h"
 
@@ -122,6 +123,26 @@ TEST(DayList, ADateCutToTenCharactersKeepsAnEmojiWhole) {
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines[0].startsWith(date + QStringLiteral(", "))) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].isValidUtf16());
+}
+
+TEST(DayList, TheLessonDateIsTheFirstTenCharactersOfDatumAsSent) {
+    const struct {
+        const char *members;
+        const char *date;
+    } cases[] = {
+        {R"("datum": "2021-09-06T00:00:00")", "2021-09-06"},
+        {R"("datum": "2021-09")", "2021-09"},
+        {R"("datum": 20210906)", "20210906"},
+        {R"("datum": true)", "true"},
+        {R"("datum": null)", ""},
+        {R"("datum": {"nap": 6})", ""},
+        {R"("nap": "2021-09-06")", ""},
+    };
+    for (const auto &c : cases) {
+        const QJsonObject lesson =
+            QJsonDocument::fromJson(QByteArray("{") + c.members + "}").object();
+        EXPECT_EQ(LessonDate(lesson), QString::fromUtf8(c.date)) << c.members;
+    }
 }
 
 TEST(DayList, SplitTitleCutsEachPartTo250Characters) {
