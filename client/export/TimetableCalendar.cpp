@@ -67,8 +67,7 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
     for (const TimetableWeek &week : weeks) {
         for (const QJsonValue &value : week.calendar) {
             const QJsonObject element = value.toObject();
-            if (!element.contains(QStringLiteral("TantargyKategoria")) ||
-                element.value(QStringLiteral("TantargyKategoria")).isNull())
+            if (!IsLesson(element))
                 continue;
             CalendarLesson lesson;
             lesson.date = QDate::fromString(LessonDate(element), Qt::ISODate);

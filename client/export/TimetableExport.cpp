@@ -216,8 +216,7 @@ QList<ListDay> ListDays(const QJsonArray &reply, bool withTimes) {
     QString lastDate;
     for (const QJsonValue &value : reply) {
         const QJsonObject element = value.toObject();
-        const QJsonValue category = element.value(QStringLiteral("TantargyKategoria"));
-        if (category.isNull() || category.isUndefined())
+        if (!IsLesson(element))
             continue;
         const QString date = LessonDate(element);
         if (days.isEmpty() || date != lastDate) {

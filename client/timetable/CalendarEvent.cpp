@@ -38,8 +38,7 @@ QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply) {
         if (!element.isObject())
             continue;
         const QJsonObject item = element.toObject();
-        const QJsonValue category = item.value(QStringLiteral("TantargyKategoria"));
-        if (category.isNull() || category.isUndefined())
+        if (!IsLesson(item))
             continue;
         const QString lessonKey = QStringLiteral("hanyadikora");
         events.append({Text(item, QStringLiteral("TantargyKategoria")), LessonDate(item),
@@ -47,6 +46,11 @@ QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply) {
                        Text(item, QStringLiteral("title"))});
     }
     return events;
+}
+
+bool IsLesson(const QJsonObject &element) {
+    const QJsonValue category = element.value(QStringLiteral("TantargyKategoria"));
+    return !category.isNull() && !category.isUndefined();
 }
 
 QString LessonDate(const QJsonObject &lesson) {

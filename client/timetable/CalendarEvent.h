@@ -20,6 +20,9 @@ struct CalendarEvent {
 // are not objects. Missing text members read as empty.
 QList<CalendarEvent> ReadLessonEvents(const QJsonArray &reply);
 
+// True when a calendar element is a lesson: its "TantargyKategoria" is there and not null.
+bool IsLesson(const QJsonObject &element);
+
 // A lesson's day as the lists show it: the first 10 characters of its "datum" (YYYY-MM-DD). A
 // number or truth value reads as its JSON text, anything else as empty.
 QString LessonDate(const QJsonObject &lesson);

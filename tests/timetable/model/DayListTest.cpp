@@ -145,6 +145,23 @@ TEST(DayList, TheLessonDateIsTheFirstTenCharactersOfDatumAsSent) {
     }
 }
 
+TEST(DayList, AnElementIsALessonWhenItsCategoryIsThereAndNotNull) {
+    const struct {
+        const char *members;
+        bool lesson;
+    } cases[] = {
+        {R"("TantargyKategoria": "Fizika")", true},  {R"("TantargyKategoria": "")", true},
+        {R"("TantargyKategoria": 0)", true},         {R"("TantargyKategoria": false)", true},
+        {R"("TantargyKategoria": {})", true},        {R"("TantargyKategoria": null)", false},
+        {R"("tantargykategoria": "Fizika")", false}, {R"("datum": "2021-09-06")", false},
+    };
+    for (const auto &c : cases) {
+        const QJsonObject element =
+            QJsonDocument::fromJson(QByteArray("{") + c.members + "}").object();
+        EXPECT_EQ(IsLesson(element), c.lesson) << c.members;
+    }
+}
+
 TEST(DayList, SplitTitleCutsEachPartTo250Characters) {
     const QString longText(300, QLatin1Char('x'));
     const TitleParts parts = SplitTitle(longText + QLatin1Char('\n') + longText +
