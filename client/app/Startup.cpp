@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "base/Settings.h"
+#include "base/TextCut.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -25,9 +26,9 @@ CommandLineOptions ParseCommandLine(const QStringList &arguments) {
         if (arg.left(2) == QLatin1String("/?"))
             options.help = true;
         else if (prefix == QLatin1String("/u:"))
-            options.loginName = arg.mid(3, kMaxValue);
+            options.loginName = textcut::MidCharacters(arg, 3, kMaxValue);
         else if (prefix == QLatin1String("/p:"))
-            options.password = arg.mid(3, kMaxValue);
+            options.password = textcut::MidCharacters(arg, 3, kMaxValue);
     }
     return options;
 }

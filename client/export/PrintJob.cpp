@@ -1,5 +1,7 @@
 #include "export/PrintJob.h"
 
+#include "base/TextCut.h"
+
 #include <QPagedPaintDevice>
 
 #include <algorithm>
@@ -98,12 +100,14 @@ QStringList PrintJob::WrapToWidth(const QString &text, int width) const {
             lines.append(line);
         line = word;
         // A word too wide for a line of its own goes out character by character.
-        while (!fits(line) && line.size() > 1) {
+        // A character outside the Basic Multilingual Plane is two units and is never split,
+        // even when it alone is wider than the line.
+        while (!fits(line) && textcut::CharacterCount(line) > 1) {
             qsizetype cut = line.size() - 1;
             while (cut > 1 && !fits(line.left(cut)))
                 --cut;
-            if (cut > 1 && line.at(cut - 1).isHighSurrogate())
-                --cut;
+            if (line.at(cut - 1).isHighSurrogate())
+                cut += cut > 1 ? -1 : 1;
             lines.append(line.left(cut));
             line = line.mid(cut);
         }

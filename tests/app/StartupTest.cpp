@@ -7,6 +7,9 @@
 
 TEST(CommandLine, PrefixesValuesAndOrder) {
     const QString long120 = QString(120, QLatin1Char('x'));
+    // 99 letters and then an emoji (two UTF-16 units) as the 100th character.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x94\x91");
+    const QString emoji100 = QString(99, QLatin1Char('x')) + emoji;
     struct Case {
         QStringList args;
         bool help;
@@ -30,6 +33,8 @@ TEST(CommandLine, PrefixesValuesAndOrder) {
          QStringLiteral("masodik"),
          {}},
         {{QStringLiteral("/u:") + long120}, false, QString(100, QLatin1Char('x')), {}},
+        {{QStringLiteral("/u:") + emoji100 + QStringLiteral("yz")}, false, emoji100, {}},
+        {{QStringLiteral("/p:") + emoji.repeated(120)}, false, {}, emoji.repeated(100)},
         {{QStringLiteral("/u:")}, false, {}, {}},
         {{QStringLiteral("u:nev"), QStringLiteral("-u:nev"), QStringLiteral("/x:nev"),
           QStringLiteral("/u")},

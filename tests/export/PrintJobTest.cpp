@@ -58,6 +58,39 @@ TEST(PrintJob, LinesStepByTheTwelvePointHeightAndBreakOnlyPastTheBottomLimit) {
     EXPECT_NEAR(px(find(QStringLiteral("következő")).top), 250, 30);
 }
 
+TEST(PrintJob, WrapBreaksAtBlanksAndALongWordBetweenCharactersNeverInsideOne) {
+    QTemporaryDir dir;
+    QPdfWriter writer(dir.path() + QStringLiteral("/wrap.pdf"));
+    SetUpWriter(writer);
+    PrintJob job(writer);
+    QString error;
+    ASSERT_TRUE(job.Begin(&error)) << error.toStdString();
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x94\x91");
+    const QString word = QStringLiteral("Szakkör");
+    const int wordWidth = job.TextWidth(word);
+
+    // Words go on a line while they fit and the blank between them is dropped at the break.
+    const QString words = QStringLiteral("Szakkör Szakkör Szakkör");
+    const QStringList lines = job.WrapToWidth(words, job.TextWidth(word + QLatin1Char(' ') + word));
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Szakkör Szakkör"), word}));
+
+    // A word wider than the line is broken between characters; a character outside the Basic
+    // Multilingual Plane stays whole, even when it alone is wider than the line.
+    for (const int width : {wordWidth / 3, job.TextWidth(emoji) / 2, 1}) {
+        const QString longWord = emoji + word + emoji + emoji + word + emoji;
+        const QStringList parts = job.WrapToWidth(longWord, width);
+        SCOPED_TRACE(width);
+        EXPECT_GT(parts.size(), 2);
+        EXPECT_EQ(parts.join(QString()), longWord);
+        for (const QString &part : parts) {
+            ASSERT_FALSE(part.isEmpty());
+            EXPECT_FALSE(part.front().isLowSurrogate()) << part.toStdString();
+            EXPECT_FALSE(part.back().isHighSurrogate()) << part.toStdString();
+        }
+    }
+    ASSERT_TRUE(job.End(&error));
+}
+
 TEST(SignatureGrid, ColumnsFitBesideTheNamesAndNeverGoNegative) {
     struct Case {
         int widest;
