@@ -1,6 +1,9 @@
 // Any bytes as a week's calendar reply, with a cut rule taken from the first line: build the day
-// list and the lesson grid of every kind of timetable and the texts of the table view. The grid
-// keeps its shape, and no cut leaves half a character behind.
+// list and the lesson grid of every kind of timetable, the texts of the table view, the export's
+// list of days and the calendar file's events. The grid keeps its shape, no cut leaves half a
+// character behind, and every lesson is listed once and becomes at most one event.
+#include "export/TimetableCalendar.h"
+#include "export/TimetableExport.h"
 #include "service/runner/ReplyReader.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CutRule.h"
@@ -37,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QJsonArray reply = root->toArray();
 
     bool wholeTitles = true;
-    for (const CalendarEvent &event : ReadLessonEvents(reply)) {
+    const QList<CalendarEvent> events = ReadLessonEvents(reply);
+    for (const CalendarEvent &event : events) {
         wholeTitles = wholeTitles && event.Title.isValidUtf16() && event.Category.isValidUtf16();
         if (event.Lesson && event.LessonText.isEmpty())
             std::abort();
@@ -62,6 +66,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
             for (const auto &row : view.cells)
                 for (const QString &cell : row)
                     RequireWhole(cell);
+    }
+
+    // The kind only chooses which title line goes where; the room's kind uses all three.
+    TimetableWeek week;
+    week.calendar = reply;
+    const auto calendar =
+        timetablecalendar::CalendarLessons({week}, TimetableKind::Room, QStringLiteral("A1"));
+    if (calendar.size() > events.size())
+        std::abort();
+    for (const timetablecalendar::CalendarLesson &lesson : calendar)
+        if (!lesson.date.isValid() || (lesson.start.isValid() && lesson.end <= lesson.start))
+            std::abort();
+    for (const bool withTimes : {false, true}) {
+        qsizetype listed = 0;
+        for (const timetableexport::ListDay &day : timetableexport::ListDays(reply, withTimes))
+            listed += day.lessons.size();
+        if (listed != events.size())
+            std::abort();
     }
     return 0;
 }
