@@ -1,5 +1,6 @@
 #include "service/gui/unLogin.h"
 
+#include "base/gui/GuiCharacterLimit.h"
 #include "base/gui/GuiColours.h"
 #include "service/catalogue/Request.h"
 #include "service/loaders/ServiceContext.h"
@@ -27,6 +28,8 @@
 namespace {
 
 constexpr quint32 kPanel2Colour = 0x006FF3FB;
+// As long as the command line's presets may be.
+constexpr int MaxFieldCharacters = 100;
 
 QLabel *label(QWidget *parent, const QString &text, int x, int y, int w) {
     auto *l = new QLabel(text, parent);
@@ -118,7 +121,7 @@ TfrmLogin::TfrmLogin(ServiceContext &ctx, QWidget *parent)
     idLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit1 = new QLineEdit(panel);
     Edit1->setGeometry(98, 124, 240, 24);
-    Edit1->setMaxLength(100);
+    LimitToCharacters(*Edit1, MaxFieldCharacters);
     Edit1->setToolTip(QStringLiteral("Adja meg a \"Kréta\" rendszerben használt azonosítóját!"));
     Image2 = new QToolButton(panel);
     Image2->setGeometry(344, 124, 24, 24);
@@ -131,7 +134,7 @@ TfrmLogin::TfrmLogin(ServiceContext &ctx, QWidget *parent)
     Edit2 = new QLineEdit(panel);
     Edit2->setGeometry(98, 156, 240, 24);
     Edit2->setEchoMode(QLineEdit::Password);
-    Edit2->setMaxLength(100);
+    LimitToCharacters(*Edit2, MaxFieldCharacters);
     SpeedButton1 = new QToolButton(panel);
     SpeedButton1->setGeometry(344, 156, 24, 24);
     SpeedButton1->setIcon(EyeIcon());
