@@ -44,7 +44,7 @@ void GradeExportDialogs::Open(GradeWindow &window) {
             m_studentGrades = std::make_unique<TfrmExportOfDiakJegyek>(m_ctx, m_printers);
         m_studentGrades->setLines(student->textLines());
         m_studentGrades->setTable(student->view().table());
-        m_studentGrades->setStudentName(student->selectedStudent());
+        m_studentGrades->setStudentName(student->shownStudent());
         m_dialogs.showModal(*m_studentGrades);
     } else if (auto *statistics = dynamic_cast<TfrmJegyStat *>(&window)) {
         if (!m_statistics)

@@ -118,6 +118,6 @@ void TfrmOfDiakJegyek::updateArrows() {
     Arrow2->setEnabled(index >= 0 && index < ComboBox1->count() - 1);
 }
 
-QString TfrmOfDiakJegyek::selectedStudent() const {
-    return ComboBox1->currentText();
+QString TfrmOfDiakJegyek::shownStudent() const {
+    return m_grades.studentName;
 }

@@ -20,7 +20,9 @@ public:
     void Arrow1Click();
     void Arrow2Click();
 
-    QString selectedStudent() const;
+    // The student whose grades the window shows: after a failed or put-off load that is not
+    // the one chosen in the list.
+    QString shownStudent() const;
 
     // How soon a student chosen while another request runs is loaded (ms).
     static constexpr int RetryInterval = 50;

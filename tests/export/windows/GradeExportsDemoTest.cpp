@@ -173,9 +173,40 @@ TEST_F(GradeExportsDemo, AtRiskOwnAndClassTeacherGradesOpenTheirDialogs) {
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QList<PdfWord> words = PdfWords(onlyFile(QStringLiteral("pdf")));
     // The title names the class teacher and the student shown.
-    const QString surname = student.selectedStudent().section(' ', 0, 0);
+    const QString surname = student.shownStudent().section(' ', 0, 0);
+    EXPECT_EQ(student.shownStudent(), student.ComboBox1->currentText());
     EXPECT_EQ(FindWord(words, surname).page, 1);
     EXPECT_EQ(FindWord(words, QStringLiteral("****")).page, 1);
+}
+
+// After choosing another student whose grades could not be loaded, the window still shows the
+// first student's grades: the export names that student, never the one chosen in the list.
+TEST_F(GradeExportsDemo, AClassTeachersExportNamesTheStudentWhoseGradesAreShown) {
+    SignInToDemo(ctx, DemoService::classTeacher(), Session::Teacher);
+    windows->OpenStudentGrades();
+    TfrmOfDiakJegyek &student = windows->studentGrades();
+    ASSERT_GE(student.ComboBox1->count(), 2);
+    const QString shown = student.ComboBox1->itemText(0);
+    const QString chosen = student.ComboBox1->itemText(1);
+    const QStringList lines = student.textLines();
+
+    service->setFault(QStringLiteral("html-error"), QStringLiteral("TanuloErtekeles"));
+    student.Arrow2->click();
+    ASSERT_EQ(rec.boxes.size(), 1);
+    rec.boxes.clear();
+    service->clearFault();
+    ASSERT_EQ(student.ComboBox1->currentText(), chosen);
+    ASSERT_EQ(student.textLines(), lines);
+    EXPECT_EQ(student.shownStudent(), shown);
+
+    exportTo(ExportTarget::TextFile);
+    student.BitBtn2->click();
+    EXPECT_TRUE(rec.boxes.isEmpty());
+    const QString text = read(onlyFile(QStringLiteral("txt")));
+    EXPECT_TRUE(
+        text.startsWith(DemoService::classTeacher().fullName + QStringLiteral(", ") + shown))
+        << text.left(200).toStdString();
+    EXPECT_FALSE(text.contains(chosen)) << text.left(200).toStdString();
 }
 
 TEST_F(GradeExportsDemo, OwnGradesOfTheStudent) {

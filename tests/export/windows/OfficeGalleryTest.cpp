@@ -334,7 +334,7 @@ TEST_F(OfficeGallery, ClassTeachersDialogs) {
     grades->OpenStudentGrades();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     TfrmOfDiakJegyek &student = grades->studentGrades();
-    const QString name = student.selectedStudent();
+    const QString name = student.shownStudent();
     exportFromGradeWindow(student.BitBtn2, QStringLiteral("ofdiakjegyek"));
     // The workbook holds the student's table view under the teacher's and the student's name.
     const QList<QStringList> &table = student.view().table();
