@@ -52,6 +52,13 @@ std::string htmlEscaped(const std::string &text) {
     }
     return out;
 }
+
+QByteArray HashOf(const QByteArray &content) {
+    freshet::ContentHash hash;
+    hash.add(content);
+    return hash.finish();
+}
+
 } // namespace
 
 UpdateSite::UpdateSite(std::string signingKeyFile, std::string freshetFile)
@@ -82,14 +89,8 @@ bool UpdateSite::handles(const std::string &path) {
     return path.rfind(kPrefix, 0) == 0;
 }
 
-QByteArray UpdateSite::signatureText(const QString &version, const QString &localName,
-                                     const QByteArray &content) const {
-    freshet::ContentHash hash;
-    hash.add(content);
-    return freshet::SignMessage(m_secretKey,
-                                freshet::SignedMessage(version, localName, hash.finish()))
-               .toHex() +
-           '\n';
+QByteArray UpdateSite::signatureText(const QByteArray &message) const {
+    return freshet::SignMessage(m_secretKey, message).toHex() + '\n';
 }
 
 std::string UpdateSite::downloadList(const State &state) const {
@@ -174,10 +175,11 @@ void UpdateSite::serve(const httplib::Request &request, httplib::Response &respo
         else if (path == "freshet")
             sendFile(response, content, state.fault == "slow" ? state.delayMs : 0);
         else
-            response.set_content(signatureText(QString::fromStdString(state.freshetVersion),
-                                               QStringLiteral("freshet"), content)
-                                     .toStdString(),
-                                 kTextType);
+            response.set_content(
+                signatureText(freshet::ProgramSignedMessage(
+                                  QString::fromStdString(state.freshetVersion), HashOf(content)))
+                    .toStdString(),
+                kTextType);
         return;
     }
     const std::string faultFile =
@@ -195,9 +197,9 @@ void UpdateSite::serve(const httplib::Request &request, httplib::Response &respo
                 content += "\nEgy sor, amit útközben írtak hozzá.\n";
             sendFile(response, content, state.fault == "slow" ? state.delayMs : 0);
         } else {
-            QByteArray signature =
-                signatureText(QString::fromStdString(state.version),
-                              QString::fromStdString(file.localName), file.content);
+            QByteArray signature = signatureText(freshet::SignedMessage(
+                QString::fromStdString(state.version), QString::fromStdString(file.localName),
+                HashOf(file.content)));
             if (chosen && state.fault == "bad-signature")
                 signature = QByteArray(128, 'a') + '\n';
             response.set_content(signature.toStdString(), kTextType);

@@ -52,8 +52,8 @@ private:
     };
     State defaults() const;
     std::string downloadList(const State &state) const;
-    QByteArray signatureText(const QString &version, const QString &localName,
-                             const QByteArray &content) const;
+    // The signature file of a message that covers a file's content.
+    QByteArray signatureText(const QByteArray &message) const;
     void sendFile(httplib::Response &response, const QByteArray &content, int delayMs);
 
     std::string m_freshetFile;

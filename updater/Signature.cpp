@@ -30,6 +30,11 @@ QByteArray SignedMessage(const QString &version, const QString &localName,
            localName.toUtf8() + '\n' + sha512.toHex() + '\n';
 }
 
+QByteArray ProgramSignedMessage(const QString &version, const QByteArray &sha512) {
+    return QByteArrayLiteral("freshet-program-signature-v1\n") + version.toUtf8() + '\n' +
+           sha512.toHex() + '\n';
+}
+
 static_assert(sizeof(crypto_hash_sha512_state) <= 256, "hash state does not fit");
 
 ContentHash::ContentHash() {

@@ -12,6 +12,10 @@ namespace freshet {
 // it belongs to is signed and must be the one being installed), nor altered (its hash).
 QByteArray SignedMessage(const QString &version, const QString &localName,
                          const QByteArray &sha512);
+// Freshet's own copy is signed apart, with a first line of its own: the signature of Freshet's
+// copy (whose versions rank above the client's) never installs a file of a release in its
+// place, nor the reverse.
+QByteArray ProgramSignedMessage(const QString &version, const QByteArray &sha512);
 
 // The SHA-512 of a stream of data, fed piece by piece as it arrives.
 class ContentHash {

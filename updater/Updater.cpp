@@ -153,7 +153,7 @@ void Updater::selfUpdateCheck() {
     const QString version = versionorder::PublishedVersion(QString::fromUtf8(*text));
     if (!versionorder::IsNewerVersion(version, m_setup.ownVersion))
         return;
-    if (receive(parent + platform::programFileName(), platform::programFileName(),
+    if (receive(parent + platform::programFileName(), QString(),
                 m_setup.ownFolder + platform::pendingCopyName(), version, true))
         m_replaceOnExit = true;
 }
@@ -171,8 +171,10 @@ bool Updater::receive(const QString &url, const QString &signedName, const QStri
     ContentHash hash;
     if (!m_http.getFile(url, part, hash) || !platform::syncFile(part))
         return false;
-    if (!VerifySignature(m_setup.publicKey, SignedMessage(version, signedName, hash.finish()),
-                         *signature))
+    const QByteArray digest = hash.finish();
+    const QByteArray message = program ? ProgramSignedMessage(version, digest)
+                                       : SignedMessage(version, signedName, digest);
+    if (!VerifySignature(m_setup.publicKey, message, *signature))
         return false;
     part.close();
     if (!QDir().mkpath(QFileInfo(destination).absolutePath()) ||

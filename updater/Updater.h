@@ -68,7 +68,8 @@ private:
     void runDownloadList();
     void selfUpdateCheck();
     // Receives url into a temporary file of the program folder, checks its signature for
-    // (version, signedName) and only then puts it in place of `destination`.
+    // (version, signedName) — for Freshet's own copy (`program`) the signature of its own
+    // kind — and only then puts it in place of `destination`.
     bool receive(const QString &url, const QString &signedName, const QString &destination,
                  const QString &version, bool program);
     bool olderThanInstalled(const QString &version) const;

@@ -231,6 +231,20 @@ TEST(FreshetSignature, CoversContentVersionAndPlace) {
     EXPECT_FALSE(VerifySignature(BuiltInPublicKey(),
                                  SignedMessage(L("1.22"), L("zenobit"), hashOf(content)), *parsed));
 
+    // Freshet's own copy is signed apart: its signature never passes for a release file of the
+    // same version, name and content (the site publishes it beside Freshet's copy, where
+    // anyone can fetch it), nor the reverse.
+    const QByteArray program =
+        SignMessage(secretKey, ProgramSignedMessage(L("2.14.01.06"), hashOf(content)));
+    EXPECT_TRUE(VerifySignature(publicKey, ProgramSignedMessage(L("2.14.01.06"), hashOf(content)),
+                                program));
+    EXPECT_FALSE(VerifySignature(
+        publicKey, SignedMessage(L("2.14.01.06"), L("freshet"), hashOf(content)), program));
+    EXPECT_FALSE(
+        VerifySignature(publicKey, ProgramSignedMessage(L("1.22"), hashOf(content)), *parsed));
+    EXPECT_FALSE(VerifySignature(
+        publicKey, ProgramSignedMessage(L("2.14.01.06"), hashOf(content + "!")), program));
+
     EXPECT_FALSE(ParseSignatureText(signature.toHex().left(126)));
     EXPECT_FALSE(ParseSignatureText(QByteArray(128, 'g')));
     EXPECT_EQ(BuiltInPublicKey().size(), 32);
