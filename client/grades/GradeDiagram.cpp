@@ -17,9 +17,14 @@ void textOut(QPainter &painter, int x, int y, const QString &text) {
 
 } // namespace
 
-int DiagramScale(const GradeSeries &series) {
+int BarHeight(const GradeSeries &series, int count) {
     const int largest = series.Largest();
-    return largest > 0 ? gradediagram::TallestBar / largest : 0;
+    if (largest <= 0 || count <= 0)
+        return 0;
+    const int scale = gradediagram::TallestBar / largest;
+    if (scale > 0)
+        return count * scale;
+    return int(qint64(count) * gradediagram::TallestBar / largest);
 }
 
 QImage DrawGradeDiagram(const GradeSeries &series, const QString &title) {
@@ -56,23 +61,20 @@ QImage DrawGradeDiagram(const GradeSeries &series, const QString &title) {
     axis.setBold(false);
     painter.setFont(axis);
 
-    const int scale = DiagramScale(series);
-    if (scale > 0) {
-        for (int g = 1; g <= 5; ++g) {
-            const int count = series.Counts[static_cast<size_t>(g - 1)];
-            if (count == 0)
-                continue;
-            const int x = Spacing * g;
-            const int top = BaseLineY - count * scale;
-            textOut(painter, x - 3, 185 - count * scale, QString::number(count));
-            QPen barPen(QColor(0, 0, 255), 2);
-            barPen.setJoinStyle(Qt::MiterJoin);
-            painter.setPen(barPen);
-            painter.setBrush(QColor(208, 240, 255));
-            painter.drawRect(QRectF(x - BarHalfWidth, top, 2 * BarHalfWidth, count * scale));
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(pen);
-        }
+    for (int g = 1; g <= 5; ++g) {
+        const int count = series.Counts[static_cast<size_t>(g - 1)];
+        if (count == 0)
+            continue;
+        const int x = Spacing * g;
+        const int height = BarHeight(series, count);
+        textOut(painter, x - 3, 185 - height, QString::number(count));
+        QPen barPen(QColor(0, 0, 255), 2);
+        barPen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(barPen);
+        painter.setBrush(QColor(208, 240, 255));
+        painter.drawRect(QRectF(x - BarHalfWidth, BaseLineY - height, 2 * BarHalfWidth, height));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(pen);
     }
 
     QFont text(TextFont);

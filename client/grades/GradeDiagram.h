@@ -18,8 +18,10 @@ inline const QString AxisFont = QStringLiteral("Liberation Mono");  // the "Cour
 inline const QString TextFont = QStringLiteral("Liberation Serif"); // the "Times" role
 } // namespace gradediagram
 
-// Pixels per student: 170 divided by the largest count, 0 without any grade.
-int DiagramScale(const GradeSeries &series);
+// The height in pixels of the bar of `count` students: `count` times (170 divided by the largest
+// count, whole pixels). A series whose largest count is above 170 would get no pixel per
+// student: its bars share the 170 pixels in proportion, the tallest reaching 170.
+int BarHeight(const GradeSeries &series, int count);
 
 // Draws the chart; `title` is the series' prefix and the group ("Mostani jegyek: 9.a matek").
 QImage DrawGradeDiagram(const GradeSeries &series, const QString &title);

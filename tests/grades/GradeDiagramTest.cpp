@@ -17,11 +17,38 @@ const QRgb black = qRgb(0, 0, 0);
 const QRgb barFill = qRgb(208, 240, 255);
 const QRgb barEdge = qRgb(0, 0, 255);
 
-TEST(GradeDiagram, ScaleFollowsTheLargestCount) {
-    EXPECT_EQ(DiagramScale(Series({0, 0, 0, 0, 0})), 0);
-    EXPECT_EQ(DiagramScale(Series({1, 7, 3, 0, 0})), 24);
-    EXPECT_EQ(DiagramScale(Series({0, 0, 1, 0, 0})), 170);
-    EXPECT_EQ(DiagramScale(Series({0, 200, 0, 0, 0})), 0); // more students than pixels
+TEST(GradeDiagram, BarsFollowTheLargestCount) {
+    const struct {
+        std::array<int, 5> counts;
+        int count, height;
+    } cases[] = {
+        {{0, 0, 0, 0, 0}, 0, 0},
+        {{1, 7, 3, 0, 0}, 7, 168}, // 24 pixels a student
+        {{1, 7, 3, 0, 0}, 3, 72},
+        {{0, 0, 1, 0, 0}, 1, 170},
+        {{0, 170, 3, 0, 0}, 3, 3},
+        // More students than pixels: the bars share the 170 pixels in proportion.
+        {{0, 200, 50, 0, 0}, 200, 170},
+        {{0, 200, 50, 0, 0}, 50, 42},
+        {{0, 1000, 1, 0, 0}, 1, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BarHeight(Series(c.counts), c.count), c.height) << c.count;
+}
+
+TEST(GradeDiagram, MoreStudentsThanPixelsStillShowTheirBarsAndCounts) {
+    const QImage image = DrawGradeDiagram(Series({0, 0, 0, 0, 171}), QStringLiteral("Év vég: 9"));
+    // Grade 5 (x = 350): the whole 170 pixels, its two-pixel top edge ending on y = 30.
+    EXPECT_EQ(image.pixel(350, 28), white);
+    EXPECT_EQ(image.pixel(350, 29), barEdge);
+    EXPECT_EQ(image.pixel(350, 30), barEdge);
+    EXPECT_EQ(image.pixel(350, 100), barFill);
+    // Its count stands above it, between the title lines and the bar.
+    int written = 0;
+    for (int y = 15; y < 28; ++y)
+        for (int x = 340; x < 370; ++x)
+            written += image.pixel(x, y) != white;
+    EXPECT_GT(written, 0) << "no count above the bar";
 }
 
 TEST(GradeDiagram, FrameBaseLineAndBars) {
