@@ -154,6 +154,11 @@ bool Runner::curlRunning() const {
 }
 
 void Runner::reportCurlFailure(const QString &detail) {
+    // The command is over: the wait window must not cover the box, nor its countdown end the
+    // program while the user reads it.
+    m_countdownTimer.stop();
+    m_barTimer.stop();
+    HideWait();
     m_messages.ShowError(QString(), QStringLiteral("A curl program nem indítható el.\r") + detail);
 }
 

@@ -119,6 +119,7 @@ public:
     void setUserAgentOption(const QString &option) { m_userAgentOption = option; }
     // The countdown as it stands (for tests and the window).
     int countdown() const { return m_countdown; }
+    bool countdownRunning() const { return m_countdownTimer.isActive(); }
     // How the last curl ended: its exit code (-1 while it runs or when it was stopped) and
     // its own reason for a failure ("curl: (7) ..."), empty when it gave none.
     int lastCurlExitCode() const { return m_lastExitCode; }

@@ -82,8 +82,9 @@ void MoveAdminInstituteList(const QString &exeFolder, const QString &dataFolder)
     if (!QFile::exists(source))
         return;
     const QString target = dataFolder + AdminListFileName;
-    if (!QFile::exists(target))
-        QFile::copy(source, target);
+    // The administrator's list stays where it is until it has a copy in the data folder.
+    if (!QFile::exists(target) && !QFile::copy(source, target))
+        return;
     QFile::remove(source);
 }
 

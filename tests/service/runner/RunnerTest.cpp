@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -193,12 +194,35 @@ TEST(Runner, RefusedInstituteCodeSendsNothing) {
 TEST(Runner, MissingCurlIsReportedAndTheCommandEnds) {
     {
         RunnerFixture f;
+        // The box is read with the wait window gone and no countdown left to end the program.
+        struct BoxOverWait : MessageBackend {
+            RunnerFixture *fixture = nullptr;
+            QList<bool> waitVisible;
+            QList<bool> countdownRunning;
+            void show(Icon icon, const QString &caption, const QString &text) override {
+                waitVisible.append(fixture->wait.visible);
+                countdownRunning.append(fixture->runner.countdownRunning());
+                fixture->recorder.show(icon, caption, text);
+            }
+            bool ask(const QString &caption, const QString &text) override {
+                return fixture->recorder.ask(caption, text);
+            }
+        } boxes;
+        boxes.fixture = &f;
+        f.messages.setBackend(&boxes);
+        f.emExit = 6; // three seconds
         f.runner.setCurlProgram(f.temp.path() + L("/no-such-curl"));
         EXPECT_FALSE(f.runner.run(Request::of(RequestId::reqRoomList, L("Termek..."))));
         ASSERT_EQ(f.recorder.boxes.size(), 1);
-        EXPECT_TRUE(f.recorder.boxes[0].text.startsWith(L("A curl program nem indítható el.")));
+        EXPECT_TRUE(f.recorder.boxes[0].text.startsWith(L("A curl program nem indítható el.")))
+            << f.recorder.boxes[0].text.toStdString();
+        EXPECT_EQ(boxes.waitVisible, QList<bool>{false});
+        EXPECT_EQ(boxes.countdownRunning, QList<bool>{false});
         EXPECT_EQ(f.wait.events.last(), L("hide"));
         EXPECT_FALSE(f.runner.busyFlag());
+        QTest::qWait(3500);
+        EXPECT_EQ(f.programEnds, 0);
+        EXPECT_EQ(f.recorder.boxes.size(), 1);
     }
     {
         // Not on the search path at all.

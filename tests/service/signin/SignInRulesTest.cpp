@@ -86,6 +86,10 @@ TEST(InstituteList, AdminFileMovesOncePreselectsAndFallsBack) {
                "Gimnázium\",\"Url\":\"u2\",\"City\":\"Eger\",\"Extra\":1}, 5]\r\n");
     file.close();
 
+    // A data folder that cannot take the copy leaves the list in the program folder.
+    MoveAdminInstituteList(exe, dir.path() + QStringLiteral("/missing/"));
+    EXPECT_TRUE(QFile::exists(exe + AdminListFileName));
+
     MoveAdminInstituteList(exe, data);
     EXPECT_FALSE(QFile::exists(exe + AdminListFileName));
     ASSERT_TRUE(QFile::exists(data + AdminListFileName));
