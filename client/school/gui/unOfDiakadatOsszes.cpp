@@ -56,8 +56,11 @@ void TfrmOfDiakadatOsszes::ShowCard() {
     const OwnClassStudent student = list.at(index);
     schoolgrid::Reset(StringGrid1);
     StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Diák neve:"), student.Name});
+    const int begun = ++m_cardsBegun;
     const SchoolLoaders::CardLoad card =
         SchoolLoaders(ctx()).LoadStudentCard(student.Id, ctx().tables.OwnClass.Id);
+    if (begun != m_cardsBegun)
+        return; // another student's card took the grid meanwhile
     for (const CardRow &row : card.rows)
         schoolgrid::AppendRow(StringGrid1, {row.label, row.value});
 }

@@ -27,4 +27,9 @@ public:
 
 protected:
     void applyFont(const QFont &font) override;
+
+private:
+    // Counts the cards begun: a card chosen while another one's message box was open is shown
+    // in that box's event loop, and the earlier card's rows must not be added to it afterwards.
+    int m_cardsBegun = 0;
 };

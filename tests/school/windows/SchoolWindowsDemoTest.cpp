@@ -26,8 +26,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 #include <xlsxwriter.h>
 
 namespace {
@@ -415,6 +417,41 @@ TEST_F(SchoolWindowsDemo, AFailedCardRequestNeverLeavesAnotherStudentsData) {
     cards.students->choose(2);
     EXPECT_TRUE(cards.gridRows().isEmpty());
     EXPECT_EQ(cards.StringGrid1->horizontalHeaderItem(1)->text(), cards.students->titles().at(2));
+}
+
+// The message box of a failed part runs events: a student chosen meanwhile gets the card, and
+// the first student's rows that arrived before the failure never join it.
+TEST_F(SchoolWindowsDemo, AStudentChosenDuringACardsMessageGetsTheCardAlone) {
+    signIn(DemoService::classTeacher());
+    windows->OpenStudentCards();
+    TfrmOfDiakadatOsszes &cards = windows->studentCards();
+    ASSERT_GE(cards.students->titles().size(), 3);
+    struct ChooseDuringBox : MessageBackend {
+        MessageRecorder *rec = nullptr;
+        std::function<void()> during;
+        void show(Icon icon, const QString &caption, const QString &text) override {
+            rec->show(icon, caption, text);
+            if (auto work = std::exchange(during, {}))
+                work();
+        }
+        bool ask(const QString &caption, const QString &text) override {
+            return rec->ask(caption, text);
+        }
+    } hook;
+    hook.rec = &rec;
+    hook.during = [&cards] { cards.students->choose(2); };
+    ctx.messages.setBackend(&hook);
+
+    // The third part comes in a shape the card cannot read: reported after its request ended.
+    ASSERT_TRUE(service->setFault(QStringLiteral("wrong-shape"),
+                                  QStringLiteral("GetTanuloiTanugyiadatokGrid"), 1));
+    cards.students->choose(1);
+    ctx.messages.setBackend(&rec);
+    EXPECT_EQ(rec.boxes.size(), 1);
+    EXPECT_EQ(cards.StringGrid1->horizontalHeaderItem(1)->text(), cards.students->titles().at(2));
+    const QList<QStringList> rows = cards.gridRows();
+    EXPECT_EQ(rows.size(), 25);
+    EXPECT_EQ(column(rows, 0).count(QStringLiteral("OM azonosító:")), 1);
 }
 
 TEST_F(SchoolWindowsDemo, ACardPartWithoutRowsKeepsWhatCameBeforeAndSaysSo) {
