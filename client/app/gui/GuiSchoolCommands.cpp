@@ -18,6 +18,7 @@
 #include "school/gui/unDiakHianyzas.h"
 #include "school/gui/unHaladasi.h"
 #include "school/gui/unNevsor.h"
+#include "service/gui/GuiRunWhenIdle.h"
 
 namespace {
 

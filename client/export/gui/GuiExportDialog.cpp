@@ -7,6 +7,7 @@
 #include "export/office/unMSExcel.h"
 #include "export/office/unMSWord.h"
 #include "platform/Platform.h"
+#include "service/gui/GuiRunWhenIdle.h"
 #include "service/loaders/ServiceContext.h"
 
 #include <QApplication>
@@ -146,7 +147,10 @@ ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, const QSt
 
     connect(cbExportCel, &QComboBox::currentIndexChanged, this, [this] { UpdateTargetOptions(); });
     connect(sbNyomtato, &QToolButton::clicked, this, [this] { ChoosePrinter(); });
-    connect(BitBtn6, &QPushButton::clicked, this, [this] { RunExport(); });
+    // A click handled while the keep-alive's request runs would find the runner refusing the
+    // export's own requests (the weeks, the groups) and export what happens to be shown.
+    connect(BitBtn6, &QPushButton::clicked, this,
+            [this] { RunWhenIdle(this, m_ctx.runner, [this] { RunExport(); }); });
     connect(btnOK, &QPushButton::clicked, this, &QDialog::close);
 
     applyColours();

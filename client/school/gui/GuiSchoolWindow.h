@@ -11,7 +11,6 @@ class QHBoxLayout;
 class QMenu;
 class QPushButton;
 class QTableWidget;
-class Runner;
 class SchoolHost;
 struct ServiceContext;
 
@@ -71,10 +70,6 @@ private:
     QList<QFrame *> m_panels;
     bool m_placed = false;
 };
-
-// Runs `work` now, or, while a request of its own is running (the keep-alive), as soon as it
-// has ended: the runner refuses a second request, which would leave a window empty.
-void RunWhenIdle(QObject *context, const Runner &runner, std::function<void()> work);
 
 // Grids whose row 0 is the title row: the titles are the header, data row r is table row r - 1.
 namespace schoolgrid {

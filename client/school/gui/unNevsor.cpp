@@ -3,6 +3,7 @@
 #include "school/SheetRows.h"
 #include "school/gui/GuiSchoolHost.h"
 #include "school/gui/GuiSheetChooser.h"
+#include "service/gui/GuiRunWhenIdle.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/xlsx/MibReadXlsx.h"

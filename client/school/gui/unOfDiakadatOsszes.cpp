@@ -2,6 +2,7 @@
 
 #include "school/SchoolLoaders.h"
 #include "school/gui/GuiSheetChooser.h"
+#include "service/gui/GuiRunWhenIdle.h"
 #include "service/loaders/ServiceContext.h"
 
 #include <QComboBox>

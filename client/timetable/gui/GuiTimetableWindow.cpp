@@ -1,6 +1,7 @@
 #include "timetable/gui/GuiTimetableWindow.h"
 
 #include "base/gui/GuiDialogSeam.h"
+#include "base/gui/GuiInputLock.h"
 #include "service/loaders/ServiceContext.h"
 #include "timetable/SchoolWeeks.h"
 #include "timetable/TimetableData.h"
@@ -46,27 +47,6 @@ QToolButton *arrowButton(QWidget *parent, Qt::ArrowType arrow, const QString &na
     button->setFixedSize(28, 26);
     return button;
 }
-
-// Keeps the window's inputs disabled while a week loads: a second choice made while the
-// request runs would start a request the runner refuses and leave the text box out of step.
-class InputLock {
-public:
-    explicit InputLock(const QList<QWidget *> &inputs) : m_inputs(inputs) {
-        for (QWidget *input : m_inputs)
-            if (input)
-                input->setEnabled(false);
-    }
-    ~InputLock() {
-        for (QWidget *input : m_inputs)
-            if (input)
-                input->setEnabled(true);
-    }
-    InputLock(const InputLock &) = delete;
-    InputLock &operator=(const InputLock &) = delete;
-
-private:
-    QList<QWidget *> m_inputs;
-};
 
 } // namespace
 
@@ -319,10 +299,12 @@ QStringList TimetableWindow::dayListLines() const {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-bool TimetableWindow::SelectName(const QString &name) {
-    if (!m_nameSelector)
+bool TimetableWindow::SelectName(int index, const QString &name) {
+    if (!m_nameSelector || m_loading)
         return false;
-    const int index = m_nameSelector->findText(name, Qt::MatchExactly);
+    // Two teachers may share a name: the row of the list is the item, the name only checks it.
+    if (nameAt(index) != name || index < 0)
+        index = m_nameSelector->findText(name, Qt::MatchExactly);
     if (index < 0)
         return false;
     {
@@ -330,7 +312,7 @@ bool TimetableWindow::SelectName(const QString &name) {
         m_nameSelector->setCurrentIndex(index);
     }
     cbHetekChange();
-    return true;
+    return m_weekLoaded && !m_retryPending && m_name == name;
 }
 
 void TimetableWindow::ClaimLessonGrid() {

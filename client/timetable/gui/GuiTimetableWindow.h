@@ -56,9 +56,11 @@ public:
     QComboBox *nameSelector() const { return m_nameSelector; }
     // The name of the timetable shown last (empty before the first).
     const QString &selectedName() const { return m_name; }
-    // Bulk export: selects `name` in the name selector and loads its week. False when the
-    // selector has no such item.
-    bool SelectName(const QString &name);
+    // Bulk export: selects the selector's item `index` (or, when that item is not `name`, the
+    // first item that is) and loads its week. True only when the window then shows that
+    // timetable: false when there is no such item, or its week failed, was put off behind
+    // another request or could not start because a load was already under way.
+    bool SelectName(int index, const QString &name);
 
     // "Táblázatos megtekintés": the table view of this window's week, shown modally.
     void ShowTableView();

@@ -1,6 +1,9 @@
 #include "timetable/gui/unAdminOrarend.h"
 
 #include "base/gui/GuiDialogSeam.h"
+#include "base/gui/GuiInputLock.h"
+#include "service/gui/GuiRunWhenIdle.h"
+#include "service/loaders/ServiceContext.h"
 #include "timetable/gui/GuiTimetableExporter.h"
 #include "timetable/gui/GuiTimetableHost.h"
 #include "timetable/gui/GuiTimetableWindow.h"
@@ -98,17 +101,27 @@ void TfrmAdminOrarend::showEvent(QShowEvent *event) {
 }
 
 void TfrmAdminOrarend::Button1Click() {
-    TimetableExporter *exporter = m_host.exporter();
-    if (!m_source || !exporter || m_source->kind() == TimetableKind::Own)
+    if (m_running || !m_source)
         return;
-    for (int i = 0; i < CheckListBox1->count(); ++i) {
+    RunWhenIdle(this, m_host.context().runner, [this] { exportChecked(); });
+}
+
+void TfrmAdminOrarend::exportChecked() {
+    TimetableExporter *exporter = m_host.exporter();
+    if (m_running || !m_source || !exporter || m_source->kind() == TimetableKind::Own)
+        return;
+    // The wait windows let clicks through: a second run would step the window under this one.
+    m_running = true;
+    const InputLock lock({Button1, CheckListBox1});
+    for (int i = 0; i < CheckListBox1->count() && m_source; ++i) {
         const QListWidgetItem *item = CheckListBox1->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
         Label3->setText(item->text());
         Label3->repaint();
-        if (m_source->SelectName(item->text()))
+        if (m_source->SelectName(i, item->text()))
             exporter->exportTimetable(*m_source);
     }
     Label3->clear();
+    m_running = false;
 }

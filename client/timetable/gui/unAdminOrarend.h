@@ -21,7 +21,8 @@ public:
     // Fills the list from `source` without showing the dialog.
     void Prepare(TimetableWindow &source);
     // "Tömeges exportálás indítása": for each checked name in list order, select it in the
-    // source window, load its week and export it.
+    // source window, load its week and export it; a name whose week did not load (its message
+    // shown) is left out. Waits for a request still running (the keep-alive); one run at a time.
     void Button1Click();
 
     // The text of Label5 for an export target (0..5, anything else " - ").
@@ -38,6 +39,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void exportChecked();
+
     TimetableHost &m_host;
     QPointer<TimetableWindow> m_source;
+    bool m_running = false;
 };

@@ -1,6 +1,7 @@
 #include "base/Messages.h"
 #include "school/gui/GuiSchoolWindow.h"
 #include "service/catalogue/Session.h"
+#include "service/gui/GuiRunWhenIdle.h"
 #include "service/runner/Runner.h"
 
 #include <QTest>

@@ -416,6 +416,59 @@ TEST_F(TimetableWindowsDemo, TeacherWindowPagesAndBulkExportsTheCheckedTeachers)
     EXPECT_EQ(w.cbTanarNevek->currentText(), tables.TeacherNames[3]);
 }
 
+// The bulk run exports only timetables it has loaded, each under its own name: it waits for a
+// request still running (the keep-alive), leaves out a name whose week failed, and tells two
+// teachers of the same name apart.
+TEST_F(TimetableWindowsDemo, BulkExportWritesOnlyWhatItLoadedUnderItsOwnName) {
+    RecordingExporter exporter;
+    windows->setExporter(&exporter);
+    signIn(DemoService::classTeacher());
+    windows->OpenTeacherTimetable(true);
+    TfrmOrarendTanar &w = windows->teacher();
+    SharedTables &tables = ctx.tables;
+    ASSERT_GT(tables.TeacherNames.size(), 4);
+    w.cbTanarNevek->setCurrentIndex(0);
+    TfrmAdminOrarend &bulk = windows->bulk();
+    const auto run = [&](std::initializer_list<int> rows) {
+        exporter.exported.clear();
+        bulk.Prepare(w);
+        for (int row : rows)
+            bulk.CheckListBox1->item(row)->setCheckState(Qt::Checked);
+        bulk.Button1->click();
+    };
+
+    {
+        const Runner::BusyHold busy(ctx.runner);
+        run({1, 3});
+        QTest::qWait(3 * TimetableWindow::RetryInterval);
+        EXPECT_TRUE(exporter.exported.isEmpty());
+    }
+    QTest::qWait(3 * TimetableWindow::RetryInterval);
+    ASSERT_EQ(exporter.exported.size(), 2);
+    EXPECT_EQ(exporter.exported[0].printName, tables.TeacherTable[1].Name);
+    EXPECT_EQ(exporter.exported[1].printName, tables.TeacherTable[3].Name);
+
+    // The first teacher's week fails: its message, and only the second is exported.
+    rec.boxes.clear();
+    ASSERT_TRUE(service->setFault(QStringLiteral("html-error"), QStringLiteral("CalendarApi"), 1));
+    run({1, 3});
+    EXPECT_EQ(rec.boxes.size(), 1);
+    ASSERT_EQ(exporter.exported.size(), 1);
+    EXPECT_EQ(exporter.exported[0].printName, tables.TeacherTable[3].Name);
+    EXPECT_FALSE(exporter.exported[0].lines.isEmpty());
+
+    // Two teachers of the same name: each row loads its own teacher's week.
+    tables.TeacherTable[2].Name = tables.TeacherTable[1].Name;
+    w.cbTanarNevek->setItemText(2, tables.TeacherTable[1].Name);
+    service->clearRequests();
+    run({1, 2});
+    ASSERT_EQ(exporter.exported.size(), 2);
+    const QStringList targets = requestTargets();
+    for (int row : {1, 2})
+        EXPECT_EQ(targets.filter(QLatin1Char('=') + tables.TeacherTable[row].Id).size(), 1)
+            << row << ": " << targets.join(u' ').toStdString();
+}
+
 TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWindow) {
     signIn(DemoService::teacher());
     ASSERT_TRUE(service->setFault(QStringLiteral("html-error"), QStringLiteral("GetTeremList"), 1));
