@@ -16,6 +16,11 @@ const QString HelpText =
 const QString SecondCopyCaption = QStringLiteral("Figyelem");
 const QString SecondCopyText = QStringLiteral(
     "A Zenobit program már fut ezen a számítógépen!\rDupla indítás nem megengedett.");
+QString TempFolderUnusableText(const QString &path) {
+    return QStringLiteral("A program ideiglenes mappája nem használható:\r") + path +
+           QStringLiteral("\rA mappa nem hozható létre, vagy nem csak ennek a felhasználónak "
+                          "a mappája.\rA program nem indul el.");
+}
 const QString SingleInstanceName = QStringLiteral("ZenobitMutexOrvan");
 
 CommandLineOptions ParseCommandLine(const QStringList &arguments) {

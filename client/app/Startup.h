@@ -20,6 +20,9 @@ extern const QString HelpCaption;
 extern const QString HelpText;
 extern const QString SecondCopyCaption;
 extern const QString SecondCopyText;
+// Why the program does not start without its private temporary folder at `path`: the session's
+// cookies and the downloaded data would otherwise go where other users may read them.
+QString TempFolderUnusableText(const QString &path);
 extern const QString SingleInstanceName;
 
 // Where a dialog goes near the main window: the main window's corner moved by r - 40 on

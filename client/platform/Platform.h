@@ -28,6 +28,8 @@ private:
 // The private per-user temporary folder (mode 0700), created when missing; ends with '/'.
 // Empty when no safe folder can be had.
 QString privateTempFolder();
+// Where that folder is, whether it could be had or not (for the message that says it could not).
+QString privateTempFolderPath();
 // Writes a file readable only by the user (mode 0600), replacing any earlier one. On failure
 // nothing is left at `path` and lastWriteFailure() tells why.
 bool writePrivateFile(const QString &path, const QByteArray &data);

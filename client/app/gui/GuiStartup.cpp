@@ -26,13 +26,23 @@ int RunZenobit(int argc, char **argv) {
     platform::SingleInstanceLock lock;
     QApplication app(argc, argv);
     GuiMessageBox boxes;
+    // Also said on the terminal, for scripts that start the program.
+    const auto toTerminal = [](const QString &text) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+    };
+    // Without its private folder the cookie jars and replies would land in the current folder.
+    const QString tempFolder = platform::privateTempFolder();
+    if (tempFolder.isEmpty()) {
+        const QString text = TempFolderUnusableText(platform::privateTempFolderPath());
+        toTerminal(text);
+        Messages(&boxes).ShowError(QString(), text);
+        return 1;
+    }
     // One copy per private temporary folder: a second one would delete the first one's
     // cookie jars in its start-up clean-up.
-    if (!lock.acquire(SingleInstanceName, platform::privateTempFolder())) {
-        // Also said on the terminal, for scripts that start the program.
-        std::fprintf(
-            stderr, "%s\n",
-            qPrintable(QString(SecondCopyText).replace(QLatin1Char('\r'), QLatin1Char(' '))));
+    if (!lock.acquire(SingleInstanceName, tempFolder)) {
+        toTerminal(SecondCopyText);
         Messages(&boxes).ShowPlain(SecondCopyCaption, SecondCopyText);
         return 0;
     }

@@ -66,9 +66,14 @@ bool SingleInstanceLock::acquire(const QString &name, const QString &privateFold
     return true;
 }
 
+QString privateTempFolderPath() {
+    return withSlash(QDir::tempPath()) + QStringLiteral("zenobit-") + QString::number(getuid()) +
+           QLatin1Char('/');
+}
+
 QString privateTempFolder() {
-    const QString base = withSlash(QDir::tempPath());
-    const QString folder = base + QStringLiteral("zenobit-") + QString::number(getuid());
+    QString folder = privateTempFolderPath();
+    folder.chop(1);
     const QByteArray path = QFile::encodeName(folder);
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return QString();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -129,4 +130,38 @@ TEST(Program, ASecondCopyWithAnotherRuntimeFolderRefusesAndLeavesTheSessionAlone
     }
     first.kill();
     first.waitForFinished(5000);
+}
+
+// Someone else's folder (here a link) where the private temporary folder belongs: the program
+// says so and ends before anything is written, neither there nor in the current folder.
+TEST(Program, WithoutItsPrivateTemporaryFolderItDoesNotStart) {
+    TempHome home;
+    ASSERT_TRUE(home.isValid());
+    writeStartLoginOff(home);
+    QTemporaryDir elsewhere;
+    QTemporaryDir workFolder;
+    QDir().mkpath(home.path() + QStringLiteral("/tmp"));
+    const QString privateTemp =
+        home.path() + QStringLiteral("/tmp/zenobit-") + QString::number(getuid());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), privateTemp));
+
+    QProcess zenobit;
+    zenobit.setProcessEnvironment(home.environment());
+    zenobit.setWorkingDirectory(workFolder.path());
+    zenobit.start(QStringLiteral(ZENOBIT_EXE));
+    ASSERT_TRUE(zenobit.waitForStarted(10000));
+    QByteArray said;
+    EXPECT_TRUE(waitFor(
+        [&] {
+            said += zenobit.readAllStandardError();
+            return said.contains("A program ideiglenes mappája nem használható:");
+        },
+        30000))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains(privateTemp.toUtf8())) << said.toStdString();
+    zenobit.kill();
+    zenobit.waitForFinished(5000);
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(QDir(workFolder.path()).isEmpty());
+    EXPECT_FALSE(QDir(home.dataFolder() + QStringLiteral("eKreta")).exists());
 }
