@@ -178,6 +178,7 @@ TEST(MainWindowCommands, OpenKretaWithoutABrowserSaysSoAndKeepsTheAddressToItsel
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         MainFixture f;
+        ASSERT_TRUE(QDir().mkpath(f.ctx.folders.tempFolder));
         f.ctx.settings.StartLogin = false;
         f.ctx.session.instituteCode = L("demo-gimnazium");
         f.ctx.session.loginName = L("kovacs.katalin");
@@ -214,9 +215,16 @@ TEST(MainWindowCommands, OpenKretaWithoutABrowserSaysSoAndKeepsTheAddressToItsel
         for (const QString &line : said)
             EXPECT_FALSE(line.contains(L("127.0.0.1"))) << line.toStdString();
         if (c.opener) {
+            // The opener gets a private launcher file; the one-time address is only inside it.
             QFile called(bin.path() + L("/called"));
             ASSERT_TRUE(called.open(QIODevice::ReadOnly));
-            EXPECT_TRUE(called.readAll().startsWith("http://127.0.0.1:"));
+            const QString argument = QString::fromUtf8(called.readLine()).trimmed();
+            EXPECT_EQ(argument, f.ctx.folders.tempFolder + L("zenobit_kreta1.html"));
+            EXPECT_FALSE(called.readAll().contains("127.0.0.1"));
+            QFile launcher(argument);
+            ASSERT_TRUE(launcher.open(QIODevice::ReadOnly));
+            EXPECT_EQ(launcher.permissions() & 0x0077, QFileDevice::Permissions());
+            EXPECT_TRUE(launcher.readAll().contains("url=http://127.0.0.1:"));
         }
     }
 }

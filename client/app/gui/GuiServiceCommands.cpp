@@ -36,14 +36,21 @@ void openKreta(AppContext &ctx, TfrmMain &main) {
     const QUrl signInPage =
         server->addPage(AutoSignInPage(address, ctx.session.loginName, ctx.session.loginPassword));
     const QUrl forwardPage = server->addPage(ForwardingPage(address));
-    // The pages' addresses hold a one-time secret: they go to the browser and nowhere else.
-    if (signInPage.isEmpty() || !platform::shellOpen(signInPage.toString())) {
+    // The pages' addresses hold a one-time secret: they go to the browser and nowhere else,
+    // through launcher files only this user can read.
+    const auto open = [&ctx](const QUrl &page, const QString &name) {
+        const QString launcher = ctx.folders.tempFolder + name;
+        return !page.isEmpty() && !ctx.folders.tempFolder.isEmpty() &&
+               platform::writePrivateFile(launcher, LauncherPage(page).toUtf8()) &&
+               platform::shellOpen(launcher);
+    };
+    if (!open(signInPage, QStringLiteral("zenobit_kreta1.html"))) {
         delete server;
         ctx.messages.ShowError(QString(), NoBrowserText + address);
         return;
     }
     pause(200);
-    platform::shellOpen(forwardPage.toString());
+    open(forwardPage, QStringLiteral("zenobit_kreta2.html"));
 }
 
 } // namespace

@@ -54,6 +54,16 @@ QString ForwardingPage(const QString &instituteAddress) {
         .arg(HtmlAttributeEscape(instituteAddress));
 }
 
+QString LauncherPage(const QUrl &page) {
+    const QString address = HtmlAttributeEscape(page.toString(QUrl::FullyEncoded));
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"hu\"><head><meta charset=\"utf-8\">"
+                          "<meta http-equiv=\"refresh\" content=\"0;url=%1\">"
+                          "<title>Zenobit - Kréta</title></head>\n<body>\n"
+                          "<p><a href=\"%1\">Kréta</a></p>\n"
+                          "</body></html>\n")
+        .arg(address);
+}
+
 OneShotPageServer::OneShotPageServer(QObject *parent) : QObject(parent) {
     const quint64 a = QRandomGenerator::system()->generate64();
     const quint64 b = QRandomGenerator::system()->generate64();

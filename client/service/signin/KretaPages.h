@@ -17,6 +17,10 @@ class QSocketNotifier;
 QString AutoSignInPage(const QString &instituteAddress, const QString &loginName,
                        const QString &password);
 QString ForwardingPage(const QString &instituteAddress);
+// A page that sends the browser on to `page` at once. The opener gets it as a file in the
+// private temporary folder, so the page's one-time address never stands on a command line,
+// where other users of the computer could read it and fetch the page first.
+QString LauncherPage(const QUrl &page);
 // Escapes a text for an HTML attribute value in double quotation marks.
 QString HtmlAttributeEscape(const QString &text);
 

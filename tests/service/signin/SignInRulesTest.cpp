@@ -141,6 +141,13 @@ TEST(KretaPages, ValuesAreEscapedForTheirAttributes) {
     EXPECT_TRUE(page.contains(QStringLiteral("LoginForm")));
     EXPECT_TRUE(ForwardingPage(QStringLiteral("https://x.example"))
                     .contains(QStringLiteral("https://x.example/Szerepkorvalaszto")));
+    const QString launcher =
+        LauncherPage(QUrl(QStringLiteral("http://127.0.0.1:4711/ab12/1.html?a=1&b=\"2\"")));
+    EXPECT_TRUE(launcher.contains(
+        QStringLiteral("content=\"0;url=http://127.0.0.1:4711/ab12/1.html?a=1&amp;b=%222%22\"")))
+        << launcher.toStdString();
+    EXPECT_TRUE(launcher.contains(
+        QStringLiteral("<a href=\"http://127.0.0.1:4711/ab12/1.html?a=1&amp;b=%222%22\">")));
 }
 
 TEST(KretaPages, EachPageIsServedOnceFromLoopbackThenTheServerStops) {
