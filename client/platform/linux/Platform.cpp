@@ -72,9 +72,8 @@ QString privateTempFolderPath() {
 }
 
 QString privateTempFolder() {
-    QString folder = privateTempFolderPath();
-    folder.chop(1);
-    const QByteArray path = QFile::encodeName(folder);
+    const QString folder = privateTempFolderPath();
+    const QByteArray path = QFile::encodeName(folder.chopped(1));
     if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
         return QString();
     if (!isPrivateFolder(path)) {
@@ -84,7 +83,7 @@ QString privateTempFolder() {
             chmod(path.constData(), 0700) != 0)
             return QString();
     }
-    return withSlash(folder);
+    return folder;
 }
 
 bool writePrivateFile(const QString &path, const QByteArray &data) {

@@ -303,7 +303,7 @@ bool TimetableWindow::SelectName(int index, const QString &name) {
     if (!m_nameSelector || m_loading)
         return false;
     // Two teachers may share a name: the row of the list is the item, the name only checks it.
-    if (nameAt(index) != name || index < 0)
+    if (index < 0 || nameAt(index) != name)
         index = m_nameSelector->findText(name, Qt::MatchExactly);
     if (index < 0)
         return false;
