@@ -1,4 +1,4 @@
-#include "app/gui/GuiStartup.h"
+#include "app/gui/WindowedStartup.h"
 
 int main(int argc, char **argv) {
     return RunZenobit(argc, argv);

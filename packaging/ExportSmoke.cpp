@@ -5,7 +5,7 @@
 #include "export/PdfExport.h"
 #include "export/TimetableCalendar.h"
 #include "export/office/XlsxFileWriter.h"
-#include "export/office/unMSExcel.h"
+#include "export/office/SpreadsheetDocument.h"
 #include "service/xlsx/MibReadXlsx.h"
 
 #include <QCoreApplication>
@@ -55,7 +55,7 @@ int main(int argc, char **argv) {
     ics.close();
 
     const QString workbookName = QString::fromLocal8Bit(argv[3]);
-    TMSExcel excel(1);
+    SpreadsheetDocument excel(1);
     excel.CellText(1, 1, QStringLiteral("Kovács Őrs"));
     if (!WriteXlsxFile(excel, workbookName, QString(), &error))
         return Fail(error);

@@ -1,6 +1,6 @@
 #include "Parameters.h"
 #include "Updater.h"
-#include "gui/FreshetWindow.h"
+#include "gui/UpdaterWindow.h"
 #include "platform/UpdaterPlatform.h"
 
 #include <QApplication>
@@ -19,7 +19,7 @@ int main(int argc, char **argv) {
             });
         return replaced ? 0 : 1;
     }
-    freshet::TForm1 window(arguments);
+    freshet::UpdaterWindow window(arguments);
     window.show();
     const int result = app.exec();
     window.updater().finish();

@@ -1,10 +1,10 @@
 // Exports a 1,000-student name list to .xlsx the way the name-list dialog does (the layout's
-// calls on TMSExcel, then the workbook written with libxlsxwriter) and compares it with
+// calls on SpreadsheetDocument, then the workbook written with libxlsxwriter) and compares it with
 // libxlsxwriter writing the same cells and formats directly.
 #include "GoalReporter.h"
 #include "export/office/OfficeDocuments.h"
 #include "export/office/OfficeLayouts.h"
-#include "export/office/unMSExcel.h"
+#include "export/office/SpreadsheetDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,7 +37,7 @@ void ThroughTheExport(benchmark::State &state) {
     const officelayouts::NameListGroup group = Group();
     const QString file = WorkFolder().filePath(QStringLiteral("export.xlsx"));
     for (auto _ : state) {
-        TMSExcel excel;
+        SpreadsheetDocument excel;
         officelayouts::NameListSpreadsheet(excel, {group}, officelayouts::NameListOptions(),
                                            QString::fromUtf8(Footer));
         QString error;

@@ -12,8 +12,8 @@
 // Both sides of a comparison run in turn, so a change in the machine's load hits both alike.
 // Exits non-zero when a goal is missed.
 #include "app/AppContext.h"
-#include "app/gui/GuiServiceCommands.h"
-#include "app/gui/unMain.h"
+#include "app/gui/MainWindow.h"
+#include "app/gui/ServiceCommands.h"
 #include "base/Messages.h"
 #include "platform/Platform.h"
 #include "service/catalogue/CommandLineSplitter.h"
@@ -373,7 +373,7 @@ int benchSoak(int cycles, int intervalMs) {
     if (!setup.prepare(demo.port))
         return 2;
     AppContext &ctx = setup.ctx;
-    TfrmMain main(ctx, {});
+    MainWindow main(ctx, {});
     InstallServiceCommands(ctx, main);
     // The main window's own keep-alive, counted; a tick skipped while busy is no cycle.
     const std::function<void()> tick = main.keepAlive();

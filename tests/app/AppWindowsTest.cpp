@@ -1,10 +1,10 @@
+#include "app/gui/AppWindows.h"
 #include "app/AppContext.h"
-#include "app/gui/GuiAppWindows.h"
-#include "app/gui/unAbout.h"
-#include "app/gui/unMain.h"
-#include "app/gui/unSetup.h"
-#include "app/gui/unSoftware.h"
-#include "base/gui/GuiDialogSeam.h"
+#include "app/gui/AboutDialog.h"
+#include "app/gui/MainWindow.h"
+#include "app/gui/SettingsDialog.h"
+#include "app/gui/SystemInfoDialog.h"
+#include "base/gui/DialogSeam.h"
 #include "support/MessageRecorder.h"
 #include "update/UpdateCheck.h"
 
@@ -91,8 +91,8 @@ TEST(SettingsDialog, ShowsTheSettingsAndTakesThemOverOnlyOnOk) {
     f.ctx.settings.EmExit = 90;
     f.ctx.settings.Update = true;
     f.ctx.settings.UpdateView = false;
-    TfrmMain main(f.ctx, {});
-    TfrmSetup setup(f.ctx, f.dialogs, &main);
+    MainWindow main(f.ctx, {});
+    SettingsDialog setup(f.ctx, f.dialogs, &main);
 
     f.dialogs.script = [&](QDialog &) {
         EXPECT_EQ(setup.windowTitle(), L("Beállítások"));
@@ -175,11 +175,11 @@ TEST(SettingsDialog, ShowsTheSettingsAndTakesThemOverOnlyOnOk) {
 
 TEST(SettingsDialog, MenuCommandRecolorsTheMainWindowAtOnce) {
     Fixture f;
-    TfrmMain main(f.ctx, {});
+    MainWindow main(f.ctx, {});
     InstallAppWindows(f.ctx, main, f.dialogs);
     f.dialogs.colour = QColor(0xAA, 0xBB, 0xCC);
     f.dialogs.script = [](QDialog &dialog) {
-        auto &setup = static_cast<TfrmSetup &>(dialog);
+        auto &setup = static_cast<SettingsDialog &>(dialog);
         setup.BitBtn1Click();
         setup.accept();
     };
@@ -190,10 +190,10 @@ TEST(SettingsDialog, MenuCommandRecolorsTheMainWindowAtOnce) {
 
 TEST(AboutWindow, VersionLabelOpensTheUpdatePage) {
     Fixture f;
-    TfrmMain main(f.ctx, {});
+    MainWindow main(f.ctx, {});
     InstallAppWindows(f.ctx, main, f.dialogs);
     f.dialogs.script = [&](QDialog &dialog) {
-        auto &about = static_cast<TfrmAbout &>(dialog);
+        auto &about = static_cast<AboutDialog &>(dialog);
         EXPECT_EQ(about.windowTitle(), L("Névjegy"));
         EXPECT_EQ(about.size(), QSize(520, 402));
         EXPECT_EQ(about.Label1->text(), L("Zenobit"));
@@ -222,8 +222,8 @@ TEST(SystemInformationWindow, FieldsMemoAndTheDiagnosticBlock) {
     Fixture f;
     f.ctx.session.loginName = L("kovacs.katalin");
     f.ctx.session.loginPassword = L("Titkos\"Jelszó");
-    TfrmMain main(f.ctx, {});
-    TfrmSoftware window(f.ctx, &main);
+    MainWindow main(f.ctx, {});
+    SystemInfoDialog window(f.ctx, &main);
     platform::SystemInfo info;
     info.family = L("Linux");
     info.name = L("Debian GNU/Linux 12 (bookworm)");

@@ -1,7 +1,7 @@
 #include "MainFixture.h"
 
-#include "app/gui/GuiServiceCommands.h"
-#include "app/gui/unMain.h"
+#include "app/gui/MainWindow.h"
+#include "app/gui/ServiceCommands.h"
 #include "service/runner/Runner.h"
 #include "support/WaitFor.h"
 
@@ -27,7 +27,7 @@ QString L(const char *utf8) {
 }
 
 // Everything the status bar says, panel by panel.
-QString statusText(TfrmMain &w) {
+QString statusText(MainWindow &w) {
     QStringList texts;
     for (const QLabel *label : w.statusBar()->findChildren<QLabel *>())
         texts << label->text();
@@ -52,7 +52,7 @@ private:
 TEST(MainWindowCommands, ACommandChosenWhileARequestRunsStartsWhenItHasEnded) {
     MainFixture f;
     f.ctx.settings.StartLogin = false;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     int runs = 0;
     bool busyAtStart = false;
     w.setCommand(L("mnOSInfo"), [&] {
@@ -78,7 +78,7 @@ TEST(MainWindowCommands, ACommandChosenWhileARequestRunsStartsWhenItHasEnded) {
 TEST(MainWindowCommands, ACommandChosenWhileAnotherIsAtWorkRunsAfterIt) {
     MainFixture f;
     f.ctx.settings.StartLogin = false;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     QStringList order;
     w.setCommand(L("mnOSInfo"), [&] {
         order << L("first begins");
@@ -96,7 +96,7 @@ TEST(MainWindowCommands, ACommandChosenWhileAnotherIsAtWorkRunsAfterIt) {
 TEST(MainWindowCommands, AWaitingCommandWhoseMenuWasClosedMeanwhileSaysSo) {
     MainFixture f;
     f.ctx.settings.StartLogin = false;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     w.showRoleMenus(0, false);
     int runs = 0;
     w.setCommand(L("mnTanarOrarend"), [&] { ++runs; });
@@ -115,12 +115,12 @@ TEST(MainWindowCommands, AWaitingCommandWhoseMenuWasClosedMeanwhileSaysSo) {
 TEST(MainWindowCommands, ClosingTheProgramClosesItsWindowsBeforeTheSettingsAreWritten) {
     MainFixture f;
     f.ctx.settings.StartLogin = false;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     StoringWindow timetable([&] {
         f.ctx.settings.Vagas[0] = L("St,1,1,1,1,R1,5,changed");
         f.ctx.settings.Display = L("Liberation Serif,15,0");
     });
-    QSignalSpy done(&w, &TfrmMain::firstActivationDone);
+    QSignalSpy done(&w, &MainWindow::firstActivationDone);
     w.show();
     ASSERT_TRUE(done.wait(5000));
     timetable.show();
@@ -142,7 +142,7 @@ TEST(MainWindowCommands, LostConnectionIsSaidInTheStatusBar) {
     f.ctx.site.domain = L("localhost:1");
     f.ctx.runner.InitPathsAndTemplates(f.ctx.folders, f.ctx.site);
     f.ctx.session.instituteCode = L("demo-gimnazium");
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     InstallServiceCommands(f.ctx, w);
     w.setRemainingTime(L("44:5      "));
     w.startKeepAlive(); // runs the keep-alive once at once
@@ -183,7 +183,7 @@ TEST(MainWindowCommands, OpenKretaWithoutABrowserSaysSoAndKeepsTheAddressToItsel
         f.ctx.session.instituteCode = L("demo-gimnazium");
         f.ctx.session.loginName = L("kovacs.katalin");
         f.ctx.session.loginPassword = L("demo1234");
-        TfrmMain w(f.ctx, {});
+        MainWindow w(f.ctx, {});
         InstallServiceCommands(f.ctx, w);
         w.setOpenKretaEnabled(true);
 

@@ -1,7 +1,7 @@
 #include "MainFixture.h"
 
 #include "app/AppContext.h"
-#include "app/gui/unMain.h"
+#include "app/gui/MainWindow.h"
 #include "support/MessageRecorder.h"
 
 #include <QAction>
@@ -37,7 +37,7 @@ void dumpMenu(const QMenu *menu, const QString &indent, QStringList &out) {
     }
 }
 
-QStringList menuTree(TfrmMain &w) {
+QStringList menuTree(MainWindow &w) {
     QStringList out;
     for (QAction *a : w.menuBar()->actions()) {
         // A hidden action always reports itself disabled; only say "disabled" of visible ones.
@@ -54,7 +54,7 @@ QStringList menuTree(TfrmMain &w) {
 
 TEST(MainWindow, MenuTreeCaptionsShortcutsSeparatorsAndHiddenRoleMenus) {
     MainFixture f;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     const QStringList expected = {
         QStringLiteral("&File"),
         QStringLiteral("  &Bejelentkezés [Alt+L]"),
@@ -132,7 +132,7 @@ TEST(MainWindow, MenuTreeCaptionsShortcutsSeparatorsAndHiddenRoleMenus) {
 
 TEST(MainWindow, SetRoleMenusTouchesOnlyVisibleRoleMenusAndAlwaysSetup) {
     MainFixture f;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     w.mnTanar1->menuAction()->setVisible(true);
     w.mnOf->menuAction()->setVisible(true);
     w.mnAdmin->menuAction()->setVisible(true);
@@ -157,10 +157,10 @@ TEST(MainWindow, FirstActivationReadsCommandLineShowsHelpAndStartsSignIn) {
     QFile old(f.ctx.folders.tempFolder + QStringLiteral("zenobit_data.dat"));
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.close();
-    TfrmMain w(f.ctx, {QStringLiteral("/?"), QStringLiteral("/U:kovacs.anna")});
+    MainWindow w(f.ctx, {QStringLiteral("/?"), QStringLiteral("/U:kovacs.anna")});
     int signIns = 0;
     w.setCommand(QStringLiteral("mnLogin"), [&] { ++signIns; });
-    QSignalSpy done(&w, &TfrmMain::firstActivationDone);
+    QSignalSpy done(&w, &MainWindow::firstActivationDone);
     w.show();
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(w.commandLine().loginName, QStringLiteral("kovacs.anna"));
@@ -181,7 +181,7 @@ TEST(MainWindow, FirstActivationReadsCommandLineShowsHelpAndStartsSignIn) {
 TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings) {
     MainFixture f;
     f.ctx.settings.StartLogin = false;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     int signIns = 0;
     w.setCommand(QStringLiteral("mnLogin"), [&] { ++signIns; });
     int closeSteps = 0;
@@ -190,7 +190,7 @@ TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings) {
         EXPECT_TRUE(QFile::exists(f.ctx.folders.dataFolder + QStringLiteral("zenobit.ini")));
         ++closeSteps;
     });
-    QSignalSpy done(&w, &TfrmMain::firstActivationDone);
+    QSignalSpy done(&w, &MainWindow::firstActivationDone);
     w.show();
     ASSERT_TRUE(done.wait(5000));
     EXPECT_EQ(signIns, 0);
@@ -205,7 +205,7 @@ TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings) {
 
 TEST(MainWindow, CommandsWithoutWorkSayNotReadyAndMissingManualsSayWhich) {
     MainFixture f;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     w.action(QStringLiteral("mnTanarOrarend"))->trigger();
     w.action(QStringLiteral("mnSugoKezikonyv"))->trigger();
     w.action(QStringLiteral("mnSugoTippek"))->trigger();
@@ -222,7 +222,7 @@ TEST(MainWindow, CommandsWithoutWorkSayNotReadyAndMissingManualsSayWhich) {
 
 TEST(MainWindow, ResizeKeepsValueFieldsFifteenPixelsInsideThePanel) {
     MainFixture f;
-    TfrmMain w(f.ctx, {});
+    MainWindow w(f.ctx, {});
     w.show();
     for (int width : {480, 700, 800, 1000}) {
         w.resize(width, 350);

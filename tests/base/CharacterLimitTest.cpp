@@ -1,5 +1,5 @@
 #include "base/CharacterLimit.h"
-#include "base/gui/GuiCharacterLimit.h"
+#include "base/gui/LimitToCharacters.h"
 
 #include <QLineEdit>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "base/gui/GuiMessageBox.h"
+#include "base/gui/QtMessageBackend.h"
 
 #include <QTextDocument>
 #include <QTextFrame>

@@ -1,10 +1,10 @@
 #include "export/PdfExport.h"
 #include "export/TimetableCalendar.h"
-#include "export/gui/GuiSharedPrinter.h"
+#include "export/gui/SharedPrinter.h"
 #include "export/office/DocxFileWriter.h"
+#include "export/office/SpreadsheetDocument.h"
+#include "export/office/WordDocument.h"
 #include "export/office/XlsxFileWriter.h"
-#include "export/office/unMSExcel.h"
-#include "export/office/unMSWord.h"
 #include "platform/ModuleLoader.h"
 #include "service/xlsx/MibReadXlsx.h"
 
@@ -66,9 +66,9 @@ TEST(Modules, AMissingCalendarModuleIsAnErrorNotACrash) {
 TEST(Modules, MissingOfficeModulesAreErrorsNotCrashes) {
     QTemporaryDir out;
     QTemporaryDir empty;
-    TMSExcel excel(1);
+    SpreadsheetDocument excel(1);
     excel.CellText(1, 1, QStringLiteral("Kovács Őrs"));
-    TMSWord word;
+    WordDocument word;
     const QString workbook = out.filePath(QStringLiteral("a.xlsx"));
     const QString document = out.filePath(QStringLiteral("a.docx"));
     {
@@ -122,7 +122,7 @@ TEST(Modules, AModuleOfAnotherBuildIsRefusedWithAMessage) {
                                 folder.filePath(QString::fromLatin1(name))));
     const QString workbook = folder.filePath(QStringLiteral("a.xlsx"));
     const QString document = folder.filePath(QStringLiteral("a.docx"));
-    TMSExcel excel(1);
+    SpreadsheetDocument excel(1);
     excel.CellText(1, 1, QStringLiteral("x"));
     QString pdfError, calendarError, xlsxError, docxError;
     moduleloader::SetModuleFolderForTests(folder.path());
@@ -132,7 +132,8 @@ TEST(Modules, AModuleOfAnotherBuildIsRefusedWithAMessage) {
         {}, QStringLiteral("9.a"), QDateTime(QDate(2026, 12, 17), QTime(10, 0), Qt::UTC),
         &calendarError);
     const bool xlsxWritten = WriteXlsxFile(excel, workbook, QString(), &xlsxError);
-    const bool docxWritten = WriteDocxFile(TMSWord(), document, QStringLiteral("t"), &docxError);
+    const bool docxWritten =
+        WriteDocxFile(WordDocument(), document, QStringLiteral("t"), &docxError);
     const QString printerError = SharedPrinter().loadError();
     moduleloader::SetModuleFolderForTests(QString());
 

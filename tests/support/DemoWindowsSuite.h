@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "app/gui/unMain.h"
+#include "app/gui/MainWindow.h"
 #include "service/signin/SignIn.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
@@ -34,7 +34,7 @@ protected:
         service->clearFault();
     }
 
-    void makeMain() { main = std::make_unique<TfrmMain>(ctx, QStringList()); }
+    void makeMain() { main = std::make_unique<MainWindow>(ctx, QStringList()); }
     // What the windows call to switch the main window's role menus.
     std::function<void(bool)> roleMenus() {
         return [this](bool enabled) { main->SetRoleMenus(enabled); };
@@ -54,5 +54,5 @@ protected:
     QTemporaryDir dir;
     MessageRecorder rec;
     AppContext ctx;
-    std::unique_ptr<TfrmMain> main;
+    std::unique_ptr<MainWindow> main;
 };

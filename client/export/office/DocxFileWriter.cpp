@@ -1,7 +1,7 @@
 #include "export/office/DocxFileWriter.h"
 
 #include "export/office/OfficeFiles.h"
-#include "export/office/unMSWord.h"
+#include "export/office/WordDocument.h"
 #include "platform/ZipArchive.h"
 
 #include <QDateTime>
@@ -62,7 +62,7 @@ QString Colour(unsigned bgr) {
 
 class DocumentXml {
 public:
-    explicit DocumentXml(const TMSWord &word) : m_word(word), m_xml(&m_out) {}
+    explicit DocumentXml(const WordDocument &word) : m_word(word), m_xml(&m_out) {}
 
     QByteArray write() {
         m_xml.setAutoFormatting(false);
@@ -353,7 +353,7 @@ private:
         m_xml.writeEndElement(); // tbl
     }
 
-    const TMSWord &m_word;
+    const WordDocument &m_word;
     QByteArray m_out;
     QXmlStreamWriter m_xml;
 };
@@ -457,11 +457,11 @@ QByteArray CoreProperties(const QString &title) {
 
 } // namespace
 
-QByteArray DocxDocumentXml(const TMSWord &word) {
+QByteArray DocxDocumentXml(const WordDocument &word) {
     return DocumentXml(word).write();
 }
 
-bool WriteDocxFile(const TMSWord &word, const QString &fileName, const QString &title,
+bool WriteDocxFile(const WordDocument &word, const QString &fileName, const QString &title,
                    QString *error) {
     if (!officefiles::MakeFolder(What, fileName, error))
         return false;

@@ -2,14 +2,14 @@
 
 #include "base/Settings.h"
 #include "export/office/DocxFileWriter.h"
+#include "export/office/SpreadsheetDocument.h"
+#include "export/office/WordDocument.h"
 #include "export/office/XlsxFileWriter.h"
-#include "export/office/unMSExcel.h"
-#include "export/office/unMSWord.h"
 #include "service/runner/TextStamps.h"
 
 #include <QDir>
 
-void StartSpreadsheet(TMSExcel &excel, const QString &sheetName) {
+void StartSpreadsheet(SpreadsheetDocument &excel, const QString &sheetName) {
     excel.SetVisible(true);
     while (excel.SheetCount() > 1)
         excel.DeleteSheet(excel.SheetCount());
@@ -21,7 +21,7 @@ void StartSpreadsheet(TMSExcel &excel, const QString &sheetName) {
     excel.SelectRange(QStringLiteral("A1"));
 }
 
-void FrameSelection(TMSExcel &excel, bool insideHorizontal, bool insideVertical) {
+void FrameSelection(SpreadsheetDocument &excel, bool insideHorizontal, bool insideVertical) {
     for (int edge : {xl::EdgeLeft, xl::EdgeRight, xl::EdgeTop, xl::EdgeBottom})
         excel.Border(edge, xl::Double, 0, xl::Thick);
     if (insideHorizontal)
@@ -30,19 +30,19 @@ void FrameSelection(TMSExcel &excel, bool insideHorizontal, bool insideVertical)
         excel.Border(xl::InsideVertical, xl::Continuous, 0, xl::Thin);
 }
 
-void WriteSpreadsheetFooter(TMSExcel &excel, int row, const QString &footerLine) {
+void WriteSpreadsheetFooter(SpreadsheetDocument &excel, int row, const QString &footerLine) {
     excel.CellText(row, 1, footerLine);
     excel.SelectCell(row, 1);
     excel.Font(false, true, 8);
 }
 
-bool FinishSpreadsheet(TMSExcel &excel, const QString &file, const QString &tempFolder,
+bool FinishSpreadsheet(SpreadsheetDocument &excel, const QString &file, const QString &tempFolder,
                        QString *error) {
     excel.SelectRange(QStringLiteral("A1"));
     return WriteXlsxFile(excel, file, tempFolder, error);
 }
 
-void MakeGroupSheets(TMSExcel &excel, int groups) {
+void MakeGroupSheets(SpreadsheetDocument &excel, int groups) {
     groups = std::max(groups, 1);
     while (excel.SheetCount() < groups)
         excel.AddSheetAtEnd();
@@ -53,19 +53,19 @@ void MakeGroupSheets(TMSExcel &excel, int groups) {
     excel.SelectSheet(1);
 }
 
-void StartWordProcessor(TMSWord &word) {
+void StartWordProcessor(WordDocument &word) {
     word.SetVisible(true);
     word.NewDocument();
 }
 
-void WriteWordFooter(TMSWord &word, const QString &footerLine) {
+void WriteWordFooter(WordDocument &word, const QString &footerLine) {
     word.TypeParagraph(2);
     word.Font(QStringLiteral("Arial"), 8);
     word.Italic(true);
     word.TypeText(footerLine);
 }
 
-void FrameWordTable(TMSWord &word, int table, bool headerLines) {
+void FrameWordTable(WordDocument &word, int table, bool headerLines) {
     for (int border : {wd::BorderTop, wd::BorderLeft, wd::BorderBottom, wd::BorderRight})
         word.TableBorders(table, border, 0, wd::LineWidth075pt, wd::LineStyleDouble);
     for (int border : {wd::BorderHorizontal, wd::BorderVertical})
@@ -76,7 +76,7 @@ void FrameWordTable(TMSWord &word, int table, bool headerLines) {
     word.RowBorders(table, 1, wd::BorderBottom, 0, wd::LineWidth150pt, wd::LineStyleSingle);
 }
 
-bool FinishWordProcessor(const TMSWord &word, const QString &file, const QString &title,
+bool FinishWordProcessor(const WordDocument &word, const QString &file, const QString &title,
                          QString *error) {
     return WriteDocxFile(word, file, title, error);
 }

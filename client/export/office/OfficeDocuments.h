@@ -5,8 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
-class TMSExcel;
-class TMSWord;
+class SpreadsheetDocument;
+class WordDocument;
 struct Folders;
 
 // The steps every spreadsheet and word-processor export shares: the start of the document,
@@ -14,28 +14,28 @@ struct Folders;
 
 // One sheet named `sheetName` (the others of a new workbook deleted), every cell in Arial 12,
 // A1 selected.
-void StartSpreadsheet(TMSExcel &excel, const QString &sheetName);
+void StartSpreadsheet(SpreadsheetDocument &excel, const QString &sheetName);
 // Around the selection double thick black lines; inside it thin black lines between rows
 // (`insideHorizontal`) and between columns (`insideVertical`).
-void FrameSelection(TMSExcel &excel, bool insideHorizontal, bool insideVertical);
+void FrameSelection(SpreadsheetDocument &excel, bool insideHorizontal, bool insideVertical);
 // The footer line in column A of `row`, italic, 8 points.
-void WriteSpreadsheetFooter(TMSExcel &excel, int row, const QString &footerLine);
+void WriteSpreadsheetFooter(SpreadsheetDocument &excel, int row, const QString &footerLine);
 // A1 selected, then the workbook written to `file`. False, with `error` naming the file, when
 // it cannot be written.
-bool FinishSpreadsheet(TMSExcel &excel, const QString &file, const QString &tempFolder,
+bool FinishSpreadsheet(SpreadsheetDocument &excel, const QString &file, const QString &tempFolder,
                        QString *error);
 // Exactly `groups` sheets (at least one), named "1. csoport", "2. csoport", ... until each
 // group's block names its own.
-void MakeGroupSheets(TMSExcel &excel, int groups);
+void MakeGroupSheets(SpreadsheetDocument &excel, int groups);
 
 // A new, empty document.
-void StartWordProcessor(TMSWord &word);
+void StartWordProcessor(WordDocument &word);
 // Two empty paragraphs, then the footer line in Arial 8 italic.
-void WriteWordFooter(TMSWord &word, const QString &footerLine);
+void WriteWordFooter(WordDocument &word, const QString &footerLine);
 // A table's lines: double ones around it and single ones inside, 0.75 point, black; with
 // `headerLines` the right side of column 1 and the bottom of row 1 single 1.5-point lines.
-void FrameWordTable(TMSWord &word, int table, bool headerLines);
-bool FinishWordProcessor(const TMSWord &word, const QString &file, const QString &title,
+void FrameWordTable(WordDocument &word, int table, bool headerLines);
+bool FinishWordProcessor(const WordDocument &word, const QString &file, const QString &title,
                          QString *error);
 
 // Where a finished spreadsheet or document goes and what happens to it then.

@@ -3,8 +3,8 @@
 #include "base/Collation.h"
 #include "export/ExportBuilders.h"
 #include "export/office/OfficeDocuments.h"
-#include "export/office/unMSExcel.h"
-#include "export/office/unMSWord.h"
+#include "export/office/SpreadsheetDocument.h"
+#include "export/office/WordDocument.h"
 
 namespace officelayouts {
 
@@ -17,13 +17,13 @@ QString Cell(const QStringList &row, int index) {
 }
 
 // Tab stops 8 mm right-aligned and 10 mm left-aligned: a serial number, then the text.
-void NumberTabs(TMSWord &word) {
+void NumberTabs(WordDocument &word) {
     word.TabStop(80, wd::TabRight, wd::LeaderNone);
     word.TabStop(100, wd::TabLeft, wd::LeaderNone);
 }
 
 // A block's own font, whatever the text before it was written in.
-void BlockFont(TMSWord &word, const QString &name, double size) {
+void BlockFont(WordDocument &word, const QString &name, double size) {
     word.Font(name, size);
     word.Bold(false);
     word.Italic(false);
@@ -34,8 +34,8 @@ const QString Times = QStringLiteral("Times New Roman");
 
 } // namespace
 
-void AtRiskSpreadsheet(TMSExcel &excel, const QString &userFullName, const QStringList &lines,
-                       const QString &footerLine) {
+void AtRiskSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
+                       const QStringList &lines, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Bukásra állók"));
     excel.CellText(1, 1, userFullName);
     excel.SelectRange(QStringLiteral("A1"));
@@ -52,7 +52,7 @@ void AtRiskSpreadsheet(TMSExcel &excel, const QString &userFullName, const QStri
     WriteSpreadsheetFooter(excel, row - 1 + 3, footerLine);
 }
 
-void AtRiskDocument(TMSWord &word, const QString &userFullName, const QStringList &lines,
+void AtRiskDocument(WordDocument &word, const QString &userFullName, const QStringList &lines,
                     const QString &footerLine) {
     StartWordProcessor(word);
     BlockFont(word, Times, 14);
@@ -70,7 +70,7 @@ void AtRiskDocument(TMSWord &word, const QString &userFullName, const QStringLis
     WriteWordFooter(word, footerLine);
 }
 
-void LessonsToLogSpreadsheet(TMSExcel &excel, const QString &userFullName,
+void LessonsToLogSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
                              const QList<QStringList> &rows, bool lines, bool formatted,
                              const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Beirandók"));
@@ -99,7 +99,7 @@ void LessonsToLogSpreadsheet(TMSExcel &excel, const QString &userFullName,
     WriteSpreadsheetFooter(excel, last + 2, footerLine);
 }
 
-void LessonsToLogDocument(TMSWord &word, const QString &userFullName,
+void LessonsToLogDocument(WordDocument &word, const QString &userFullName,
                           const QList<QStringList> &rows, bool formatted,
                           const QString &footerLine) {
     StartWordProcessor(word);
@@ -121,7 +121,7 @@ void LessonsToLogDocument(TMSWord &word, const QString &userFullName,
     WriteWordFooter(word, footerLine);
 }
 
-void CheckedListSpreadsheet(TMSExcel &excel, const QStringList &entries,
+void CheckedListSpreadsheet(SpreadsheetDocument &excel, const QStringList &entries,
                             const CheckedListOptions &options, const QString &footerLine) {
     StartSpreadsheet(excel, options.sheetName);
     const int textColumn = options.lines.serialNumber ? 2 : 1;
@@ -137,7 +137,7 @@ void CheckedListSpreadsheet(TMSExcel &excel, const QStringList &entries,
     WriteSpreadsheetFooter(excel, row + 1, footerLine);
 }
 
-void CheckedListDocument(TMSWord &word, const QStringList &entries,
+void CheckedListDocument(WordDocument &word, const QStringList &entries,
                          const CheckedListOptions &options, const QString &footerLine) {
     StartWordProcessor(word);
     NumberTabs(word);
@@ -163,7 +163,7 @@ void CheckedListDocument(TMSWord &word, const QStringList &entries,
     WriteWordFooter(word, footerLine);
 }
 
-void HomeworkSpreadsheet(TMSExcel &excel, const QString &userFullName,
+void HomeworkSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
                          const QList<QStringList> &rows, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Házi feladat"));
     excel.CellText(1, 1, userFullName);
@@ -178,8 +178,8 @@ void HomeworkSpreadsheet(TMSExcel &excel, const QString &userFullName,
     WriteSpreadsheetFooter(excel, row, footerLine);
 }
 
-void HomeworkDocument(TMSWord &word, const QString &userFullName, const QList<QStringList> &rows,
-                      const QString &footerLine) {
+void HomeworkDocument(WordDocument &word, const QString &userFullName,
+                      const QList<QStringList> &rows, const QString &footerLine) {
     StartWordProcessor(word);
     BlockFont(word, Times, 12);
     const ExportBlock block = exportbuilders::HomeworkBlock(userFullName, rows);
@@ -192,7 +192,7 @@ void HomeworkDocument(TMSWord &word, const QString &userFullName, const QList<QS
     WriteWordFooter(word, footerLine);
 }
 
-void AbsenceSpreadsheet(TMSExcel &excel, const QList<QStringList> &rows,
+void AbsenceSpreadsheet(SpreadsheetDocument &excel, const QList<QStringList> &rows,
                         const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Hiányzás"));
     int row = 1;
@@ -214,7 +214,8 @@ void AbsenceSpreadsheet(TMSExcel &excel, const QList<QStringList> &rows,
     WriteSpreadsheetFooter(excel, row + 1, footerLine);
 }
 
-void AbsenceDocument(TMSWord &word, const QList<QStringList> &rows, const QString &footerLine) {
+void AbsenceDocument(WordDocument &word, const QList<QStringList> &rows,
+                     const QString &footerLine) {
     StartWordProcessor(word);
     word.TabStop(80, wd::TabLeft, wd::LeaderNone);
     BlockFont(word, Times, 12);
@@ -239,7 +240,7 @@ void AbsenceDocument(TMSWord &word, const QList<QStringList> &rows, const QStrin
     WriteWordFooter(word, footerLine);
 }
 
-void GradeTableBlock(TMSExcel &excel, const QList<QStringList> &table, bool frame,
+void GradeTableBlock(SpreadsheetDocument &excel, const QList<QStringList> &table, bool frame,
                      bool firstHalfOnly, const QString &footerLine) {
     int columns = 0;
     for (const QStringList &cells : table)
@@ -278,13 +279,13 @@ void GradeTableBlock(TMSExcel &excel, const QList<QStringList> &table, bool fram
     WriteSpreadsheetFooter(excel, rowCount + 2, footerLine);
 }
 
-void StudentGradesSpreadsheet(TMSExcel &excel, const QList<QStringList> &table, bool frame,
-                              bool firstHalfOnly, const QString &footerLine) {
+void StudentGradesSpreadsheet(SpreadsheetDocument &excel, const QList<QStringList> &table,
+                              bool frame, bool firstHalfOnly, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Jegyek"));
     GradeTableBlock(excel, table, frame, firstHalfOnly, footerLine);
 }
 
-void GradesGroupSheet(TMSExcel &excel, int sheet, const QString &userFullName,
+void GradesGroupSheet(SpreadsheetDocument &excel, int sheet, const QString &userFullName,
                       const GradeGroup &group, bool frame, bool firstHalfOnly,
                       const QString &footerLine) {
     excel.SelectSheet(sheet);
@@ -294,7 +295,7 @@ void GradesGroupSheet(TMSExcel &excel, int sheet, const QString &userFullName,
     GradeTableBlock(excel, group.table, frame, firstHalfOnly, footerLine);
 }
 
-void GradesDocumentGroup(TMSWord &word, const QString &userFullName, const GradeGroup &group,
+void GradesDocumentGroup(WordDocument &word, const QString &userFullName, const GradeGroup &group,
                          const GradesDocumentOptions &options, bool first,
                          const QString &footerLine) {
     if (first) {
@@ -347,7 +348,7 @@ void GradesDocumentGroup(TMSWord &word, const QString &userFullName, const Grade
     WriteWordFooter(word, footerLine);
 }
 
-void ProgressLogSheet(TMSExcel &excel, int sheet, const QString &userFullName,
+void ProgressLogSheet(SpreadsheetDocument &excel, int sheet, const QString &userFullName,
                       const ProgressLog &log, bool withDate, const QString &footerLine) {
     excel.SelectSheet(sheet);
     excel.NameSheet(sheet, log.sheetName);
@@ -369,7 +370,7 @@ void ProgressLogSheet(TMSExcel &excel, int sheet, const QString &userFullName,
     WriteSpreadsheetFooter(excel, row + 1, footerLine);
 }
 
-void ProgressLogDocumentLog(TMSWord &word, const QString &userFullName, const ProgressLog &log,
+void ProgressLogDocumentLog(WordDocument &word, const QString &userFullName, const ProgressLog &log,
                             bool withDate, bool first, const QString &footerLine) {
     if (first) {
         StartWordProcessor(word);
@@ -391,7 +392,7 @@ void ProgressLogDocumentLog(TMSWord &word, const QString &userFullName, const Pr
     WriteWordFooter(word, footerLine);
 }
 
-void StatisticsSpreadsheet(TMSExcel &excel, const QString &titleLine,
+void StatisticsSpreadsheet(SpreadsheetDocument &excel, const QString &titleLine,
                            const QList<QStringList> &rows, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Jegyek statisztika"));
     excel.CellText(1, 1, titleLine);
@@ -408,7 +409,7 @@ void StatisticsSpreadsheet(TMSExcel &excel, const QString &titleLine,
     WriteSpreadsheetFooter(excel, last + 1, footerLine);
 }
 
-void StatisticsDocument(TMSWord &word, const QString &titleLine, const QStringList &lines,
+void StatisticsDocument(WordDocument &word, const QString &titleLine, const QStringList &lines,
                         const QList<QImage> &diagrams, const QString &footerLine) {
     StartWordProcessor(word);
     BlockFont(word, Times, 12);
@@ -428,8 +429,8 @@ void StatisticsDocument(TMSWord &word, const QString &titleLine, const QStringLi
     WriteWordFooter(word, footerLine);
 }
 
-void StudentGradesDocument(TMSWord &word, const QString &userFullName, const QStringList &lines,
-                           const QString &footerLine) {
+void StudentGradesDocument(WordDocument &word, const QString &userFullName,
+                           const QStringList &lines, const QString &footerLine) {
     StartWordProcessor(word);
     NumberTabs(word);
     BlockFont(word, Arial, 14);
@@ -458,7 +459,7 @@ void StudentGradesDocument(TMSWord &word, const QString &userFullName, const QSt
     WriteWordFooter(word, footerLine);
 }
 
-void NameListGroupSheet(TMSExcel &excel, int sheet, const NameListGroup &group,
+void NameListGroupSheet(SpreadsheetDocument &excel, int sheet, const NameListGroup &group,
                         const NameListOptions &options, const QString &footerLine) {
     excel.SelectSheet(sheet);
     excel.NameSheet(sheet, group.title);
@@ -485,7 +486,7 @@ void NameListGroupSheet(TMSExcel &excel, int sheet, const NameListGroup &group,
     excel.SelectRange(QStringLiteral("A1"));
 }
 
-void NameListSpreadsheet(TMSExcel &excel, const QList<NameListGroup> &groups,
+void NameListSpreadsheet(SpreadsheetDocument &excel, const QList<NameListGroup> &groups,
                          const NameListOptions &options, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Névsor"));
     MakeGroupSheets(excel, int(groups.size()));
@@ -494,8 +495,9 @@ void NameListSpreadsheet(TMSExcel &excel, const QList<NameListGroup> &groups,
     excel.SelectSheet(1);
 }
 
-void NameListDocumentGroup(TMSWord &word, const QString &userFullName, const NameListGroup &group,
-                           const NameListOptions &options, bool first, const QString &footerLine) {
+void NameListDocumentGroup(WordDocument &word, const QString &userFullName,
+                           const NameListGroup &group, const NameListOptions &options, bool first,
+                           const QString &footerLine) {
     if (first) {
         StartWordProcessor(word);
         word.TabStop(80, wd::TabRight, wd::LeaderNone);
@@ -538,7 +540,7 @@ void NameListDocumentGroup(TMSWord &word, const QString &userFullName, const Nam
     WriteWordFooter(word, footerLine);
 }
 
-void NameListDocumentSummary(TMSWord &word, const QList<NameListGroup> &groups,
+void NameListDocumentSummary(WordDocument &word, const QList<NameListGroup> &groups,
                              const QString &footerLine) {
     QStringList everyone;
     for (const NameListGroup &group : groups)
@@ -556,7 +558,7 @@ void NameListDocumentSummary(TMSWord &word, const QList<NameListGroup> &groups,
     WriteWordFooter(word, footerLine);
 }
 
-void NameListDocument(TMSWord &word, const QString &userFullName,
+void NameListDocument(WordDocument &word, const QString &userFullName,
                       const QList<NameListGroup> &groups, const NameListOptions &options,
                       bool summary, const QString &footerLine) {
     for (qsizetype k = 0; k < groups.size(); ++k)

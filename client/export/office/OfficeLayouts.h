@@ -8,8 +8,8 @@
 #include <QList>
 #include <QStringList>
 
-class TMSExcel;
-class TMSWord;
+class SpreadsheetDocument;
+class WordDocument;
 
 // The spreadsheet and word-processor layouts of the export dialogs that write one list. Each
 // starts its workbook or document, writes what the dialog took from its window and ends with
@@ -19,17 +19,17 @@ namespace officelayouts {
 
 // Students at risk: the window's lines (group titles in column A or bold, student lines, those
 // beginning with a blank, in column B or plain).
-void AtRiskSpreadsheet(TMSExcel &excel, const QString &userFullName, const QStringList &lines,
-                       const QString &footerLine);
-void AtRiskDocument(TMSWord &word, const QString &userFullName, const QStringList &lines,
+void AtRiskSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
+                       const QStringList &lines, const QString &footerLine);
+void AtRiskDocument(WordDocument &word, const QString &userFullName, const QStringList &lines,
                     const QString &footerLine);
 
 // Lessons still to log (grid rows, columns 0..4). `lines`: the rows framed; `formatted`: the
 // columns sized (spreadsheet) or the fields set at tab stops (document).
-void LessonsToLogSpreadsheet(TMSExcel &excel, const QString &userFullName,
+void LessonsToLogSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
                              const QList<QStringList> &rows, bool lines, bool formatted,
                              const QString &footerLine);
-void LessonsToLogDocument(TMSWord &word, const QString &userFullName,
+void LessonsToLogDocument(WordDocument &word, const QString &userFullName,
                           const QList<QStringList> &rows, bool formatted,
                           const QString &footerLine);
 
@@ -41,39 +41,40 @@ struct CheckedListOptions {
     exportlines::CheckedLineOptions lines;
 };
 // The checked entries of a list, numbered among themselves.
-void CheckedListSpreadsheet(TMSExcel &excel, const QStringList &entries,
+void CheckedListSpreadsheet(SpreadsheetDocument &excel, const QStringList &entries,
                             const CheckedListOptions &options, const QString &footerLine);
-void CheckedListDocument(TMSWord &word, const QStringList &entries,
+void CheckedListDocument(WordDocument &word, const QStringList &entries,
                          const CheckedListOptions &options, const QString &footerLine);
 
 // Homework rows (columns 0..5, the task text last).
-void HomeworkSpreadsheet(TMSExcel &excel, const QString &userFullName,
+void HomeworkSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
                          const QList<QStringList> &rows, const QString &footerLine);
-void HomeworkDocument(TMSWord &word, const QString &userFullName, const QList<QStringList> &rows,
-                      const QString &footerLine);
+void HomeworkDocument(WordDocument &word, const QString &userFullName,
+                      const QList<QStringList> &rows, const QString &footerLine);
 
 // Absence grid rows: day headings, detail rows (first cell beginning with a blank), empty rows.
-void AbsenceSpreadsheet(TMSExcel &excel, const QList<QStringList> &rows, const QString &footerLine);
-void AbsenceDocument(TMSWord &word, const QList<QStringList> &rows, const QString &footerLine);
+void AbsenceSpreadsheet(SpreadsheetDocument &excel, const QList<QStringList> &rows,
+                        const QString &footerLine);
+void AbsenceDocument(WordDocument &word, const QList<QStringList> &rows, const QString &footerLine);
 
 // A grade table (row 0 the headers, 15 columns: name or subject, the months, half-year,
 // year-end, average) from row 2 of the current sheet: the last column kept as text, the widths,
 // size 11, the frame (`frame`), bold headers, names and marks; `firstHalfOnly` deletes the
 // second half-year's columns. The footer follows the table.
-void GradeTableBlock(TMSExcel &excel, const QList<QStringList> &table, bool frame,
+void GradeTableBlock(SpreadsheetDocument &excel, const QList<QStringList> &table, bool frame,
                      bool firstHalfOnly, const QString &footerLine);
 
 // A student's grade table and grade text (the student's own and the class teacher's windows).
-void StudentGradesSpreadsheet(TMSExcel &excel, const QList<QStringList> &table, bool frame,
-                              bool firstHalfOnly, const QString &footerLine);
-void StudentGradesDocument(TMSWord &word, const QString &userFullName, const QStringList &lines,
-                           const QString &footerLine);
+void StudentGradesSpreadsheet(SpreadsheetDocument &excel, const QList<QStringList> &table,
+                              bool frame, bool firstHalfOnly, const QString &footerLine);
+void StudentGradesDocument(WordDocument &word, const QString &userFullName,
+                           const QStringList &lines, const QString &footerLine);
 
 // The grades of a teacher's groups: per group its title, the grade table window's grid and the
 // list grid's rows (serial number, name, grades, average, half-year mark, year-end mark).
 using GradeGroup = gradeexports::GradeGroup;
 // Sheet `sheet` named after the group: "user, group" in A1 and the grade table below it.
-void GradesGroupSheet(TMSExcel &excel, int sheet, const QString &userFullName,
+void GradesGroupSheet(SpreadsheetDocument &excel, int sheet, const QString &userFullName,
                       const GradeGroup &group, bool frame, bool firstHalfOnly,
                       const QString &footerLine);
 struct GradesDocumentOptions {
@@ -86,7 +87,7 @@ struct GradesDocumentOptions {
 };
 // One group's block: the bold title, the grade table, the grade lines, the footer. A group after
 // the first starts on a new page; `first` also sets up the page.
-void GradesDocumentGroup(TMSWord &word, const QString &userFullName, const GradeGroup &group,
+void GradesDocumentGroup(WordDocument &word, const QString &userFullName, const GradeGroup &group,
                          const GradesDocumentOptions &options, bool first,
                          const QString &footerLine);
 
@@ -100,16 +101,16 @@ struct ProgressLog {
 // Sheet `sheet` named as the workbook's sheet: "user, group" in A1, from row 3 the lesson
 // number and the topic; `withDate` puts the date and the lesson of the day in columns of their
 // own between them.
-void ProgressLogSheet(TMSExcel &excel, int sheet, const QString &userFullName,
+void ProgressLogSheet(SpreadsheetDocument &excel, int sheet, const QString &userFullName,
                       const ProgressLog &log, bool withDate, const QString &footerLine);
-void ProgressLogDocumentLog(TMSWord &word, const QString &userFullName, const ProgressLog &log,
+void ProgressLogDocumentLog(WordDocument &word, const QString &userFullName, const ProgressLog &log,
                             bool withDate, bool first, const QString &footerLine);
 
 // Grade statistics: the student rows of the statistics grid (name, average now, grade,
 // half-year mark, year-end mark) from row 2, framed, and the diagram pictures.
-void StatisticsSpreadsheet(TMSExcel &excel, const QString &titleLine,
+void StatisticsSpreadsheet(SpreadsheetDocument &excel, const QString &titleLine,
                            const QList<QStringList> &rows, const QString &footerLine);
-void StatisticsDocument(TMSWord &word, const QString &titleLine, const QStringList &lines,
+void StatisticsDocument(WordDocument &word, const QString &titleLine, const QStringList &lines,
                         const QList<QImage> &diagrams, const QString &footerLine);
 
 // The name list: per group its students. The dialog writes one group at a time (it reloads its
@@ -125,19 +126,20 @@ struct NameListGroup {
     QList<StudentNameEntry> students;
 };
 // Sheet `sheet` named after the group, its title in A1, a row per student from row 3.
-void NameListGroupSheet(TMSExcel &excel, int sheet, const NameListGroup &group,
+void NameListGroupSheet(SpreadsheetDocument &excel, int sheet, const NameListGroup &group,
                         const NameListOptions &options, const QString &footerLine);
 // "Névsor": one sheet per group, the first one active at the end.
-void NameListSpreadsheet(TMSExcel &excel, const QList<NameListGroup> &groups,
+void NameListSpreadsheet(SpreadsheetDocument &excel, const QList<NameListGroup> &groups,
                          const NameListOptions &options, const QString &footerLine);
 // One group's block: the title, a table of a row per student (none for a group without
 // students) or a line per student, the footer. A group after the first starts on a new page.
-void NameListDocumentGroup(TMSWord &word, const QString &userFullName, const NameListGroup &group,
-                           const NameListOptions &options, bool first, const QString &footerLine);
+void NameListDocumentGroup(WordDocument &word, const QString &userFullName,
+                           const NameListGroup &group, const NameListOptions &options, bool first,
+                           const QString &footerLine);
 // The summary page: every student of `groups` as "name (group)", sorted, and their count.
-void NameListDocumentSummary(TMSWord &word, const QList<NameListGroup> &groups,
+void NameListDocumentSummary(WordDocument &word, const QList<NameListGroup> &groups,
                              const QString &footerLine);
-void NameListDocument(TMSWord &word, const QString &userFullName,
+void NameListDocument(WordDocument &word, const QString &userFullName,
                       const QList<NameListGroup> &groups, const NameListOptions &options,
                       bool summary, const QString &footerLine);
 

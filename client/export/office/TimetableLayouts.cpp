@@ -1,8 +1,8 @@
 #include "export/office/TimetableLayouts.h"
 
 #include "export/office/OfficeDocuments.h"
-#include "export/office/unMSExcel.h"
-#include "export/office/unMSWord.h"
+#include "export/office/SpreadsheetDocument.h"
+#include "export/office/WordDocument.h"
 
 namespace officelayouts {
 
@@ -19,7 +19,7 @@ QString WithoutTrailingBreaks(QString text) {
 }
 
 // Sheet `sheet`: the generated table of `week` from row 2, its title merged above it.
-void TimetableSheet(TMSExcel &excel, int sheet, const TimetableWeek &week,
+void TimetableSheet(SpreadsheetDocument &excel, int sheet, const TimetableWeek &week,
                     const TimetableSheetOptions &options, const QString &footerLine) {
     excel.SelectSheet(sheet);
     // Every sheet in the font StartSpreadsheet gave the first.
@@ -88,7 +88,7 @@ void TimetableSheet(TMSExcel &excel, int sheet, const TimetableWeek &week,
 }
 
 // The table view's grid: the header row and a row per shown lesson, the lesson column first.
-void TimetableTable(TMSWord &word, const TimetableWeek &week,
+void TimetableTable(WordDocument &word, const TimetableWeek &week,
                     const TimetableDocumentOptions &options) {
     const TimetableViewTexts &view = week.table;
     const int columns = int(view.columnHeaders.size());
@@ -125,7 +125,7 @@ void TimetableTable(TMSWord &word, const TimetableWeek &week,
 }
 
 // The lessons of the week's calendar reply, a heading per day.
-void TimetableList(TMSWord &word, const TimetableWeek &week,
+void TimetableList(WordDocument &word, const TimetableWeek &week,
                    const TimetableDocumentOptions &options) {
     word.TypeParagraph();
     const QList<timetableexport::ListDay> days =
@@ -161,7 +161,7 @@ void TimetableList(TMSWord &word, const TimetableWeek &week,
 
 } // namespace
 
-void TimetableSpreadsheet(TMSExcel &excel, const QList<TimetableWeek> &weeks,
+void TimetableSpreadsheet(SpreadsheetDocument &excel, const QList<TimetableWeek> &weeks,
                           const TimetableSheetOptions &options, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Órarend"));
     const int count = int(weeks.size());
@@ -176,7 +176,7 @@ void TimetableSpreadsheet(TMSExcel &excel, const QList<TimetableWeek> &weeks,
     excel.SelectSheet(1);
 }
 
-void TimetableDocument(TMSWord &word, const QList<TimetableWeek> &weeks,
+void TimetableDocument(WordDocument &word, const QList<TimetableWeek> &weeks,
                        const TimetableDocumentOptions &options, const QString &footerLine) {
     StartWordProcessor(word);
     if (options.landscape)

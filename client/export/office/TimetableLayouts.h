@@ -5,8 +5,8 @@
 #include <QList>
 #include <QString>
 
-class TMSExcel;
-class TMSWord;
+class SpreadsheetDocument;
+class WordDocument;
 
 // The timetable export's spreadsheet and word-processor layouts: the weeks the export walked,
 // each on a sheet or a page of its own, the footer after each.
@@ -22,7 +22,7 @@ struct TimetableSheetOptions {
 };
 // "Órarend": the generated table of each week, a sheet per week ("A hét", "B hét", ...) when
 // there are several. The day names over columns C to G, the lesson numbers down column B.
-void TimetableSpreadsheet(TMSExcel &excel, const QList<TimetableWeek> &weeks,
+void TimetableSpreadsheet(SpreadsheetDocument &excel, const QList<TimetableWeek> &weeks,
                           const TimetableSheetOptions &options, const QString &footerLine);
 
 struct TimetableDocumentOptions {
@@ -36,7 +36,7 @@ struct TimetableDocumentOptions {
 };
 // Per week its title, the table or the list of its days, and the footer; a page break
 // between weeks.
-void TimetableDocument(TMSWord &word, const QList<TimetableWeek> &weeks,
+void TimetableDocument(WordDocument &word, const QList<TimetableWeek> &weeks,
                        const TimetableDocumentOptions &options, const QString &footerLine);
 
 } // namespace officelayouts

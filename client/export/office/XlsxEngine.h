@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/office/unMSExcel.h"
+#include "export/office/SpreadsheetDocument.h"
 #include "platform/ModuleInterface.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "export/office/XlsxFileWriter.h"
 
 #include "export/office/OfficeFiles.h"
+#include "export/office/SpreadsheetDocument.h"
 #include "export/office/XlsxEngine.h"
-#include "export/office/unMSExcel.h"
 #include "platform/ModuleLoader.h"
 
 #include <QFile>
@@ -15,8 +15,8 @@ const QString What = QStringLiteral("A munkafüzet nem menthető");
 
 } // namespace
 
-bool WriteXlsxFile(const TMSExcel &excel, const QString &fileName, const QString &tempFolder,
-                   QString *error) {
+bool WriteXlsxFile(const SpreadsheetDocument &excel, const QString &fileName,
+                   const QString &tempFolder, QString *error) {
     if (!officefiles::MakeFolder(What, fileName, error))
         return false;
     QString reason;

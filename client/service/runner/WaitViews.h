@@ -4,7 +4,7 @@
 
 // What the runner shows while a request runs: the wait window with its emergency
 // countdown. The runner keeps the timers and the rules; a view only shows. The GUI
-// implements it with TfrmWait, tests with a recorder.
+// implements it with WaitWindow, tests with a recorder.
 class WaitView {
 public:
     virtual ~WaitView() = default;
@@ -19,7 +19,7 @@ public:
     virtual bool isWaitVisible() const = 0;
 };
 
-// The processing window shown while a long piece of work runs (TfrmWait2).
+// The processing window shown while a long piece of work runs (BusyWindow).
 class BusyView {
 public:
     virtual ~BusyView() = default;

@@ -2,7 +2,7 @@
 #include "export/office/OfficeDocuments.h"
 #include "export/office/OfficeLayouts.h"
 #include "export/office/OfficeReadBack.h"
-#include "export/office/unMSWord.h"
+#include "export/office/WordDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@ namespace {
 const QString Footer = QStringLiteral("2026. december 17. 0:30 zenobit 1.21.08.22");
 
 // The runs of the document's paragraphs whose text is `text`.
-QList<WordRun> RunsOf(const TMSWord &word, const QString &text) {
+QList<WordRun> RunsOf(const WordDocument &word, const QString &text) {
     QList<WordRun> runs;
     for (const WordBlock &block : word.body())
         if (!block.isTable)
@@ -25,7 +25,7 @@ QList<WordRun> RunsOf(const TMSWord &word, const QString &text) {
     return runs;
 }
 
-WordRunFormat FormatOf(const TMSWord &word, const QString &text) {
+WordRunFormat FormatOf(const WordDocument &word, const QString &text) {
     const QList<WordRun> runs = RunsOf(word, text);
     EXPECT_EQ(runs.size(), 1) << text.toStdString();
     return runs.isEmpty() ? WordRunFormat() : runs.first().format;
@@ -34,7 +34,7 @@ WordRunFormat FormatOf(const TMSWord &word, const QString &text) {
 } // namespace
 
 TEST(Document, WrittenDocumentReadsBackWithTextTablesAndBreaks) {
-    TMSWord word;
+    WordDocument word;
     StartWordProcessor(word);
     word.PageSetup(wd::PaperA4, wd::Landscape);
     word.TabStop(80, wd::TabRight, wd::LeaderNone);
@@ -87,7 +87,7 @@ TEST(Document, WrittenDocumentReadsBackWithTextTablesAndBreaks) {
 }
 
 TEST(Document, TablesWithoutRowsAreNotMadeAndPicturesAreStored) {
-    TMSWord word;
+    WordDocument word;
     word.TypeText(QStringLiteral("Üres csoport"));
     EXPECT_EQ(word.AddTable(11, 0), 0);
     EXPECT_EQ(word.AddTable(0, 3), 0);
@@ -116,7 +116,7 @@ TEST(Document, UnwritableTargetFailsNamingTheFileAndLeavesNothing) {
     QFile blocker(dir.filePath(QStringLiteral("doc")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TMSWord word;
+    WordDocument word;
     word.TypeText(QStringLiteral("x"));
     const QString file = dir.filePath(QStringLiteral("doc/DiákHázi.docx"));
     QString error;
@@ -130,7 +130,7 @@ TEST(Document, UnwritableTargetFailsNamingTheFileAndLeavesNothing) {
 TEST(Document, HeadingsEndTheirBoldAndEveryBlockStartsInItsOwnFont) {
     // Student grades: a "*" subject heading in bold 14, then the grade lines again in 12 and
     // not bold; other lines italic only for themselves.
-    TMSWord grades;
+    WordDocument grades;
     officelayouts::StudentGradesDocument(grades, QStringLiteral("Kis Éva"),
                                          {QStringLiteral("*Matematika"),
                                           QStringLiteral("   Jegy: 5 (100%), dolgozat"),
@@ -150,7 +150,7 @@ TEST(Document, HeadingsEndTheirBoldAndEveryBlockStartsInItsOwnFont) {
     EXPECT_EQ(footer.size, 8);
 
     // Absences: headings bold 13, the lessons under them in 12 after a tab, not bold.
-    TMSWord absences;
+    WordDocument absences;
     officelayouts::AbsenceDocument(
         absences,
         {{QStringLiteral("2026.12.14. hétfő")},
@@ -169,7 +169,7 @@ TEST(Document, HeadingsEndTheirBoldAndEveryBlockStartsInItsOwnFont) {
     EXPECT_EQ(lesson.fontName, QStringLiteral("Times New Roman"));
 
     // At risk: group lines bold, student lines plain.
-    TMSWord atRisk;
+    WordDocument atRisk;
     officelayouts::AtRiskDocument(
         atRisk, QStringLiteral("Nagy Péter"),
         {QStringLiteral("9.a matematika"), QStringLiteral("   Kiss Anna")}, Footer);
@@ -182,7 +182,7 @@ TEST(Document, ListsBreakPagesBetweenEntriesAndTeachersGetADottedPlace) {
     options.sheetName = QStringLiteral("Tanárok");
     options.teachers = true;
     options.lines.signaturePlace = true;
-    TMSWord word;
+    WordDocument word;
     const QStringList teachers = {QStringLiteral("Kovács Katalin"), QStringLiteral("Őri Zoltán"),
                                   QStringLiteral("Zöld Ede")};
     officelayouts::CheckedListDocument(word, teachers, options, Footer);
@@ -203,7 +203,7 @@ TEST(Document, ListsBreakPagesBetweenEntriesAndTeachersGetADottedPlace) {
     options.entryPerPage = false;
     options.lines.signaturePlace = false;
     options.aligned = false;
-    TMSWord flowing;
+    WordDocument flowing;
     officelayouts::CheckedListDocument(flowing, teachers, options, Footer);
     int breaks = 0;
     QStringList texts;
@@ -222,13 +222,13 @@ TEST(Document, LessonsToLogAndHomeworkLines) {
     const QList<QStringList> lessons = {{QStringLiteral("1."), QStringLiteral("2026.12.14."),
                                          QStringLiteral("3"), QStringLiteral("Fizika"),
                                          QStringLiteral("9.a")}};
-    TMSWord tabbed;
+    WordDocument tabbed;
     officelayouts::LessonsToLogDocument(tabbed, QStringLiteral("Nagy Péter"), lessons, true,
                                         Footer);
-    TMSWord spaced;
+    WordDocument spaced;
     officelayouts::LessonsToLogDocument(spaced, QStringLiteral("Nagy Péter"), lessons, false,
                                         Footer);
-    const auto texts = [](const TMSWord &word) {
+    const auto texts = [](const WordDocument &word) {
         QStringList all;
         for (const WordBlock &block : word.body())
             all << block.paragraph.text();
@@ -241,7 +241,7 @@ TEST(Document, LessonsToLogAndHomeworkLines) {
     EXPECT_EQ(tabbed.body()[2].paragraph.format.tabs.size(), 4);
     EXPECT_TRUE(spaced.body()[2].paragraph.format.tabs.isEmpty());
 
-    TMSWord homework;
+    WordDocument homework;
     officelayouts::HomeworkDocument(
         homework, QStringLiteral("Kis Éva"),
         {{QStringLiteral("1."), QStringLiteral("2026.12.18."), QStringLiteral("2026.12.14."),
@@ -266,7 +266,7 @@ TEST(Document, NameListGroupWithoutStudentsGetsNoTableAndTheSummaryIsSorted) {
          {student("Zöld Ede", "71111"), student("Ábel Anna", "72222")}},
         {QStringLiteral("szakkör"), {}},
         {QStringLiteral("10.b fizika"), {student("Öreg Olga", "73333")}}};
-    TMSWord word;
+    WordDocument word;
     officelayouts::NameListDocument(word, QStringLiteral("Nagy Péter"), groups,
                                     officelayouts::NameListOptions(), true, Footer);
     ASSERT_EQ(word.tables().size(), 2); // the empty group has none
@@ -305,7 +305,7 @@ TEST(Document, GradeGroupsStartInTheirOwnFontAndTheTableHasTheGradesLook) {
          {QStringLiteral("Ábel Anna"), QStringLiteral("5"), QStringLiteral("5,00")}}};
     officelayouts::GradesDocumentOptions options;
     options.landscape = true;
-    TMSWord word;
+    WordDocument word;
     officelayouts::GradesDocumentGroup(word, QStringLiteral("Nagy Péter"), group, options, true,
                                        Footer);
     officelayouts::GradeGroup second = group;
@@ -342,7 +342,7 @@ TEST(Document, ProgressLogsAndStatistics) {
         QStringLiteral("9.a matematika"),
         {{QStringLiteral("12"), QString(), QString(), QStringLiteral("Törtek"),
           QStringLiteral("2026.12.14."), QStringLiteral("3")}}};
-    TMSWord word;
+    WordDocument word;
     officelayouts::ProgressLogDocumentLog(word, QStringLiteral("Nagy Péter"), log, true, true,
                                           Footer);
     officelayouts::ProgressLogDocumentLog(word, QStringLiteral("Nagy Péter"), log, false, false,
@@ -357,7 +357,7 @@ TEST(Document, ProgressLogsAndStatistics) {
 
     QImage diagram(100, 50, QImage::Format_RGB32);
     diagram.fill(Qt::red);
-    TMSWord statistics;
+    WordDocument statistics;
     officelayouts::StatisticsDocument(statistics, QStringLiteral("Nagy Péter, 9.a matematika"),
                                       {QStringLiteral("Ötös: 3")}, {diagram, diagram, diagram},
                                       Footer);
@@ -372,7 +372,7 @@ TEST(Document, ProgressLogsAndStatistics) {
 }
 
 TEST(Document, CharactersXmlCannotHoldAreLeftOut) {
-    TMSWord word;
+    WordDocument word;
     word.TypeText(QStringLiteral("Kiss\x01 Anna\x0B ") + QChar(0xD800) + QStringLiteral("😀 ok"));
     const int table = word.AddTable(1, 1);
     word.CellText(table, 1, QStringLiteral("cella\x1F"), 1);

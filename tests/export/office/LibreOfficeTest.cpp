@@ -1,8 +1,8 @@
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeDocuments.h"
 #include "export/office/OfficeLayouts.h"
-#include "export/office/unMSExcel.h"
-#include "export/office/unMSWord.h"
+#include "export/office/SpreadsheetDocument.h"
+#include "export/office/WordDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +27,7 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
     const QString out = dir.filePath(QStringLiteral("out"));
     QString error;
 
-    TMSExcel lessons;
+    SpreadsheetDocument lessons;
     officelayouts::LessonsToLogSpreadsheet(
         lessons, QStringLiteral("Nagy Péter"),
         {{QStringLiteral("1."), QStringLiteral("2026.12.14."), QStringLiteral("3"),
@@ -44,12 +44,12 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
     }
     header << QStringLiteral("Félév") << QStringLiteral("Év") << QStringLiteral("Átlag");
     row << QStringLiteral("4") << QStringLiteral("5") << QStringLiteral("4,50");
-    TMSExcel grades;
+    SpreadsheetDocument grades;
     officelayouts::StudentGradesSpreadsheet(grades, {header, row}, true, false, Footer);
     const QString gradesFile = dir.filePath(QStringLiteral("jegyek.xlsx"));
     ASSERT_TRUE(FinishSpreadsheet(grades, gradesFile, dir.path(), &error));
 
-    TMSWord absences;
+    WordDocument absences;
     officelayouts::AbsenceDocument(
         absences,
         {{QStringLiteral("2026.12.14. hétfő")},
@@ -59,7 +59,7 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
     const QString absencesFile = dir.filePath(QStringLiteral("hianyzas.docx"));
     ASSERT_TRUE(FinishWordProcessor(absences, absencesFile, QStringLiteral("Hiányzások"), &error));
 
-    TMSWord table;
+    WordDocument table;
     StartWordProcessor(table);
     table.PageSetup(wd::PaperA4, wd::Landscape);
     table.TypeText(QStringLiteral("Nagy Péter: 9.a matematika"));

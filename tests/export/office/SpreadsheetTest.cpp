@@ -2,8 +2,8 @@
 #include "export/office/OfficeDocuments.h"
 #include "export/office/OfficeLayouts.h"
 #include "export/office/OfficeReadBack.h"
+#include "export/office/SpreadsheetDocument.h"
 #include "export/office/XlsxFileWriter.h"
-#include "export/office/unMSExcel.h"
 #include "service/runner/TextStamps.h"
 #include "service/xlsx/MibReadXlsx.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 const QString Footer = QStringLiteral("2026. december 17. 0:30 zenobit 1.21.08.22");
 
-QString Text(const TMSExcel &excel, int row, int column) {
+QString Text(const SpreadsheetDocument &excel, int row, int column) {
     const ExcelCell *cell = excel.currentSheet().cell(row, column);
     return cell && cell->kind == ExcelCell::Kind::Text ? cell->text : QString();
 }
@@ -41,7 +41,7 @@ TEST(Spreadsheet, ColumnLettersAndNames) {
 
 TEST(Spreadsheet, StartLeavesOneNamedSheetInArial12) {
     for (int startingSheets : {3, 1}) {
-        TMSExcel excel(startingSheets);
+        SpreadsheetDocument excel(startingSheets);
         ASSERT_EQ(excel.SheetCount(), startingSheets);
         StartSpreadsheet(excel, QStringLiteral("Beirandók"));
         EXPECT_EQ(excel.SheetCount(), 1) << startingSheets;
@@ -59,7 +59,7 @@ TEST(Spreadsheet, StartLeavesOneNamedSheetInArial12) {
 }
 
 TEST(Spreadsheet, GroupSheetsMatchTheGroupsAndTakeTheirNames) {
-    TMSExcel four; // three sheets to start with
+    SpreadsheetDocument four; // three sheets to start with
     StartSpreadsheet(four, QStringLiteral("Névsor"));
     MakeGroupSheets(four, 4);
     ASSERT_EQ(four.SheetCount(), 4);
@@ -92,21 +92,21 @@ TEST(Spreadsheet, GroupSheetsMatchTheGroupsAndTakeTheirNames) {
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(four.sheet(k).name.isValidUtf16()) << k;
 
-    TMSExcel many(6);
+    SpreadsheetDocument many(6);
     many.CellText(1, 1, QStringLiteral("az első lapon"));
     MakeGroupSheets(many, 2);
     EXPECT_EQ(many.SheetCount(), 2);
     // Sheets go from the front, so the first sheet's cells are gone.
     EXPECT_EQ(Text(many, 1, 1), QString());
 
-    TMSExcel one;
+    SpreadsheetDocument one;
     MakeGroupSheets(one, 1);
     EXPECT_EQ(one.SheetCount(), 1);
     EXPECT_FALSE(one.DeleteSheet(1)); // the only sheet stays
 }
 
 TEST(Spreadsheet, EmptyTextsWriteNothingAndFormulasStayText) {
-    TMSExcel excel;
+    SpreadsheetDocument excel;
     StartSpreadsheet(excel, QStringLiteral("Jegyek"));
     excel.CellText(2, 2, QString());
     EXPECT_EQ(excel.currentSheet().cell(2, 2), nullptr);
@@ -120,7 +120,7 @@ TEST(Spreadsheet, EmptyTextsWriteNothingAndFormulasStayText) {
     EXPECT_EQ(Text(excel, 5, 1), QString(32766, QLatin1Char('a')));
 
     // A grade table with empty cells: only the filled cells get a value.
-    TMSExcel grades;
+    SpreadsheetDocument grades;
     officelayouts::StudentGradesSpreadsheet(
         grades,
         {{QString(), QStringLiteral("szept.I"), QString()},
@@ -145,7 +145,7 @@ TEST(Spreadsheet, EmptyTextsWriteNothingAndFormulasStayText) {
 }
 
 TEST(Spreadsheet, FrameDrawsDoubleEdgesAndThinInsideLines) {
-    TMSExcel excel;
+    SpreadsheetDocument excel;
     StartSpreadsheet(excel, QStringLiteral("x"));
     excel.SelectRange(QStringLiteral("B2:D4"));
     FrameSelection(excel, true, false);
@@ -182,7 +182,7 @@ TEST(Spreadsheet, StudentGradesFirstHalfDropsTheSecondHalfColumns) {
         row << QString::number(m % 5 + 1);
     row << QStringLiteral("4") << QStringLiteral("5") << QStringLiteral("4,50");
 
-    TMSExcel excel;
+    SpreadsheetDocument excel;
     officelayouts::StudentGradesSpreadsheet(excel, {header, row}, false, true, Footer);
     QStringList kept;
     for (int c = 1; c <= 9; ++c)
@@ -205,7 +205,7 @@ TEST(Spreadsheet, StudentGradesFirstHalfDropsTheSecondHalfColumns) {
 }
 
 TEST(Spreadsheet, AtRiskAndLessonsToLogLayouts) {
-    TMSExcel atRisk;
+    SpreadsheetDocument atRisk;
     officelayouts::AtRiskSpreadsheet(atRisk, QStringLiteral("Nagy Péter"),
                                      {QStringLiteral("9.a matematika (2 fő)"),
                                       QStringLiteral("   Kiss Anna 1,50"), QString(),
@@ -227,7 +227,7 @@ TEST(Spreadsheet, AtRiskAndLessonsToLogLayouts) {
          QStringLiteral("Fizika"), QStringLiteral("9.a")},
         {QStringLiteral("2."), QStringLiteral("2026.12.15."), QStringLiteral("1"),
          QStringLiteral("Kémia"), QStringLiteral("10.b")}};
-    TMSExcel lessons;
+    SpreadsheetDocument lessons;
     officelayouts::LessonsToLogSpreadsheet(lessons, QStringLiteral("Nagy Péter"), rows, true, true,
                                            Footer);
     const ExcelSheet &sheet = lessons.currentSheet();
@@ -242,7 +242,7 @@ TEST(Spreadsheet, AtRiskAndLessonsToLogLayouts) {
     EXPECT_EQ(sheet.cell(2, 3)->style.right.lineStyle, xl::LineStyleNone); // no inside vertical
     EXPECT_EQ(Text(lessons, 5, 1), Footer);
 
-    TMSExcel plain;
+    SpreadsheetDocument plain;
     officelayouts::LessonsToLogSpreadsheet(plain, QStringLiteral("Nagy Péter"), rows, false, false,
                                            Footer);
     EXPECT_TRUE(plain.currentSheet().widths.empty());
@@ -250,7 +250,7 @@ TEST(Spreadsheet, AtRiskAndLessonsToLogLayouts) {
 }
 
 TEST(Spreadsheet, WrittenWorkbookReadsBackWithSheetsTextsAndStyles) {
-    TMSExcel excel;
+    SpreadsheetDocument excel;
     StartSpreadsheet(excel, QStringLiteral("Névsor"));
     MakeGroupSheets(excel, 2);
     for (int k = 1; k <= 2; ++k) {
@@ -294,7 +294,7 @@ TEST(Spreadsheet, UnwritableTargetFailsNamingTheFileAndLeavesNothing) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString file = dir.filePath(QStringLiteral("xls/Beirandó.xlsx"));
-    TMSExcel excel;
+    SpreadsheetDocument excel;
     StartSpreadsheet(excel, QStringLiteral("Beirandók"));
     excel.CellText(1, 1, QStringLiteral("x"));
     QString error;
@@ -348,7 +348,7 @@ TEST(Spreadsheet, NameListGivesEachOfFourGroupsItsOwnNamedSheet) {
                 {QStringLiteral("Diák %1-%2").arg(g).arg(s), QString(), QString()});
         groups.append(group);
     }
-    TMSExcel excel; // three sheets to start with
+    SpreadsheetDocument excel; // three sheets to start with
     officelayouts::NameListSpreadsheet(excel, groups, officelayouts::NameListOptions(), Footer);
     ASSERT_EQ(excel.SheetCount(), 4);
     EXPECT_EQ(excel.activeSheet(), 1);
@@ -372,7 +372,7 @@ TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
         QStringLiteral("9.a matematika"),
         {{QStringLiteral("12"), QString(), QString(), QStringLiteral("Törtek"),
           QStringLiteral("2026.12.14."), QStringLiteral("3")}}};
-    TMSExcel excel;
+    SpreadsheetDocument excel;
     StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
     officelayouts::ProgressLogSheet(excel, 1, QStringLiteral("Nagy Péter"), log, true, Footer);
     EXPECT_EQ(excel.currentSheet().name, QStringLiteral("1 9.a matematika"));
@@ -383,12 +383,12 @@ TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
                                      QStringLiteral("3"), QStringLiteral("Törtek")}));
     EXPECT_EQ(Text(excel, 5, 1), Footer); // the second row below the last one
 
-    TMSExcel plain;
+    SpreadsheetDocument plain;
     officelayouts::ProgressLogSheet(plain, 1, QStringLiteral("Nagy Péter"), log, false, Footer);
     EXPECT_EQ(Text(plain, 3, 2), QStringLiteral("Törtek"));
     EXPECT_EQ(Text(plain, 3, 3), QString());
 
-    TMSExcel statistics;
+    SpreadsheetDocument statistics;
     officelayouts::StatisticsSpreadsheet(
         statistics, QStringLiteral("Nagy Péter, 9.a matematika"),
         {{QStringLiteral("Ötös"), QStringLiteral("3"), QStringLiteral("50%")},

@@ -1,5 +1,5 @@
 #include "export/PdfWords.h"
-#include "export/gui/unExportOrarend.h"
+#include "export/gui/TimetableExportDialog.h"
 #include "export/office/DocumentOpener.h"
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
@@ -11,11 +11,11 @@
 #include "timetable/CalendarNames.h"
 #include "timetable/TimetableLoader.h"
 #include "timetable/TimetableViewTexts.h"
-#include "timetable/gui/GuiTimetableWindows.h"
-#include "timetable/gui/unAdminOrarend.h"
-#include "timetable/gui/unOrarend.h"
-#include "timetable/gui/unOrarendTanar.h"
-#include "timetable/gui/unOrarendView.h"
+#include "timetable/gui/AdminTimetableDialog.h"
+#include "timetable/gui/OwnTimetableWindow.h"
+#include "timetable/gui/TeacherTimetableWindow.h"
+#include "timetable/gui/TimetableTableDialog.h"
+#include "timetable/gui/TimetableWindowSet.h"
 #include "timetable/windows/WindowTestSupport.h"
 
 #include <QComboBox>
@@ -54,8 +54,8 @@ public:
 protected:
     void SetUp() override {
         DemoWindowsSuite::SetUp();
-        windows = std::make_unique<TimetableWindows>(ctx, ctx.timetable, dialogs, roleMenus());
-        dialog = std::make_unique<TfrmExportOrarend>(ctx, printer, *windows);
+        windows = std::make_unique<TimetableWindowSet>(ctx, ctx.timetable, dialogs, roleMenus());
+        dialog = std::make_unique<TimetableExportDialog>(ctx, printer, *windows);
         dialog->setDocumentOpener(opened);
         windows->setExporter(dialog.get());
     }
@@ -73,9 +73,9 @@ protected:
     }
 
     // The teacher's own timetable on week `index`, its export dialog opened for it.
-    TfrmOrarend &ownTimetableOn(int index) {
+    OwnTimetableWindow &ownTimetableOn(int index) {
         windows->OpenOwnTimetable();
-        TfrmOrarend &w = windows->own();
+        OwnTimetableWindow &w = windows->own();
         w.cbHetek->setCurrentIndex(index);
         w.BitBtn2->click();
         return w;
@@ -108,8 +108,8 @@ protected:
     OpenedFiles opened;
     ScriptedDialogs dialogs;
     FakePrinter printer{dir.path() + QStringLiteral("/print.pdf")};
-    std::unique_ptr<TimetableWindows> windows;
-    std::unique_ptr<TfrmExportOrarend> dialog;
+    std::unique_ptr<TimetableWindowSet> windows;
+    std::unique_ptr<TimetableExportDialog> dialog;
 };
 
 } // namespace
@@ -168,7 +168,7 @@ TEST_F(TimetableDialog, TargetsEnableTheirOwnOptions) {
 TEST_F(TimetableDialog, FontsComeFromTheSettingsAndLastForTheRun) {
     ctx.settings.OrarendListPrint1 = QStringLiteral("Liberation Serif,14,1");
     ctx.settings.OrarendListPrint2 = QStringLiteral("Liberation Sans,9,2");
-    TfrmExportOrarend fresh(ctx, printer, *windows);
+    TimetableExportDialog fresh(ctx, printer, *windows);
     EXPECT_EQ(fresh.stFontList->text(),
               QStringLiteral("Liberation Serif, 14, félkövér, szín: clBlack"));
     EXPECT_EQ(fresh.stFontTable->text(), QStringLiteral("Liberation Sans, 9, dőlt, szín: clBlack"));
@@ -185,7 +185,7 @@ TEST_F(TimetableDialog, FontsComeFromTheSettingsAndLastForTheRun) {
 TEST_F(TimetableDialog, TwoWeeksToATextFileAndTheWindowBackOnItsFirstWeek) {
     signIn(DemoService::teacher());
     const int start = ctx.timetable.weeks.CurrentWeekIndex;
-    TfrmOrarend &w = ownTimetableOn(start);
+    OwnTimetableWindow &w = ownTimetableOn(start);
     const QStringList first = w.dayListLines();
     const QStringList second = dayListOf(w, start + 1);
     ASSERT_NE(first, second);
@@ -218,7 +218,7 @@ TEST_F(TimetableDialog, TwoWeeksToATextFileAndTheWindowBackOnItsFirstWeek) {
 TEST_F(TimetableDialog, StartedOnTheLastWeekExportsThatWeekAloneAndSaysSo) {
     signIn(DemoService::teacher());
     const int last = ctx.timetable.weeks.count() - 1;
-    TfrmOrarend &w = ownTimetableOn(last);
+    OwnTimetableWindow &w = ownTimetableOn(last);
     const QStringList lines = w.dayListLines();
     dialog->setTarget(ExportTarget::TextFile);
     dialog->cbKetHetes->setCurrentIndex(1);
@@ -242,7 +242,7 @@ TEST_F(TimetableDialog, StartedOnTheLastWeekExportsThatWeekAloneAndSaysSo) {
 TEST_F(TimetableDialog, AWeekThatFailsToLoadEndsTheExportAndKeepsWhatWasWritten) {
     signIn(DemoService::teacher());
     const int start = ctx.timetable.weeks.CurrentWeekIndex - 1;
-    TfrmOrarend &w = ownTimetableOn(start);
+    OwnTimetableWindow &w = ownTimetableOn(start);
     const QStringList first = w.dayListLines();
     const QStringList second = dayListOf(w, start + 1);
     dialog->setTarget(ExportTarget::TextFile);
@@ -333,7 +333,7 @@ TEST_F(TimetableDialog, TablePrintIsLandscapeWithTheGridsTexts) {
 TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
     signIn(DemoService::teacher());
     const int start = ctx.timetable.weeks.CurrentWeekIndex;
-    TfrmOrarend &w = ownTimetableOn(start);
+    OwnTimetableWindow &w = ownTimetableOn(start);
     qsizetype lessons = ReadLessonEvents(ctx.timetable.calendarReply).size();
     w.cbHetek->setCurrentIndex(start + 1);
     lessons += ReadLessonEvents(ctx.timetable.calendarReply).size();
@@ -366,13 +366,13 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
 TEST_F(TimetableDialog, BulkExportWritesOneFileForEveryCheckedTeacher) {
     signIn(DemoService::admin());
     windows->OpenTeacherTimetable(true);
-    TfrmOrarendTanar &w = windows->teacher();
+    TeacherTimetableWindow &w = windows->teacher();
     ASSERT_GT(w.cbTanarNevek->count(), 3);
     w.cbTanarNevek->setCurrentIndex(0);
     ASSERT_FALSE(w.btnAdmin->isHidden());
     dialog->setTarget(ExportTarget::TextFile);
 
-    TfrmAdminOrarend &bulk = windows->bulk();
+    AdminTimetableDialog &bulk = windows->bulk();
     bulk.Prepare(w);
     QStringList checked;
     for (int row : {1, 3}) {
@@ -394,7 +394,7 @@ TEST_F(TimetableDialog, BulkExportWritesOneFileForEveryCheckedTeacher) {
 TEST_F(TimetableDialog, WithoutAPrinterOneBoxAndNoWeekWalked) {
     signIn(DemoService::teacher());
     const int start = ctx.timetable.weeks.CurrentWeekIndex;
-    TfrmOrarend &w = ownTimetableOn(start);
+    OwnTimetableWindow &w = ownTimetableOn(start);
     printer.installed = false;
     dialog->setTarget(ExportTarget::Printer);
     dialog->cbKetHetes->setCurrentIndex(2);
@@ -448,7 +448,7 @@ QString FirstLessonWord(const TimetableViewTexts &texts) {
 TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRendersThem) {
     signIn(DemoService::teacher());
     const int start = ctx.timetable.weeks.CurrentWeekIndex;
-    TfrmOrarend &w = ownTimetableOn(start);
+    OwnTimetableWindow &w = ownTimetableOn(start);
     const TimetableViewTexts weekA = viewTexts();
     w.cbHetek->setCurrentIndex(start + 1);
     const TimetableViewTexts weekB = viewTexts();
@@ -605,7 +605,7 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
 TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFewerExist) {
     signIn(DemoService::teacher());
     const int start = ctx.timetable.weeks.CurrentWeekIndex - 1;
-    TfrmOrarend &w = ownTimetableOn(start);
+    OwnTimetableWindow &w = ownTimetableOn(start);
     const QStringList first = w.dayListLines();
     dialog->setTarget(ExportTarget::WordProcessor);
     dialog->cbMent->setCurrentIndex(2);
@@ -652,13 +652,13 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
 TEST_F(TimetableDialog, BulkExportToTheSpreadsheetWritesAWorkbookForEveryCheckedTeacher) {
     signIn(DemoService::admin());
     windows->OpenTeacherTimetable(true);
-    TfrmOrarendTanar &w = windows->teacher();
+    TeacherTimetableWindow &w = windows->teacher();
     w.cbTanarNevek->setCurrentIndex(0);
     dialog->setTarget(ExportTarget::Spreadsheet);
     dialog->cbMent->setCurrentIndex(2);
     dialog->cbTeljes->setCurrentIndex(0); // the full texts: each teacher's own groups and rooms
 
-    TfrmAdminOrarend &bulk = windows->bulk();
+    AdminTimetableDialog &bulk = windows->bulk();
     bulk.Prepare(w);
     QStringList checked;
     for (int row : {1, 2, 3}) {

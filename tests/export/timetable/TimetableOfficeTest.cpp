@@ -1,9 +1,9 @@
 #include "export/TimetableExport.h"
 #include "export/office/OfficeDocuments.h"
 #include "export/office/OfficeReadBack.h"
+#include "export/office/SpreadsheetDocument.h"
 #include "export/office/TimetableLayouts.h"
-#include "export/office/unMSExcel.h"
-#include "export/office/unMSWord.h"
+#include "export/office/WordDocument.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "timetable/CutRule.h"
 
@@ -61,7 +61,7 @@ QStringList Attributes(const QByteArray &xml, const QString &element, const QStr
 } // namespace
 
 TEST(TimetableSpreadsheet, EachWeekOnASheetOfItsOwnWithTheGeneratedTable) {
-    TMSExcel excel;
+    SpreadsheetDocument excel;
     TimetableSheetOptions options;
     options.title = QStringLiteral("Órarend 9.A");
     options.corner = QStringLiteral("B");
@@ -112,7 +112,7 @@ TEST(TimetableSpreadsheet, EachWeekOnASheetOfItsOwnWithTheGeneratedTable) {
     }
 
     // One week: no letter on the sheet or the title, full texts, no lines.
-    TMSExcel one;
+    SpreadsheetDocument one;
     options.lessonZero = false;
     options.fullText = true;
     options.lines = false;
@@ -127,7 +127,7 @@ TEST(TimetableSpreadsheet, EachWeekOnASheetOfItsOwnWithTheGeneratedTable) {
 }
 
 TEST(TimetableSpreadsheet, WrittenWorkbookReadsBackWithWrappedCellsTallEnough) {
-    TMSExcel excel;
+    SpreadsheetDocument excel;
     TimetableSpreadsheet(excel, TwoWeeks(), TimetableSheetOptions(), Footer);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("xls/órarend.xlsx"));
@@ -169,7 +169,7 @@ TEST(TimetableDocumentLayout, TableFormDayColumnsFitPortraitAndLandscapePages) {
     } cases[] = {{true, "landscape", 16838, 2721}, {false, "portrait", 11906, 1701}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.orient);
-        TMSWord word;
+        WordDocument word;
         TimetableDocumentOptions options;
         options.table = true;
         options.landscape = c.landscape;
@@ -237,7 +237,7 @@ TEST(TimetableDocumentLayout, ListFormListsEachDaysLessonsWithTheChosenLines) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dayPerPage);
-        TMSWord word;
+        WordDocument word;
         TimetableDocumentOptions options;
         options.dayPerPage = c.dayPerPage;
         options.substitution = c.substitution;
@@ -253,7 +253,7 @@ TEST(TimetableDocumentLayout, ListFormListsEachDaysLessonsWithTheChosenLines) {
     }
 
     // The title in Arial 14 bold italic, the day headings bold 13, the lessons plain 12.
-    TMSWord word;
+    WordDocument word;
     TimetableDocument(word, {WeekOf(ClassName, QString())}, TimetableDocumentOptions(), Footer);
     const auto format = [&word](int block) { return word.body()[block].paragraph.runs[0].format; };
     EXPECT_EQ(format(0), (WordRunFormat{QStringLiteral("Arial"), 14, true, true}));

@@ -1,5 +1,5 @@
+#include "export/gui/ExportDialog.h"
 #include "app/AppContext.h"
-#include "export/gui/GuiExportDialog.h"
 #include "export/windows/FakePrinter.h"
 #include "support/MessageRecorder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "export/gui/GuiPrinterSeam.h"
+#include "export/gui/PrinterSeam.h"
 
 #include <QPrinter>
 

@@ -1,8 +1,8 @@
 #include "export/PdfImages.h"
 #include "export/PdfWords.h"
-#include "export/gui/unExportJegyStat.h"
-#include "export/gui/unExportJegyek.h"
-#include "export/gui/unExportOfDiakJegyek.h"
+#include "export/gui/ClassStudentGradesExportDialog.h"
+#include "export/gui/GradeStatisticsExportDialog.h"
+#include "export/gui/GroupGradesExportDialog.h"
 #include "export/windows/GradeDialogFixture.h"
 #include "service/runner/WaitViews.h"
 
@@ -73,7 +73,7 @@ gradeexports::StatisticsSheet Sheet() {
 } // namespace
 
 TEST_F(GradeDialogs, GradesTargetsEnableExactlyTheirOptionsAndThePrinterLineStaysOn) {
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Jegyek exportálása"));
     const QList<QComboBox *> options{dialog.cbOsszes,  dialog.cbFekvo,      dialog.cbLandscape,
                                      dialog.cbLista,   dialog.cbIFelevCsak, dialog.cbEvveg,
@@ -107,7 +107,7 @@ TEST_F(GradeDialogs, GradesTargetsEnableExactlyTheirOptionsAndThePrinterLineStay
 
 TEST_F(GradeDialogs, GradesTextOfAllGroupsMatchesTheGoldenFile) {
     window.selected = 1;
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
     dialog.RunExport();
@@ -127,7 +127,7 @@ TEST_F(GradeDialogs, GradesTextOfAllGroupsMatchesTheGoldenFile) {
 }
 
 TEST_F(GradeDialogs, GradeLineOptionsAndSeparatorsOnEachTarget) {
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     EXPECT_EQ(dialog.separator(ExportTarget::TextFile), QStringLiteral("\t"));
     EXPECT_EQ(dialog.separator(ExportTarget::Printer), QStringLiteral(" "));
     EXPECT_EQ(dialog.separator(ExportTarget::PdfFile), QStringLiteral(" "));
@@ -146,7 +146,7 @@ TEST_F(GradeDialogs, GradeLineOptionsAndSeparatorsOnEachTarget) {
 }
 
 TEST_F(GradeDialogs, GradesPdfPlacesTitleLinesAndFooterWithEmbeddedFaces) {
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::PdfFile);
     dialog.RunExport();
@@ -183,7 +183,7 @@ TEST_F(GradeDialogs, GradesPdfPlacesTitleLinesAndFooterWithEmbeddedFaces) {
 }
 
 TEST_F(GradeDialogs, PrintedGradesKeepTheChosenOrientationOnThePrinter) {
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::Printer);
     dialog.RunExport(); // landscape, the design-time choice
@@ -214,7 +214,7 @@ TEST_F(GradeDialogs, AFailedRunShowsOneBoxAndLeavesTheWindowAsItWas) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     window.selected = 1;
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::PdfFile);
     dialog.RunExport();
@@ -231,7 +231,7 @@ TEST_F(GradeDialogs, AFailedRunShowsOneBoxAndLeavesTheWindowAsItWas) {
 TEST_F(GradeDialogs, NoGroupMeansOneBoxAndNoFile) {
     window.groups.clear();
     window.selected = -1;
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     for (ExportTarget target : {ExportTarget::TextFile, ExportTarget::PdfFile}) {
         recorder.boxes.clear();
         dialog.setTarget(target);
@@ -245,7 +245,7 @@ TEST_F(GradeDialogs, NoGroupMeansOneBoxAndNoFile) {
 
 TEST_F(GradeDialogs, OneEntrySelectorWithAllGivesOneGroup) {
     window.groups = {TwoGroups[1]};
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
     dialog.RunExport();
@@ -258,7 +258,7 @@ TEST_F(GradeDialogs, OneEntrySelectorWithAllGivesOneGroup) {
 }
 
 TEST_F(GradeDialogs, StatisticsTextMatchesTheGoldenFileAndThePdfHoldsTheCharts) {
-    TfrmExportJegyStat dialog(ctx, *printer);
+    GradeStatisticsExportDialog dialog(ctx, *printer);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Jegyek statisztikájának exportálása"));
     dialog.show(); // no options of its own: no empty options panel
     EXPECT_FALSE(dialog.Panel3->isVisible());
@@ -294,7 +294,7 @@ TEST_F(GradeDialogs, StatisticsTextMatchesTheGoldenFileAndThePdfHoldsTheCharts) 
 }
 
 TEST_F(GradeDialogs, PrintedStatisticsPutTheChartsBelowTheLines) {
-    TfrmExportJegyStat dialog(ctx, *printer);
+    GradeStatisticsExportDialog dialog(ctx, *printer);
     dialog.setSheet(Sheet());
     dialog.setTarget(ExportTarget::Printer);
     dialog.RunExport();
@@ -314,7 +314,7 @@ TEST_F(GradeDialogs, PrintedStatisticsPutTheChartsBelowTheLines) {
 
 TEST_F(GradeDialogs, ClassTeacherGradesWriteTheStudentsGradeTextWithCheckBoxOptions) {
     ctx.session.userFullName = QStringLiteral("Kovács Katalin");
-    TfrmExportOfDiakJegyek dialog(ctx, *printer);
+    ClassStudentGradesExportDialog dialog(ctx, *printer);
     EXPECT_TRUE(static_cast<ExportDialog &>(dialog).cbMent->isHidden());
     const struct {
         ExportTarget target;

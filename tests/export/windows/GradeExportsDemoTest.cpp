@@ -1,19 +1,19 @@
 // The grade windows' "Exportálás" against the demo service: each opens its dialog, which
 // writes what the window shows.
-#include "app/gui/GuiGradeExports.h"
-#include "base/gui/GuiDialogSeam.h"
+#include "app/gui/GradeExportDialogs.h"
+#include "base/gui/DialogSeam.h"
 #include "export/PdfImages.h"
 #include "export/PdfWords.h"
-#include "export/gui/GuiExportDialog.h"
-#include "export/gui/unExportJegyek.h"
+#include "export/gui/ExportDialog.h"
+#include "export/gui/GroupGradesExportDialog.h"
 #include "export/windows/FakePrinter.h"
-#include "grades/gui/GuiGradeWindows.h"
-#include "grades/gui/GuiStudentGradesView.h"
-#include "grades/gui/unBukasok.h"
-#include "grades/gui/unDiakJegyek.h"
-#include "grades/gui/unJegyStat.h"
-#include "grades/gui/unJegyek.h"
-#include "grades/gui/unOfDiakJegyek.h"
+#include "grades/gui/AtRiskStudentsWindow.h"
+#include "grades/gui/ClassStudentGradesWindow.h"
+#include "grades/gui/GradeStatisticsWindow.h"
+#include "grades/gui/GradeWindowSet.h"
+#include "grades/gui/GroupGradesWindow.h"
+#include "grades/gui/OwnGradesWindow.h"
+#include "grades/gui/StudentGradesView.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         DemoWindowsSuite::SetUp();
         printer = std::make_unique<FakePrinter>(dir.filePath(QStringLiteral("printed.pdf")));
-        windows = std::make_unique<GradeWindows>(ctx, ctx.grades, dialogs, roleMenus());
+        windows = std::make_unique<GradeWindowSet>(ctx, ctx.grades, dialogs, roleMenus());
         exports = std::make_unique<GradeExportDialogs>(ctx, *printer, dialogs);
         windows->setExporter([this](GradeWindow &window) { exports->Open(window); });
     }
@@ -87,14 +87,14 @@ protected:
 
     ScriptedDialogs dialogs;
     std::unique_ptr<FakePrinter> printer;
-    std::unique_ptr<GradeWindows> windows;
+    std::unique_ptr<GradeWindowSet> windows;
     std::unique_ptr<GradeExportDialogs> exports;
 };
 
 TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterwards) {
     SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
     windows->OpenGroupGrades();
-    TfrmJegyek &w = windows->groupGrades();
+    GroupGradesWindow &w = windows->groupGrades();
     ASSERT_GT(w.ComboBox1->count(), 1);
     w.cbAutoTable->setChecked(false);
     w.Arrow2->click();
@@ -104,7 +104,7 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
     dialogs.modalTitles.clear();
 
     exportTo(ExportTarget::TextFile, [](ExportDialog &dialog) {
-        static_cast<TfrmExportJegyek &>(dialog).cbOsszes->setCurrentIndex(1);
+        static_cast<GroupGradesExportDialog &>(dialog).cbOsszes->setCurrentIndex(1);
     });
     w.BitBtn2->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -126,7 +126,7 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
     // Printed on the one printer, whose landscape orientation stays. The dialog is the same
     // one, with the choices of the first run.
     exportTo(ExportTarget::Printer, [](ExportDialog &dialog) {
-        EXPECT_EQ(static_cast<TfrmExportJegyek &>(dialog).cbOsszes->currentIndex(), 1);
+        EXPECT_EQ(static_cast<GroupGradesExportDialog &>(dialog).cbOsszes->currentIndex(), 1);
     });
     w.BitBtn2->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -140,7 +140,7 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
 TEST_F(GradeExportsDemo, StatisticsPdfCarriesTheThreeCharts) {
     SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
     windows->OpenStatistics();
-    TfrmJegyStat &w = windows->statistics();
+    GradeStatisticsWindow &w = windows->statistics();
     ASSERT_TRUE(w.isVisible());
     exportTo(ExportTarget::PdfFile);
     w.BitBtn2->click();
@@ -167,7 +167,7 @@ TEST_F(GradeExportsDemo, AtRiskOwnAndClassTeacherGradesOpenTheirDialogs) {
                     .startsWith(QStringLiteral("BukásraÁllók_")));
 
     windows->OpenStudentGrades();
-    TfrmOfDiakJegyek &student = windows->studentGrades();
+    ClassStudentGradesWindow &student = windows->studentGrades();
     exportTo(ExportTarget::PdfFile);
     student.BitBtn2->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -184,7 +184,7 @@ TEST_F(GradeExportsDemo, AtRiskOwnAndClassTeacherGradesOpenTheirDialogs) {
 TEST_F(GradeExportsDemo, AClassTeachersExportNamesTheStudentWhoseGradesAreShown) {
     SignInToDemo(ctx, DemoService::classTeacher(), Session::Teacher);
     windows->OpenStudentGrades();
-    TfrmOfDiakJegyek &student = windows->studentGrades();
+    ClassStudentGradesWindow &student = windows->studentGrades();
     ASSERT_GE(student.ComboBox1->count(), 2);
     const QString shown = student.ComboBox1->itemText(0);
     const QString chosen = student.ComboBox1->itemText(1);

@@ -1,8 +1,8 @@
 // The spreadsheet and word-processor targets of the three grade dialogs: the grades of the
 // teacher's groups, the grade statistics and the class teacher's per-student grades.
-#include "export/gui/unExportJegyStat.h"
-#include "export/gui/unExportJegyek.h"
-#include "export/gui/unExportOfDiakJegyek.h"
+#include "export/gui/ClassStudentGradesExportDialog.h"
+#include "export/gui/GradeStatisticsExportDialog.h"
+#include "export/gui/GroupGradesExportDialog.h"
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/GradeDialogFixture.h"
@@ -119,7 +119,7 @@ struct GradeOffice : GradeDialogFixture {
 
 TEST_F(GradeOffice, AllGroupsGiveASheetEachNamedAfterItsGroupAndTheWindowBackOnItsOwn) {
     window.selected = 2;
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbOsszes->setCurrentIndex(1);
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(recorder.boxes.isEmpty());
@@ -161,7 +161,7 @@ TEST_F(GradeOffice, AllGroupsGiveASheetEachNamedAfterItsGroupAndTheWindowBackOnI
 
 TEST_F(GradeOffice, TheChosenGroupAloneEndsWithOneSheetAndTheOptionsApply) {
     window.selected = 1;
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbIFelevCsak->setCurrentIndex(0); // the first half-year only
     dialog.cbVonalaz->setCurrentIndex(1);    // no frame
     saveTo(dialog, ExportTarget::Spreadsheet);
@@ -189,7 +189,7 @@ TEST_F(GradeOffice, TheChosenGroupAloneEndsWithOneSheetAndTheOptionsApply) {
 
 TEST_F(GradeOffice, GradesDocumentHasATableAndTheLinesOfEachGroupOnItsOwnPage) {
     window.groups = window.groups.mid(0, 2);
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.cbLandscape->setCurrentIndex(0);
     dialog.cbAtlag->setCurrentIndex(1);
@@ -238,7 +238,7 @@ TEST_F(GradeOffice, AFailedSaveGivesOneBoxAndTheWindowIsBackOnItsGroup) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     window.selected = 3;
-    TfrmExportJegyek dialog(ctx, *printer, window);
+    GroupGradesExportDialog dialog(ctx, *printer, window);
     dialog.cbOsszes->setCurrentIndex(1);
     saveTo(dialog, ExportTarget::WordProcessor);
     ASSERT_EQ(recorder.boxes.size(), 1);
@@ -260,7 +260,7 @@ TEST_F(GradeOffice, AFailedSaveGivesOneBoxAndTheWindowIsBackOnItsGroup) {
 }
 
 TEST_F(GradeOffice, StatisticsWorkbookAndDocumentWithItsCharts) {
-    TfrmExportJegyStat dialog(ctx, *printer);
+    GradeStatisticsExportDialog dialog(ctx, *printer);
     dialog.setSheet(Statistics());
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(recorder.boxes.isEmpty());
@@ -293,7 +293,7 @@ TEST_F(GradeOffice, StatisticsWorkbookAndDocumentWithItsCharts) {
 
 TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
     ctx.session.userFullName = QStringLiteral("Kovács Katalin");
-    TfrmExportOfDiakJegyek dialog(ctx, *printer);
+    ClassStudentGradesExportDialog dialog(ctx, *printer);
     dialog.setDocumentOpener(opener);
     dialog.setTable(StudentTable());
     dialog.setLines({QStringLiteral("**** Matematika"), QStringLiteral("szeptember"),
@@ -354,14 +354,14 @@ TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
 // LibreOffice opens what the three dialogs write and finds the texts where they belong.
 TEST_F(GradeOffice, LibreOfficeReadsTheGradeWorkbooksAndDocuments) {
     window.groups = window.groups.mid(0, 2);
-    TfrmExportJegyek grades(ctx, *printer, window);
+    GroupGradesExportDialog grades(ctx, *printer, window);
     grades.cbOsszes->setCurrentIndex(1);
     saveTo(grades, ExportTarget::Spreadsheet);
     saveTo(grades, ExportTarget::WordProcessor);
-    TfrmExportJegyStat statistics(ctx, *printer);
+    GradeStatisticsExportDialog statistics(ctx, *printer);
     statistics.setSheet(Statistics());
     saveTo(statistics, ExportTarget::WordProcessor);
-    TfrmExportOfDiakJegyek student(ctx, *printer);
+    ClassStudentGradesExportDialog student(ctx, *printer);
     student.setDocumentOpener(opener);
     student.setTable(StudentTable());
     student.setStudentName(QStringLiteral("Szabó Bence"));

@@ -1,6 +1,6 @@
 #include "export/PdfWords.h"
-#include "export/gui/unExportDiakHianyzas.h"
-#include "export/gui/unExportListak.h"
+#include "export/gui/AbsencesExportDialog.h"
+#include "export/gui/CheckListExportDialog.h"
 #include "export/windows/ExportDialogFixture.h"
 
 #include <QComboBox>
@@ -16,8 +16,8 @@ using ListDialogs = ExportDialogFixture;
 } // namespace
 
 TEST_F(ListDialogs, TeacherListTextNumbersCheckedEntriesAndEndsWithTheSignaturePlace) {
-    TfrmExportListak dialog(ctx, *printer);
-    dialog.setListKind(TfrmExportListak::ListKind::Teachers);
+    CheckListExportDialog dialog(ctx, *printer);
+    dialog.setListKind(CheckListExportDialog::ListKind::Teachers);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tanárok listájának exportálása"));
     EXPECT_EQ(dialog.cbLapok->itemText(0), QStringLiteral("Minden tanár külön oldalon"));
     dialog.setCheckedEntries({QStringLiteral("Kovács Katalin"), QStringLiteral("Őri Zoltán")});
@@ -37,15 +37,15 @@ TEST_F(ListDialogs, TeacherListTextNumbersCheckedEntriesAndEndsWithTheSignatureP
     EXPECT_TRUE(text.endsWith("\r\n"));
 
     // Rooms get neither the signature place nor its option.
-    dialog.setListKind(TfrmExportListak::ListKind::Rooms);
+    dialog.setListKind(CheckListExportDialog::ListKind::Rooms);
     dialog.setTarget(ExportTarget::WordProcessor);
     EXPECT_FALSE(dialog.cbAlair->isEnabled());
-    dialog.setListKind(TfrmExportListak::ListKind::Teachers);
+    dialog.setListKind(CheckListExportDialog::ListKind::Teachers);
     EXPECT_TRUE(dialog.cbAlair->isEnabled());
 }
 
 TEST_F(ListDialogs, AbsencesGoToPdfUnderTheirOwnPrefixAndToThePrinter) {
-    TfrmExportDiakHianyzas dialog(ctx, *printer);
+    AbsencesExportDialog dialog(ctx, *printer);
     dialog.setRows(
         {{QStringLiteral("2026.12.14. hétfő")},
          {QStringLiteral(" 2. óra"), QStringLiteral("Fizika"), QStringLiteral("Nagy Péter"),

@@ -2,38 +2,38 @@
 // service's data; LibreOffice turns each into a PDF, whose text shows that the suite read it
 // as laid out. With ZENOBIT_OFFICE_GALLERY naming a folder, the files and their PDFs are kept
 // there to be looked at (scripts/office-gallery makes page images of them).
-#include "app/gui/GuiGradeExports.h"
-#include "base/gui/GuiDialogSeam.h"
-#include "export/gui/GuiExportDialog.h"
-#include "export/gui/unExportBeirando.h"
-#include "export/gui/unExportDiakHazifeladat.h"
-#include "export/gui/unExportDiakHianyzas.h"
-#include "export/gui/unExportHaladasi.h"
-#include "export/gui/unExportJegyek.h"
-#include "export/gui/unExportListak.h"
-#include "export/gui/unExportNevsor.h"
-#include "export/gui/unExportOfDiakJegyek.h"
+#include "app/gui/GradeExportDialogs.h"
+#include "base/gui/DialogSeam.h"
+#include "export/gui/AbsencesExportDialog.h"
+#include "export/gui/CheckListExportDialog.h"
+#include "export/gui/ClassStudentGradesExportDialog.h"
+#include "export/gui/ExportDialog.h"
+#include "export/gui/GroupGradesExportDialog.h"
+#include "export/gui/HomeworkExportDialog.h"
+#include "export/gui/LessonsToLogExportDialog.h"
+#include "export/gui/NameListExportDialog.h"
+#include "export/gui/ProgressLogExportDialog.h"
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/FakeGradeWindow.h"
 #include "export/windows/FakePrinter.h"
-#include "grades/gui/GuiGradeWindows.h"
-#include "grades/gui/GuiStudentGradesView.h"
-#include "grades/gui/unBukasok.h"
-#include "grades/gui/unDiakJegyek.h"
-#include "grades/gui/unJegyStat.h"
-#include "grades/gui/unJegyStatDiagram.h"
-#include "grades/gui/unJegyek.h"
-#include "grades/gui/unOfDiakJegyek.h"
-#include "school/gui/GuiCheckListWindow.h"
-#include "school/gui/GuiSchoolWindows.h"
-#include "school/gui/GuiSheetChooser.h"
-#include "school/gui/unBeirando.h"
-#include "school/gui/unDiakHazifeladat.h"
-#include "school/gui/unDiakHianyzas.h"
-#include "school/gui/unHaladasi.h"
-#include "school/gui/unListTanar.h"
-#include "school/gui/unNevsor.h"
+#include "grades/gui/AtRiskStudentsWindow.h"
+#include "grades/gui/ClassStudentGradesWindow.h"
+#include "grades/gui/GradeChartDialog.h"
+#include "grades/gui/GradeStatisticsWindow.h"
+#include "grades/gui/GradeWindowSet.h"
+#include "grades/gui/GroupGradesWindow.h"
+#include "grades/gui/OwnGradesWindow.h"
+#include "grades/gui/StudentGradesView.h"
+#include "school/gui/AbsencesWindow.h"
+#include "school/gui/CheckListWindow.h"
+#include "school/gui/HomeworkWindow.h"
+#include "school/gui/LessonsToLogWindow.h"
+#include "school/gui/NameListWindow.h"
+#include "school/gui/ProgressLogWindow.h"
+#include "school/gui/SchoolWindowSet.h"
+#include "school/gui/SheetChooser.h"
+#include "school/gui/TeacherListWindow.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
@@ -81,8 +81,8 @@ protected:
         gallery = dir.filePath(QStringLiteral("gallery"));
         ASSERT_TRUE(QDir().mkpath(gallery));
         printer = std::make_unique<FakePrinter>(dir.filePath(QStringLiteral("printed.pdf")));
-        grades = std::make_unique<GradeWindows>(ctx, ctx.grades, dialogs, roleMenus());
-        school = std::make_unique<SchoolWindows>(ctx, dialogs, roleMenus());
+        grades = std::make_unique<GradeWindowSet>(ctx, ctx.grades, dialogs, roleMenus());
+        school = std::make_unique<SchoolWindowSet>(ctx, dialogs, roleMenus());
         gradeExports = std::make_unique<GradeExportDialogs>(ctx, *printer, dialogs);
         grades->setExporter([this](GradeWindow &window) { gradeExports->Open(window); });
     }
@@ -187,8 +187,8 @@ protected:
     GalleryDialogs dialogs;
     RecordingOpener opener;
     std::unique_ptr<FakePrinter> printer;
-    std::unique_ptr<GradeWindows> grades;
-    std::unique_ptr<SchoolWindows> school;
+    std::unique_ptr<GradeWindowSet> grades;
+    std::unique_ptr<SchoolWindowSet> school;
     std::unique_ptr<GradeExportDialogs> gradeExports;
 };
 
@@ -198,10 +198,10 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
     grades->OpenGroupGrades();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
-    TfrmJegyek &groupGrades = grades->groupGrades();
+    GroupGradesWindow &groupGrades = grades->groupGrades();
     const QString firstStudent = groupGrades.cellText(1, 1);
     exportFromGradeWindow(groupGrades.BitBtn2, QStringLiteral("jegyek"), [](ExportDialog &d) {
-        static_cast<TfrmExportJegyek &>(d).cbOsszes->setCurrentIndex(1);
+        static_cast<GroupGradesExportDialog &>(d).cbOsszes->setCurrentIndex(1);
     });
     // A sheet per group, named after it, and the window still on its group.
     {
@@ -216,13 +216,13 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     }
     // The document in landscape, one group.
     exportFromGradeWindow(groupGrades.BitBtn2, QStringLiteral("jegyek-fekvo"), [](ExportDialog &d) {
-        auto &grades = static_cast<TfrmExportJegyek &>(d);
+        auto &grades = static_cast<GroupGradesExportDialog &>(d);
         grades.cbOsszes->setCurrentIndex(0);
         grades.cbLandscape->setCurrentIndex(0);
     });
     grades->OpenStatistics();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
-    TfrmJegyStat &statistics = grades->statistics();
+    GradeStatisticsWindow &statistics = grades->statistics();
     exportFromGradeWindow(statistics.BitBtn2, QStringLiteral("jegystat"));
     // The document carries the diagram window's three charts.
     for (int k = 1; k <= 3; ++k)
@@ -237,14 +237,14 @@ TEST_F(OfficeGallery, TeachersDialogs) {
 
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
-        TfrmExportBeirando dialog(ctx, *printer);
+        LessonsToLogExportDialog dialog(ctx, *printer);
         dialog.setRows(school->lessonsToLog().gridRows());
         writeBoth(dialog, QStringLiteral("beirando"));
     }
     school->OpenProgressLog();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
-        TfrmExportHaladasi dialog(ctx, *printer);
+        ProgressLogExportDialog dialog(ctx, *printer);
         dialog.setChosenSheet(school->progressLog().sheets->currentTitle());
         dialog.cbOsszes->setCurrentIndex(1);
         writeBoth(dialog, QStringLiteral("haladasi"));
@@ -252,7 +252,7 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     school->OpenNameList();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
-        TfrmExportNevsor dialog(ctx, *printer);
+        NameListExportDialog dialog(ctx, *printer);
         dialog.setGroups(NameListGroups(school->nameList()));
         dialog.cbOsszes->setCurrentIndex(2);
         writeBoth(dialog, QStringLiteral("nevsor"));
@@ -264,8 +264,8 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     QStringList checked = teachers.checkedEntries();
     ASSERT_GE(checked.size(), 2);
     {
-        TfrmExportListak dialog(ctx, *printer);
-        dialog.setListKind(TfrmExportListak::ListKind(teachers.variant().exportListKind));
+        CheckListExportDialog dialog(ctx, *printer);
+        dialog.setListKind(CheckListExportDialog::ListKind(teachers.variant().exportListKind));
         dialog.setCheckedEntries(checked.mid(0, 12));
         dialog.cbLapok->setCurrentIndex(1);
         dialog.cbAlair->setCurrentIndex(0);
@@ -277,8 +277,8 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         rec.boxes.clear();
         CheckListWindow &list = school->checkList(kind);
         list.CheckAll();
-        TfrmExportListak dialog(ctx, *printer);
-        dialog.setListKind(TfrmExportListak::ListKind(list.variant().exportListKind));
+        CheckListExportDialog dialog(ctx, *printer);
+        dialog.setListKind(CheckListExportDialog::ListKind(list.variant().exportListKind));
         dialog.setCheckedEntries(list.checkedEntries().mid(0, 8));
         writeBoth(dialog, kind == CheckListKind::Rooms ? QStringLiteral("listak-termek")
                                                        : QStringLiteral("listak-osztalyok"));
@@ -305,14 +305,14 @@ TEST_F(OfficeGallery, StudentsDialogs) {
     const QList<QStringList> absences = school->absences().gridRows();
     ASSERT_FALSE(absences.isEmpty());
     {
-        TfrmExportDiakHianyzas dialog(ctx, *printer);
+        AbsencesExportDialog dialog(ctx, *printer);
         dialog.setRows(absences);
         writeBoth(dialog, QStringLiteral("hianyzas"));
     }
     school->OpenHomework();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
-        TfrmExportDiakHazifeladat dialog(ctx, *printer);
+        HomeworkExportDialog dialog(ctx, *printer);
         dialog.setRows(school->homework().gridRows());
         writeBoth(dialog, QStringLiteral("hazifeladat"));
     }
@@ -333,7 +333,7 @@ TEST_F(OfficeGallery, ClassTeachersDialogs) {
     exportFromGradeWindow(grades->atRisk().BitBtn2, QStringLiteral("bukasra-allok"));
     grades->OpenStudentGrades();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
-    TfrmOfDiakJegyek &student = grades->studentGrades();
+    ClassStudentGradesWindow &student = grades->studentGrades();
     const QString name = student.shownStudent();
     exportFromGradeWindow(student.BitBtn2, QStringLiteral("ofdiakjegyek"));
     // The workbook holds the student's table view under the teacher's and the student's name.

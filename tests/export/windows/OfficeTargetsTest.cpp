@@ -1,6 +1,6 @@
-#include "export/gui/unExportBeirando.h"
-#include "export/gui/unExportDiakHazifeladat.h"
-#include "export/gui/unExportDiakJegyek.h"
+#include "export/gui/HomeworkExportDialog.h"
+#include "export/gui/LessonsToLogExportDialog.h"
+#include "export/gui/OwnGradesExportDialog.h"
 #include "export/office/DocumentOpener.h"
 #include "export/windows/ExportDialogFixture.h"
 #include "export/windows/FakeGradeWindow.h"
@@ -38,7 +38,7 @@ struct OfficeTargets : ExportDialogFixture {
 } // namespace
 
 TEST_F(OfficeTargets, LeaveOpenWritesIntoTheTemporaryFolderAndOpensIt) {
-    TfrmExportBeirando dialog(ctx, *printer);
+    LessonsToLogExportDialog dialog(ctx, *printer);
     dialog.setDocumentOpener(opener);
     dialog.setRows(lessons);
     dialog.setTarget(ExportTarget::Spreadsheet);
@@ -60,7 +60,7 @@ TEST_F(OfficeTargets, LeaveOpenWritesIntoTheTemporaryFolderAndOpensIt) {
 }
 
 TEST_F(OfficeTargets, SaveOpensTheStampedFileAndSaveAndQuitOnlySaysWhere) {
-    TfrmExportDiakHazifeladat dialog(ctx, *printer);
+    HomeworkExportDialog dialog(ctx, *printer);
     dialog.setDocumentOpener(opener);
     dialog.setRows(
         {{QStringLiteral("1."), QStringLiteral("2026.12.18."), QStringLiteral("2026.12.14."),
@@ -95,7 +95,7 @@ TEST_F(OfficeTargets, AFailedSaveGivesOneBoxNamingTheFileAndLeavesNoFile) {
     QFile blocker(ctx.folders.dataFolder + QStringLiteral("xls"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TfrmExportDiakJegyek dialog(ctx, *printer);
+    OwnGradesExportDialog dialog(ctx, *printer);
     dialog.setDocumentOpener(opener);
     dialog.setTable({{QString(), QStringLiteral("szept.I")},
                      {QStringLiteral("Matematika"), QStringLiteral("5")}});
@@ -115,7 +115,7 @@ TEST_F(OfficeTargets, AFailedSaveGivesOneBoxNamingTheFileAndLeavesNoFile) {
 }
 
 TEST_F(OfficeTargets, NoApplicationToOpenWithIsToldWithTheFilesPlace) {
-    TfrmExportBeirando dialog(ctx, *printer);
+    LessonsToLogExportDialog dialog(ctx, *printer);
     dialog.setDocumentOpener(opener);
     dialog.setRows(lessons);
     opener.refuse = true;
@@ -134,7 +134,7 @@ TEST_F(OfficeTargets, SaveAndQuitTellsTheMainWindowsStatusBarWhenOneIsOpen) {
     note->setObjectName(QStringLiteral("statusNote")); // as the program's main window names it
     main.statusBar()->addWidget(note, 1);
     main.show();
-    TfrmExportBeirando dialog(ctx, *printer);
+    LessonsToLogExportDialog dialog(ctx, *printer);
     dialog.setDocumentOpener(opener);
     dialog.setRows(lessons);
     dialog.setTarget(ExportTarget::WordProcessor);

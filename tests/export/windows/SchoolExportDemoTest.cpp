@@ -1,12 +1,12 @@
-#include "base/gui/GuiDialogSeam.h"
+#include "base/gui/DialogSeam.h"
 #include "export/PdfWords.h"
-#include "export/gui/unExportHaladasi.h"
-#include "export/gui/unExportNevsor.h"
+#include "export/gui/NameListExportDialog.h"
+#include "export/gui/ProgressLogExportDialog.h"
 #include "export/windows/FakePrinter.h"
-#include "school/gui/GuiSchoolWindows.h"
-#include "school/gui/GuiSheetChooser.h"
-#include "school/gui/unHaladasi.h"
-#include "school/gui/unNevsor.h"
+#include "school/gui/NameListWindow.h"
+#include "school/gui/ProgressLogWindow.h"
+#include "school/gui/SchoolWindowSet.h"
+#include "school/gui/SheetChooser.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
 
@@ -31,7 +31,7 @@ public:
 protected:
     void SetUp() override {
         DemoWindowsSuite::SetUp();
-        windows = std::make_unique<SchoolWindows>(ctx, dialogs, roleMenus());
+        windows = std::make_unique<SchoolWindowSet>(ctx, dialogs, roleMenus());
         printer = std::make_unique<FakePrinter>(dir.path() + QStringLiteral("/printed.pdf"));
     }
     void TearDown() override {
@@ -46,7 +46,7 @@ protected:
     }
 
     NoDialogs dialogs;
-    std::unique_ptr<SchoolWindows> windows;
+    std::unique_ptr<SchoolWindowSet> windows;
     std::unique_ptr<FakePrinter> printer;
 };
 
@@ -55,7 +55,7 @@ protected:
 TEST_F(SchoolExportDemo, NameListOfAllGroupsHoldsEachGroupsOwnStudents) {
     signIn(DemoService::classTeacher());
     windows->OpenNameList();
-    TfrmNevsor &names = windows->nameList();
+    NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible());
     const int count = int(names.sheets()->titles().size());
     ASSERT_GE(count, 3);
@@ -72,7 +72,7 @@ TEST_F(SchoolExportDemo, NameListOfAllGroupsHoldsEachGroupsOwnStudents) {
     names.sheets()->choose(1);
     const QList<QStringList> chosenRows = names.gridRows();
 
-    TfrmExportNevsor dialog(ctx, *printer);
+    NameListExportDialog dialog(ctx, *printer);
     dialog.setGroups(NameListGroups(names));
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
@@ -107,14 +107,14 @@ TEST_F(SchoolExportDemo, NameListOfAllGroupsHoldsEachGroupsOwnStudents) {
 TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
     signIn(DemoService::teacher());
     windows->OpenProgressLog();
-    TfrmHaladasi &log = windows->progressLog();
+    ProgressLogWindow &log = windows->progressLog();
     ASSERT_TRUE(log.isVisible());
     const QStringList sheets = log.sheets->titles();
     ASSERT_GE(sheets.size(), 3);
     const int lessons = int(log.gridRows().size());
     ASSERT_GT(lessons, 0);
 
-    TfrmExportHaladasi dialog(ctx, *printer);
+    ProgressLogExportDialog dialog(ctx, *printer);
     dialog.setChosenSheet(log.sheets->currentTitle());
     dialog.setTarget(ExportTarget::PdfFile);
     dialog.RunExport();

@@ -1,8 +1,8 @@
 #include "app/AppContext.h"
 #include "export/FakeGroupSelector.h"
 #include "export/PdfWords.h"
-#include "export/gui/unExportHaladasi.h"
-#include "export/gui/unExportNevsor.h"
+#include "export/gui/NameListExportDialog.h"
+#include "export/gui/ProgressLogExportDialog.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/ExportDialogFixture.h"
 #include "service/runner/TextStamps.h"
@@ -103,7 +103,7 @@ QList<PdfWord> OnPage(const QList<PdfWord> &words, int page) {
 } // namespace
 
 TEST_F(SchoolExports, NameListOptionsFollowTheTargetAndThePrinterLineStaysEnabled) {
-    TfrmExportNevsor dialog(ctx, *printer);
+    NameListExportDialog dialog(ctx, *printer);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Névsor exportálása"));
     EXPECT_EQ(dialog.cbOsszes->count(), 3);
     EXPECT_EQ(dialog.cbOsszes->itemText(2),
@@ -132,7 +132,7 @@ TEST_F(SchoolExports, NameListOptionsFollowTheTargetAndThePrinterLineStaysEnable
 }
 
 TEST_F(SchoolExports, NameListTextHoldsEachGroupAndTheSummaryAndRestoresTheChoice) {
-    TfrmExportNevsor dialog(ctx, *printer);
+    NameListExportDialog dialog(ctx, *printer);
     dialog.setGroups(names.selector());
     dialog.cbOsszes->setCurrentIndex(2);
     dialog.setTarget(ExportTarget::TextFile);
@@ -147,7 +147,7 @@ TEST_F(SchoolExports, NameListTextHoldsEachGroupAndTheSummaryAndRestoresTheChoic
 }
 
 TEST_F(SchoolExports, NameListPdfPutsEachGroupAndTheSummaryOnPagesOfTheirOwn) {
-    TfrmExportNevsor dialog(ctx, *printer);
+    NameListExportDialog dialog(ctx, *printer);
     dialog.setGroups(names.selector());
     dialog.cbOsszes->setCurrentIndex(2);
     dialog.cbSorszam->setCurrentIndex(1);
@@ -209,7 +209,7 @@ TEST_F(SchoolExports, NameListPdfPutsEachGroupAndTheSummaryOnPagesOfTheirOwn) {
 }
 
 TEST_F(SchoolExports, NameListPrintsTheChosenGroupOrEveryGroupAndTheSummary) {
-    TfrmExportNevsor dialog(ctx, *printer);
+    NameListExportDialog dialog(ctx, *printer);
     dialog.setGroups(names.selector());
     dialog.setTarget(ExportTarget::Printer);
     dialog.RunExport();
@@ -243,7 +243,7 @@ TEST_F(SchoolExports, NameListFailureShowsOneBoxAndLeavesTheWindowOnItsGroup) {
     QFile blocker(dir.path() + QStringLiteral("/Zenobit"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    TfrmExportNevsor dialog(ctx, *printer);
+    NameListExportDialog dialog(ctx, *printer);
     dialog.setGroups(names.selector());
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
@@ -267,7 +267,7 @@ TEST_F(SchoolExports, NameListFailureShowsOneBoxAndLeavesTheWindowOnItsGroup) {
 
 TEST_F(SchoolExports, ProgressLogTextOfAllLogsWithTheirDates) {
     writeProgressLog();
-    TfrmExportHaladasi dialog(ctx, *printer);
+    ProgressLogExportDialog dialog(ctx, *printer);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Haladási napló exportálása"));
     dialog.setChosenSheet(QStringLiteral("2 10.b fizika"));
     dialog.cbOsszes->setCurrentIndex(1);
@@ -284,7 +284,7 @@ TEST_F(SchoolExports, ProgressLogTextOfAllLogsWithTheirDates) {
 
 TEST_F(SchoolExports, ProgressLogPdfOfTheChosenLog) {
     writeProgressLog();
-    TfrmExportHaladasi dialog(ctx, *printer);
+    ProgressLogExportDialog dialog(ctx, *printer);
     dialog.setChosenSheet(QStringLiteral("1 9.a matematika"));
     dialog.setTarget(ExportTarget::PdfFile);
     dialog.RunExport();
@@ -307,7 +307,7 @@ TEST_F(SchoolExports, ProgressLogPdfOfTheChosenLog) {
 
 TEST_F(SchoolExports, EveryPrintedLogStartsAgainInTheTwelvePointFont) {
     writeProgressLog();
-    TfrmExportHaladasi dialog(ctx, *printer);
+    ProgressLogExportDialog dialog(ctx, *printer);
     dialog.cbOsszes->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::Printer);
     dialog.RunExport();
@@ -333,7 +333,7 @@ TEST_F(SchoolExports, EveryPrintedLogStartsAgainInTheTwelvePointFont) {
 }
 
 TEST_F(SchoolExports, ProgressLogWithoutItsWorkbookSaysSoAndWritesNothing) {
-    TfrmExportHaladasi dialog(ctx, *printer);
+    ProgressLogExportDialog dialog(ctx, *printer);
     dialog.setTarget(ExportTarget::TextFile);
     dialog.RunExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
@@ -342,7 +342,7 @@ TEST_F(SchoolExports, ProgressLogWithoutItsWorkbookSaysSoAndWritesNothing) {
 }
 
 TEST_F(SchoolExports, NameListSpreadsheetHasASheetPerGroupAndTheDocumentItsSummary) {
-    TfrmExportNevsor dialog(ctx, *printer);
+    NameListExportDialog dialog(ctx, *printer);
     dialog.setGroups(names.selector());
     dialog.cbOsszes->setCurrentIndex(2);
     dialog.cbMent->setCurrentIndex(2); // saved, not opened
@@ -371,7 +371,7 @@ TEST_F(SchoolExports, NameListSpreadsheetHasASheetPerGroupAndTheDocumentItsSumma
 
 TEST_F(SchoolExports, ProgressLogSpreadsheetPutsTheDateInAColumnOfItsOwn) {
     writeProgressLog();
-    TfrmExportHaladasi dialog(ctx, *printer);
+    ProgressLogExportDialog dialog(ctx, *printer);
     dialog.setChosenSheet(QStringLiteral("1 9.a matematika"));
     dialog.cbDatum->setCurrentIndex(1);
     dialog.cbMent->setCurrentIndex(2);

@@ -1,4 +1,4 @@
-#include "export/gui/GuiSharedPrinter.h"
+#include "export/gui/SharedPrinter.h"
 #include "platform/ModuleLoader.h"
 
 #include <QPageLayout>

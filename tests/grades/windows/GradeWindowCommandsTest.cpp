@@ -1,14 +1,14 @@
 // The grade windows' own commands, without the service: fonts and the settings they keep,
 // the pop-up check marks, the export button.
 #include "app/AppContext.h"
-#include "base/gui/GuiDialogSeam.h"
-#include "grades/gui/GuiStudentGradesView.h"
-#include "grades/gui/unBukasok.h"
-#include "grades/gui/unDiakJegyek.h"
-#include "grades/gui/unJegyStat.h"
-#include "grades/gui/unJegyek.h"
-#include "grades/gui/unJegyekView.h"
-#include "grades/gui/unOfDiakJegyek.h"
+#include "base/gui/DialogSeam.h"
+#include "grades/gui/AtRiskStudentsWindow.h"
+#include "grades/gui/ClassStudentGradesWindow.h"
+#include "grades/gui/GradeStatisticsWindow.h"
+#include "grades/gui/GroupGradesTableDialog.h"
+#include "grades/gui/GroupGradesWindow.h"
+#include "grades/gui/OwnGradesWindow.h"
+#include "grades/gui/StudentGradesView.h"
 #include "support/MessageRecorder.h"
 
 #include <QAction>
@@ -49,7 +49,7 @@ protected:
 // The list windows keep their font in "Display", within 7 .. 20; the per-student window and
 // the student tables never store theirs.
 TEST_F(GradeWindowCommands, FontCommandsAndTheDisplaySetting) {
-    TfrmJegyek group(ctx, ctx.grades, dialogs);
+    GroupGradesWindow group(ctx, ctx.grades, dialogs);
     for (int i = 0; i < 3; ++i)
         Command(group, QStringLiteral("Betűméret növelése"))->trigger();
     EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Sans,20,0"));
@@ -60,14 +60,14 @@ TEST_F(GradeWindowCommands, FontCommandsAndTheDisplaySetting) {
     Command(group.view(), QStringLiteral("Betűméret növelése"))->trigger();
     EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Sans,20,0"));
 
-    TfrmDiakJegyek own(ctx, ctx.grades, dialogs);
+    OwnGradesWindow own(ctx, ctx.grades, dialogs);
     EXPECT_EQ(own.Memo1->font().pointSize(), 20); // the setting as it stands
     Command(own, QStringLiteral("Betűméret csökkentése"))->trigger();
     Command(own, QStringLiteral("Betűméret csökkentése"))->trigger();
     EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Sans,18,0"));
     const QString kept = ctx.settings.Display;
 
-    TfrmOfDiakJegyek student(ctx, ctx.grades, dialogs);
+    ClassStudentGradesWindow student(ctx, ctx.grades, dialogs);
     const int size = student.Memo1->font().pointSize();
     student.SpeedButton3->click();
     EXPECT_EQ(student.Memo1->font().pointSize(), size + 1);
@@ -77,14 +77,14 @@ TEST_F(GradeWindowCommands, FontCommandsAndTheDisplaySetting) {
     Command(own.view(), QStringLiteral("Betűméret növelése"))->trigger();
     EXPECT_EQ(ctx.settings.Display, kept);
 
-    TfrmJegyStat stat(ctx, ctx.grades, dialogs);
+    GradeStatisticsWindow stat(ctx, ctx.grades, dialogs);
     Command(stat, QStringLiteral("Betűméret növelése"))->trigger();
     EXPECT_EQ(stat.sgJegyStat->font().pointSize(), 19);
     EXPECT_EQ(ctx.settings.Display, kept);
 }
 
 TEST_F(GradeWindowCommands, PopupCheckMarksFollowTheirBoxes) {
-    TfrmJegyek group(ctx, ctx.grades, dialogs);
+    GroupGradesWindow group(ctx, ctx.grades, dialogs);
     EXPECT_TRUE(group.cbAutoTable->isChecked());
     group.mnAutoTable->trigger();
     EXPECT_FALSE(group.cbAutoTable->isChecked());
@@ -92,7 +92,7 @@ TEST_F(GradeWindowCommands, PopupCheckMarksFollowTheirBoxes) {
     emit group.popup->aboutToShow();
     EXPECT_TRUE(group.mnAutoTable->isChecked());
 
-    TfrmBukasok atRisk(ctx, ctx.grades, dialogs);
+    AtRiskStudentsWindow atRisk(ctx, ctx.grades, dialogs);
     EXPECT_FALSE(atRisk.cbJegyNelkuli->isChecked());
     atRisk.mnJegyNelkuli->trigger();
     EXPECT_TRUE(atRisk.cbJegyNelkuli->isChecked());
@@ -101,9 +101,9 @@ TEST_F(GradeWindowCommands, PopupCheckMarksFollowTheirBoxes) {
 }
 
 TEST_F(GradeWindowCommands, ExportIsNotReadyYet) {
-    TfrmJegyek group(ctx, ctx.grades, dialogs);
-    TfrmBukasok atRisk(ctx, ctx.grades, dialogs);
-    TfrmJegyStat stat(ctx, ctx.grades, dialogs);
+    GroupGradesWindow group(ctx, ctx.grades, dialogs);
+    AtRiskStudentsWindow atRisk(ctx, ctx.grades, dialogs);
+    GradeStatisticsWindow stat(ctx, ctx.grades, dialogs);
     for (QPushButton *button : {group.BitBtn2, atRisk.BitBtn2, stat.BitBtn2})
         button->click();
     ASSERT_EQ(rec.boxes.size(), 3);

@@ -1,16 +1,16 @@
 // The grade windows opened by their menu commands against the demo service, for each role.
-#include "base/gui/GuiDialogSeam.h"
+#include "base/gui/DialogSeam.h"
 #include "grades/GradeDiagram.h"
-#include "grades/gui/GuiGradeWindows.h"
-#include "grades/gui/GuiStudentGradesView.h"
-#include "grades/gui/unBukasok.h"
-#include "grades/gui/unDiakJegyek.h"
-#include "grades/gui/unJegyStat.h"
-#include "grades/gui/unJegyStatDiagram.h"
-#include "grades/gui/unJegyek.h"
-#include "grades/gui/unJegyekView.h"
-#include "grades/gui/unOfDiakAtlagok.h"
-#include "grades/gui/unOfDiakJegyek.h"
+#include "grades/gui/AtRiskStudentsWindow.h"
+#include "grades/gui/ClassAveragesWindow.h"
+#include "grades/gui/ClassStudentGradesWindow.h"
+#include "grades/gui/GradeChartDialog.h"
+#include "grades/gui/GradeStatisticsWindow.h"
+#include "grades/gui/GradeWindowSet.h"
+#include "grades/gui/GroupGradesTableDialog.h"
+#include "grades/gui/GroupGradesWindow.h"
+#include "grades/gui/OwnGradesWindow.h"
+#include "grades/gui/StudentGradesView.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "support/DemoContext.h"
@@ -49,7 +49,7 @@ public:
 protected:
     void SetUp() override {
         DemoWindowsSuite::SetUp();
-        windows = std::make_unique<GradeWindows>(ctx, ctx.grades, dialogs, roleMenus());
+        windows = std::make_unique<GradeWindowSet>(ctx, ctx.grades, dialogs, roleMenus());
     }
     void TearDown() override {
         windows.reset();
@@ -68,7 +68,7 @@ protected:
     // The own grades: a text block per subject and a table row per subject.
     void checkOwnGrades() {
         windows->OpenOwnGrades();
-        TfrmDiakJegyek &w = windows->ownGrades();
+        OwnGradesWindow &w = windows->ownGrades();
         ASSERT_TRUE(w.isVisible());
         EXPECT_TRUE(rec.boxes.isEmpty());
         const QStringList lines = w.textLines();
@@ -88,13 +88,13 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<GradeWindows> windows;
+    std::unique_ptr<GradeWindowSet> windows;
 };
 
 TEST_F(GradeWindowsDemo, GroupGradesListEveryStudentOfTheChosenGroup) {
     signIn(DemoService::teacher(), Session::Teacher);
     windows->OpenGroupGrades();
-    TfrmJegyek &w = windows->groupGrades();
+    GroupGradesWindow &w = windows->groupGrades();
     ASSERT_TRUE(w.isVisible());
     EXPECT_TRUE(rec.boxes.isEmpty());
     ASSERT_GT(w.ComboBox1->count(), 1);
@@ -108,7 +108,7 @@ TEST_F(GradeWindowsDemo, GroupGradesListEveryStudentOfTheChosenGroup) {
     EXPECT_EQ(w.cellText(1, 0), QStringLiteral("Név"));
     EXPECT_EQ(w.cellText(5, 0), QStringLiteral("Év vége"));
     // The table view has a row per student and nothing after them.
-    TfrmJegyekView &view = w.view();
+    GroupGradesTableDialog &view = w.view();
     EXPECT_EQ(view.rowCount(), w.rowCount());
     EXPECT_EQ(view.columnCount(), 15);
     for (int row = 1; row < w.rowCount(); ++row) {
@@ -149,7 +149,7 @@ TEST_F(GradeWindowsDemo, GroupGradesListEveryStudentOfTheChosenGroup) {
 TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
     signIn(DemoService::teacher(), Session::Teacher);
     windows->OpenStatistics();
-    TfrmJegyStat &w = windows->statistics();
+    GradeStatisticsWindow &w = windows->statistics();
     ASSERT_TRUE(w.isVisible());
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_EQ(w.Label[0]->text(), QStringLiteral("4,50 ≤ 5 ≤ 5,00"));
@@ -203,7 +203,7 @@ TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
 TEST_F(GradeWindowsDemo, StudentsAtRiskAndThoseWithoutGrades) {
     signIn(DemoService::classTeacher(), Session::Teacher);
     windows->OpenAtRisk();
-    TfrmBukasok &w = windows->atRisk();
+    AtRiskStudentsWindow &w = windows->atRisk();
     ASSERT_TRUE(w.isVisible());
     const QStringList lines = w.lines();
     ASSERT_FALSE(lines.isEmpty());
@@ -234,7 +234,7 @@ TEST_F(GradeWindowsDemo, OwnGradesOfTheGuardiansChild) {
 TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
     signIn(DemoService::classTeacher(), Session::Teacher);
     windows->OpenStudentGrades();
-    TfrmOfDiakJegyek &w = windows->studentGrades();
+    ClassStudentGradesWindow &w = windows->studentGrades();
     ASSERT_TRUE(w.isVisible());
     ASSERT_EQ(w.ComboBox1->count(), ctx.tables.OwnClass.StudentCount());
     EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
@@ -254,11 +254,11 @@ TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
         Runner::BusyHold busy(ctx.runner);
         service->clearRequests();
         w.Arrow2->click();
-        QTest::qWait(3 * TfrmOfDiakJegyek::RetryInterval);
+        QTest::qWait(3 * ClassStudentGradesWindow::RetryInterval);
         EXPECT_EQ(requestCount(), 0);
         EXPECT_EQ(w.textLines(), second);
     }
-    QTest::qWait(3 * TfrmOfDiakJegyek::RetryInterval);
+    QTest::qWait(3 * ClassStudentGradesWindow::RetryInterval);
     EXPECT_EQ(requestCount(), 1);
     EXPECT_EQ(w.ComboBox1->currentIndex(), 2);
     EXPECT_EQ(ctx.grades.studentName, w.ComboBox1->itemText(2));
@@ -276,7 +276,7 @@ TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
 TEST_F(GradeWindowsDemo, ClassAveragesOfTheOwnClass) {
     signIn(DemoService::classTeacher(), Session::Teacher);
     windows->OpenClassAverages();
-    TfrmOfDiakAtlagok &w = windows->classAverages();
+    ClassAveragesWindow &w = windows->classAverages();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.Label1->text(), DemoService::classTeacher().fullName + QStringLiteral(": 9.a"));
     const ClassAveragesGrid &grid = w.grid();

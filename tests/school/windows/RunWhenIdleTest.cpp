@@ -1,7 +1,7 @@
+#include "service/gui/RunWhenIdle.h"
 #include "base/Messages.h"
-#include "school/gui/GuiSchoolWindow.h"
+#include "school/gui/SchoolWindow.h"
 #include "service/catalogue/Session.h"
-#include "service/gui/GuiRunWhenIdle.h"
 #include "service/runner/Runner.h"
 
 #include <QTest>

@@ -1,15 +1,15 @@
-#include "base/gui/GuiDialogSeam.h"
-#include "school/gui/GuiCheckListWindow.h"
-#include "school/gui/GuiSchoolWindows.h"
-#include "school/gui/GuiSheetChooser.h"
-#include "school/gui/unBeirando.h"
-#include "school/gui/unDiakHazifeladat.h"
-#include "school/gui/unDiakHianyzas.h"
-#include "school/gui/unDiakSzamonKeres.h"
-#include "school/gui/unHaladasi.h"
-#include "school/gui/unNevsor.h"
-#include "school/gui/unOfDiakadatEgyszeru.h"
-#include "school/gui/unOfDiakadatOsszes.h"
+#include "base/gui/DialogSeam.h"
+#include "school/gui/AbsencesWindow.h"
+#include "school/gui/AnnouncedTestsWindow.h"
+#include "school/gui/CheckListWindow.h"
+#include "school/gui/ClassOverviewWindow.h"
+#include "school/gui/HomeworkWindow.h"
+#include "school/gui/LessonsToLogWindow.h"
+#include "school/gui/NameListWindow.h"
+#include "school/gui/ProgressLogWindow.h"
+#include "school/gui/SchoolWindowSet.h"
+#include "school/gui/SheetChooser.h"
+#include "school/gui/StudentCardsWindow.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
 #include "support/MessageRecorder.h"
@@ -48,7 +48,7 @@ public:
 protected:
     void SetUp() override {
         DemoWindowsSuite::SetUp();
-        windows = std::make_unique<SchoolWindows>(ctx, dialogs, roleMenus());
+        windows = std::make_unique<SchoolWindowSet>(ctx, dialogs, roleMenus());
     }
     void TearDown() override {
         windows.reset();
@@ -74,7 +74,7 @@ protected:
     }
 
     NoDialogs dialogs;
-    std::unique_ptr<SchoolWindows> windows;
+    std::unique_ptr<SchoolWindowSet> windows;
 };
 
 TEST_F(SchoolWindowsDemo, CheckListsShowTheInstitutesListsAndCountChecks) {
@@ -143,7 +143,7 @@ TEST_F(SchoolWindowsDemo, AFailedListLoadStillOpensTheWindowWithTheEarlierList) 
 TEST_F(SchoolWindowsDemo, NameListFillsTheStudentTableWithExactlyTheChosenGroup) {
     signIn(DemoService::classTeacher());
     windows->OpenNameList();
-    TfrmNevsor &names = windows->nameList();
+    NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible()) << captions().join(QLatin1Char(',')).toStdString();
     const QStringList sheets = names.sheets()->titles();
     ASSERT_GE(sheets.size(), 3);
@@ -179,7 +179,7 @@ TEST_F(SchoolWindowsDemo, NameListFillsTheStudentTableWithExactlyTheChosenGroup)
 TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
     signIn(DemoService::classTeacher());
     windows->OpenNameList();
-    TfrmNevsor &names = windows->nameList();
+    NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible());
     ASSERT_GE(names.sheets()->titles().size(), 2);
     names.sheets()->choose(1);
@@ -206,7 +206,7 @@ TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
 TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
     signIn(DemoService::teacher());
     windows->OpenProgressLog();
-    TfrmHaladasi &log = windows->progressLog();
+    ProgressLogWindow &log = windows->progressLog();
     ASSERT_TRUE(log.isVisible()) << captions().join(QLatin1Char(',')).toStdString();
     const QStringList sheets = log.sheets->titles();
     ASSERT_GE(sheets.size(), 3);
@@ -245,7 +245,7 @@ TEST_F(SchoolWindowsDemo, ProgressLogWithNothingLoggedOpensNothing) {
 TEST_F(SchoolWindowsDemo, LessonsToLogOpenOnlyAfterASuccessfulLoad) {
     signIn(DemoService::teacher());
     windows->OpenLessonsToLog();
-    TfrmBeirando &lessons = windows->lessonsToLog();
+    LessonsToLogWindow &lessons = windows->lessonsToLog();
     ASSERT_TRUE(lessons.isVisible());
     const QList<QStringList> rows = lessons.gridRows();
     ASSERT_FALSE(rows.isEmpty());
@@ -265,7 +265,7 @@ TEST_F(SchoolWindowsDemo, LessonsToLogOpenOnlyAfterASuccessfulLoad) {
 TEST_F(SchoolWindowsDemo, LessonsToLogOfATeacherWithoutLessons) {
     signIn(DemoService::trainee());
     windows->OpenLessonsToLog();
-    TfrmBeirando &lessons = windows->lessonsToLog();
+    LessonsToLogWindow &lessons = windows->lessonsToLog();
     ASSERT_TRUE(lessons.isVisible());
     EXPECT_EQ(lessons.Label1->text(), QStringLiteral("Beirandó órák száma: 0"));
     EXPECT_TRUE(lessons.gridRows().isEmpty());
@@ -275,7 +275,7 @@ TEST_F(SchoolWindowsDemo, LessonsToLogOfATeacherWithoutLessons) {
 TEST_F(SchoolWindowsDemo, AbsencesComeInDayBlocksNewestFirst) {
     signIn(DemoService::student());
     windows->OpenAbsences(false);
-    TfrmDiakHianyzas &absences = windows->absences();
+    AbsencesWindow &absences = windows->absences();
     ASSERT_TRUE(absences.isVisible());
     EXPECT_FALSE(menusEnabled());
     const QList<QStringList> rows = absences.gridRows();
@@ -314,7 +314,7 @@ TEST_F(SchoolWindowsDemo, TheGuardiansAbsencesLeaveTheMenusAlone) {
 TEST_F(SchoolWindowsDemo, HomeworkAndTestsCountTheServicesTotal) {
     signIn(DemoService::student());
     windows->OpenHomework();
-    TfrmDiakHaziFeladat &homework = windows->homework();
+    HomeworkWindow &homework = windows->homework();
     ASSERT_TRUE(homework.isVisible());
     EXPECT_EQ(homework.gridRows().size(), 100);
     EXPECT_GT(homework.total().toInt(), 100);
@@ -327,7 +327,7 @@ TEST_F(SchoolWindowsDemo, HomeworkAndTestsCountTheServicesTotal) {
     homework.close();
 
     windows->OpenTests();
-    TfrmDiakSzamonkeres &tests = windows->tests();
+    AnnouncedTestsWindow &tests = windows->tests();
     ASSERT_TRUE(tests.isVisible());
     EXPECT_EQ(tests.gridRows().size(), 100);
     EXPECT_GT(tests.total().toInt(), 100);
@@ -347,7 +347,7 @@ TEST_F(SchoolWindowsDemo, HomeworkAndTestsCountTheServicesTotal) {
 TEST_F(SchoolWindowsDemo, ClassOverviewListsTheOwnClass) {
     signIn(DemoService::classTeacher());
     windows->OpenClassOverview();
-    TfrmOfDiakadatEgyszeru &overview = windows->classOverview();
+    ClassOverviewWindow &overview = windows->classOverview();
     ASSERT_TRUE(overview.isVisible());
     EXPECT_EQ(overview.Label1->text(), QStringLiteral("Osztályom: 9.a"));
     const QList<QStringList> rows = overview.gridRows();
@@ -372,7 +372,7 @@ TEST_F(SchoolWindowsDemo, ATeacherWithoutAClassIsToldSo) {
 TEST_F(SchoolWindowsDemo, StudentCardsShowFourPartsAndStepThroughTheClass) {
     signIn(DemoService::classTeacher());
     windows->OpenStudentCards();
-    TfrmOfDiakadatOsszes &cards = windows->studentCards();
+    StudentCardsWindow &cards = windows->studentCards();
     ASSERT_TRUE(cards.isVisible());
     const QStringList students = cards.students->titles();
     ASSERT_GE(students.size(), 20);
@@ -400,7 +400,7 @@ TEST_F(SchoolWindowsDemo, StudentCardsShowFourPartsAndStepThroughTheClass) {
 TEST_F(SchoolWindowsDemo, AFailedCardRequestNeverLeavesAnotherStudentsData) {
     signIn(DemoService::classTeacher());
     windows->OpenStudentCards();
-    TfrmOfDiakadatOsszes &cards = windows->studentCards();
+    StudentCardsWindow &cards = windows->studentCards();
     ASSERT_EQ(cards.gridRows().size(), 25);
 
     // A later part fails: the card shows the parts before it.
@@ -424,7 +424,7 @@ TEST_F(SchoolWindowsDemo, AFailedCardRequestNeverLeavesAnotherStudentsData) {
 TEST_F(SchoolWindowsDemo, AStudentChosenDuringACardsMessageGetsTheCardAlone) {
     signIn(DemoService::classTeacher());
     windows->OpenStudentCards();
-    TfrmOfDiakadatOsszes &cards = windows->studentCards();
+    StudentCardsWindow &cards = windows->studentCards();
     ASSERT_GE(cards.students->titles().size(), 3);
     struct ChooseDuringBox : MessageBackend {
         MessageRecorder *rec = nullptr;
@@ -457,7 +457,7 @@ TEST_F(SchoolWindowsDemo, AStudentChosenDuringACardsMessageGetsTheCardAlone) {
 TEST_F(SchoolWindowsDemo, ACardPartWithoutRowsKeepsWhatCameBeforeAndSaysSo) {
     signIn(DemoService::classTeacher());
     windows->OpenStudentCards();
-    TfrmOfDiakadatOsszes &cards = windows->studentCards();
+    StudentCardsWindow &cards = windows->studentCards();
     ASSERT_GE(cards.students->titles().size(), 2);
     // A student the service no longer knows: its first part comes without rows.
     ctx.tables.OwnClass.Students[1].Id = QStringLiteral("999999");

@@ -1,7 +1,7 @@
 #include "RunnerFixture.h"
 
-#include "service/gui/unWait.h"
-#include "service/gui/unWait2.h"
+#include "service/gui/BusyWindow.h"
+#include "service/gui/WaitWindow.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,7 +18,7 @@ QString L(const char *utf8) {
 }
 
 TEST(WaitWindows, WaitWindowShowsTaskNoteCountdownAndBar) {
-    TfrmWait w;
+    WaitWindow w;
     EXPECT_EQ(w.size(), QSize(409, 118));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -47,7 +47,7 @@ TEST(WaitWindows, RunnerDrivesTheWaitWindow) {
     curl.setDelay(L("0.5"));
     curl.setReply("[]");
     f.runner.setCurlProgram(curl.path);
-    TfrmWait w;
+    WaitWindow w;
     f.runner.setWaitView(&w);
     // Sample the bar while the request runs.
     QList<int> seen;
@@ -71,7 +71,7 @@ TEST(WaitWindows, RunnerDrivesTheWaitWindow) {
 }
 
 TEST(WaitWindows, ProcessingWindowHasDefaultsAndAMovingBar) {
-    TfrmWait2 w;
+    BusyWindow w;
     EXPECT_EQ(w.size(), QSize(409, 99));
     EXPECT_EQ(w.Panel1->x(), 34);
     EXPECT_EQ(w.Timer1.interval(), 50);

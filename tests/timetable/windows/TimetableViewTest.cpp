@@ -2,7 +2,7 @@
 
 #include "base/Settings.h"
 #include "timetable/TimetableData.h"
-#include "timetable/gui/unOrarendView.h"
+#include "timetable/gui/TimetableTableDialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,11 +33,11 @@ TimetableData SmallWeek() {
 struct ViewFixture {
     TimetableData data = SmallWeek();
     ScriptedDialogs dialogs;
-    TfrmOrarendView view{data, dialogs};
+    TimetableTableDialog view{data, dialogs};
 };
 
 // Every control of the settings panel, as the rule it shows.
-void ExpectControlsShow(const TfrmOrarendView &view, const CutRule &rule) {
+void ExpectControlsShow(const TimetableTableDialog &view, const CutRule &rule) {
     EXPECT_EQ(view.cblTipus->item(0)->checkState() == Qt::Checked, rule.showCategory);
     for (size_t n = 0; n < 3; ++n) {
         SCOPED_TRACE(n + 1);
@@ -53,7 +53,7 @@ void ExpectControlsShow(const TfrmOrarendView &view, const CutRule &rule) {
 TEST(TimetableView, StartsWithTheDesignValuesAndTheControlNames) {
     ViewFixture f;
     ExpectControlsShow(f.view, CutRule());
-    EXPECT_EQ(f.view.pnlSettings->width(), TfrmOrarendView::CollapsedPanelWidth);
+    EXPECT_EQ(f.view.pnlSettings->width(), TimetableTableDialog::CollapsedPanelWidth);
     EXPECT_EQ(f.view.sgOrarend->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(f.view.sgOrarend->font().pointSize(), 10);
     EXPECT_EQ(f.view.findChild<QCheckBox *>(QStringLiteral("cbAkt305")), f.view.cbAkt[2][4]);
@@ -162,32 +162,34 @@ TEST(TimetableView, EveryControlChangeRendersTheCellsAtOnce) {
     // Wednesday's 3rd lesson under the design rule: line 1 cut at its "_", line 2 whole.
     struct Case {
         const char *change;
-        std::function<void(TfrmOrarendView &)> apply;
+        std::function<void(TimetableTableDialog &)> apply;
         const char *cell;
     };
     const Case cases[] = {
-        {"none", [](TfrmOrarendView &) {}, "Angol nyelv\n10.b-ang1"},
-        {"Tantárgy on", [](TfrmOrarendView &v) { v.cblTipus->item(0)->setCheckState(Qt::Checked); },
+        {"none", [](TimetableTableDialog &) {}, "Angol nyelv\n10.b-ang1"},
+        {"Tantárgy on",
+         [](TimetableTableDialog &v) { v.cblTipus->item(0)->setCheckState(Qt::Checked); },
          "Idegen nyelv\nAngol nyelv\n10.b-ang1"},
         {"1. információ off",
-         [](TfrmOrarendView &v) { v.cblTipus->item(1)->setCheckState(Qt::Unchecked); },
+         [](TimetableTableDialog &v) { v.cblTipus->item(1)->setCheckState(Qt::Unchecked); },
          "10.b-ang1"},
         {"3. információ on",
-         [](TfrmOrarendView &v) { v.cblTipus->item(3)->setCheckState(Qt::Checked); },
+         [](TimetableTableDialog &v) { v.cblTipus->item(3)->setCheckState(Qt::Checked); },
          "Angol nyelv\n10.b-ang1\nNyelvi labor"},
-        {"length 1 = 5", [](TfrmOrarendView &v) { v.seMaxHossz[0]->setValue(5); },
+        {"length 1 = 5", [](TimetableTableDialog &v) { v.seMaxHossz[0]->setValue(5); },
          "Angol\n10.b-ang1"},
-        {"\"_\" from 13", [](TfrmOrarendView &v) { v.seKezd[0][0]->setValue(13); },
+        {"\"_\" from 13", [](TimetableTableDialog &v) { v.seKezd[0][0]->setValue(13); },
          "Angol nyelv_haladó c\n10.b-ang1"},
-        {"\"_\" off", [](TfrmOrarendView &v) { v.cbAkt[0][0]->setChecked(false); },
+        {"\"_\" off", [](TimetableTableDialog &v) { v.cbAkt[0][0]->setChecked(false); },
          "Angol nyelv_haladó c\n10.b-ang1"},
         {"\"-\" of line 2 from 1",
-         [](TfrmOrarendView &v) {
+         [](TimetableTableDialog &v) {
              v.cbAkt[1][1]->setChecked(true);
              v.seKezd[1][1]->setValue(1);
          },
          "Angol nyelv\n10.b"},
-        {"\".\" of line 2 from 10", [](TfrmOrarendView &v) { v.cbAkt[1][3]->setChecked(true); },
+        {"\".\" of line 2 from 10",
+         [](TimetableTableDialog &v) { v.cbAkt[1][3]->setChecked(true); },
          "Angol nyelv\n10.b-ang1"},
     };
     for (const Case &c : cases) {

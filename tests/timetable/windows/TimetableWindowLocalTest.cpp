@@ -2,13 +2,13 @@
 
 #include "app/AppContext.h"
 #include "support/MessageRecorder.h"
-#include "timetable/gui/GuiTimetableWindows.h"
-#include "timetable/gui/unAdminOrarend.h"
-#include "timetable/gui/unOrarend.h"
-#include "timetable/gui/unOrarendOsztaly.h"
-#include "timetable/gui/unOrarendTanar.h"
-#include "timetable/gui/unOrarendTerem.h"
-#include "timetable/gui/unOrarendView.h"
+#include "timetable/gui/AdminTimetableDialog.h"
+#include "timetable/gui/ClassTimetableWindow.h"
+#include "timetable/gui/OwnTimetableWindow.h"
+#include "timetable/gui/RoomTimetableWindow.h"
+#include "timetable/gui/TeacherTimetableWindow.h"
+#include "timetable/gui/TimetableTableDialog.h"
+#include "timetable/gui/TimetableWindowSet.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,8 +27,8 @@ struct LocalFixture {
     AppContext ctx;
     ScriptedDialogs dialogs;
     QList<bool> roleMenus;
-    TimetableWindows windows{ctx, ctx.timetable, dialogs,
-                             [this](bool enabled) { roleMenus.append(enabled); }};
+    TimetableWindowSet windows{ctx, ctx.timetable, dialogs,
+                               [this](bool enabled) { roleMenus.append(enabled); }};
     LocalFixture() { ctx.messages.setBackend(&rec); }
 };
 
@@ -66,7 +66,7 @@ TEST(TimetableWindowLocal, TextBoxFontCommandsAreClampedAndKeptInDisplay) {
         LocalFixture f;
         f.ctx.settings.Display = QString::fromLatin1(c.display);
         f.dialogs.font = c.chosen;
-        TfrmOrarendTanar &w = f.windows.teacher();
+        TeacherTimetableWindow &w = f.windows.teacher();
         QAction *command = Command(w, QString::fromUtf8(c.command));
         ASSERT_NE(command, nullptr);
         command->trigger();
@@ -102,7 +102,7 @@ TEST(TimetableWindowLocal, FontKeysAndTheTableViewAreOfferedInEveryWindow) {
 
 TEST(TimetableWindowLocal, WeekSelectorIsFilledOnceAndArrowsFollowTheEnds) {
     LocalFixture f;
-    TfrmOrarendOsztaly &w = f.windows.classes();
+    ClassTimetableWindow &w = f.windows.classes();
     w.FillWeeks(ThreeWeeks());
     ASSERT_EQ(w.cbHetek->count(), 3);
     EXPECT_EQ(w.cbHetek->currentIndex(), 1);
@@ -141,9 +141,9 @@ TEST(TimetableWindowLocal, NameSelectorsFillOnceWithNoSelection) {
                                   QStringLiteral("BB"), QStringLiteral("12")}};
     f.ctx.tables.ClassGroupNames = {QStringLiteral("9.a"), QStringLiteral("9.b"),
                                     QStringLiteral("9.a angol")};
-    TfrmOrarendTanar &teachers = f.windows.teacher();
+    TeacherTimetableWindow &teachers = f.windows.teacher();
     teachers.FillNames();
-    TfrmOrarendOsztaly &classes = f.windows.classes();
+    ClassTimetableWindow &classes = f.windows.classes();
     classes.FillNames();
     EXPECT_EQ(teachers.cbTanarNevek->count(), 2);
     EXPECT_EQ(teachers.cbTanarNevek->currentIndex(), -1);
@@ -223,7 +223,7 @@ TEST(TimetableWindowLocal, BulkDialogTextsAndListFromTheNameSelector) {
         {0, "MS Excel"},       {1, "MS Word"},           {2, "Nyomtató"}, {3, "TXT file"},
         {4, "Adobe PDF file"}, {5, "Naptárfájl (.ics)"}, {-1, " - "},     {6, " - "}};
     for (const Case &c : cases)
-        EXPECT_EQ(TfrmAdminOrarend::TargetText(c.target),
+        EXPECT_EQ(AdminTimetableDialog::TargetText(c.target),
                   QStringLiteral("Exportálási beállítások:\rCél: ") + QString::fromUtf8(c.text));
 
     LocalFixture f;
@@ -231,7 +231,7 @@ TEST(TimetableWindowLocal, BulkDialogTextsAndListFromTheNameSelector) {
     f.windows.setExporter(&exporter);
     f.ctx.tables.ClassGroupNames = {QStringLiteral("9.a"), QStringLiteral("9.b")};
     f.windows.classes().FillNames();
-    TfrmAdminOrarend &bulk = f.windows.bulk();
+    AdminTimetableDialog &bulk = f.windows.bulk();
     EXPECT_EQ(bulk.windowTitle(), QStringLiteral("Tömeges exportálás"));
     EXPECT_EQ(bulk.Label4->text(),
               QStringLiteral("Figyelem!\n\nElőször nézze meg a nyomtatási beállításokat!"));
@@ -249,7 +249,7 @@ TEST(TimetableWindowLocal, BulkDialogTextsAndListFromTheNameSelector) {
 
 TEST(TimetableWindowLocal, ClosingHidesTheWindowAndStoresItsRule) {
     LocalFixture f;
-    TfrmOrarendTerem &w = f.windows.room();
+    RoomTimetableWindow &w = f.windows.room();
     w.setCutRuleIndex(2);
     f.windows.view().ApplyCutRuleString(CutRuleClass);
     w.show();

@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "app/gui/GuiTimetableCommands.h"
+#include "app/gui/TimetableCommands.h"
 #include "export/windows/FakePrinter.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
@@ -8,12 +8,12 @@
 #include "timetable/CalendarNames.h"
 #include "timetable/DayList.h"
 #include "timetable/TimetableLoader.h"
-#include "timetable/gui/GuiTimetableWindows.h"
-#include "timetable/gui/unAdminOrarend.h"
-#include "timetable/gui/unOrarend.h"
-#include "timetable/gui/unOrarendTanar.h"
-#include "timetable/gui/unOrarendTerem.h"
-#include "timetable/gui/unOrarendView.h"
+#include "timetable/gui/AdminTimetableDialog.h"
+#include "timetable/gui/OwnTimetableWindow.h"
+#include "timetable/gui/RoomTimetableWindow.h"
+#include "timetable/gui/TeacherTimetableWindow.h"
+#include "timetable/gui/TimetableTableDialog.h"
+#include "timetable/gui/TimetableWindowSet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,7 +54,7 @@ protected:
     }
 
     void openWindows() {
-        windows = std::make_unique<TimetableWindows>(ctx, ctx.timetable, dialogs, roleMenus());
+        windows = std::make_unique<TimetableWindowSet>(ctx, ctx.timetable, dialogs, roleMenus());
     }
     // A new main window and new timetable windows, as at the program's next start.
     void makeWindows() {
@@ -88,7 +88,7 @@ protected:
     bool setupEnabled() const { return main->action(QStringLiteral("mnSetup"))->isEnabled(); }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<TimetableWindows> windows;
+    std::unique_ptr<TimetableWindowSet> windows;
 };
 
 // Every header of a day list names a weekday of the given week, with its right day name;
@@ -118,7 +118,7 @@ void ExpectDayListOfWeek(const QStringList &lines, const SchoolWeekDate &week, i
 TEST_F(TimetableWindowsDemo, OwnTimetableShowsTheCurrentWeekAsDayListAndGrid) {
     signIn(DemoService::teacher());
     windows->OpenOwnTimetable();
-    TfrmOrarend &w = windows->own();
+    OwnTimetableWindow &w = windows->own();
     const SchoolWeeks &weeks = ctx.timetable.weeks;
 
     EXPECT_TRUE(w.isVisible());
@@ -140,7 +140,7 @@ TEST_F(TimetableWindowsDemo, OwnTimetableShowsTheCurrentWeekAsDayListAndGrid) {
 
     // The view shows every lesson of the reply in its slot: with only the whole first line
     // shown, each cell is the first line of the last lesson of that day and number.
-    TfrmOrarendView &view = windows->view();
+    TimetableTableDialog &view = windows->view();
     CutRule wholeFirstLine;
     wholeFirstLine.showInfo = {true, false, false};
     wholeFirstLine.info[0] = InfoLineRule{CutRule::MaxNumber, {}};
@@ -180,7 +180,7 @@ TEST_F(TimetableWindowsDemo, OwnTimetableShowsTheCurrentWeekAsDayListAndGrid) {
 TEST_F(TimetableWindowsDemo, WeekArrowsStopAtBothEndsWithoutWrapping) {
     signIn(DemoService::teacher());
     windows->OpenOwnTimetable();
-    TfrmOrarend &w = windows->own();
+    OwnTimetableWindow &w = windows->own();
     const int last = w.cbHetek->count() - 1;
 
     w.cbHetek->setCurrentIndex(1);
@@ -218,7 +218,7 @@ TEST_F(TimetableWindowsDemo, WeekArrowsStopAtBothEndsWithoutWrapping) {
 TEST_F(TimetableWindowsDemo, AWeekChosenDuringAnotherRequestLoadsWhenThatEnds) {
     signIn(DemoService::teacher());
     windows->OpenOwnTimetable();
-    TfrmOrarend &w = windows->own();
+    OwnTimetableWindow &w = windows->own();
     const QStringList before = w.dayListLines();
     const int chosen = w.cbHetek->currentIndex() + 1;
     service->clearRequests();
@@ -240,7 +240,7 @@ TEST_F(TimetableWindowsDemo, AWeekChosenDuringAnotherRequestLoadsWhenThatEnds) {
 TEST_F(TimetableWindowsDemo, SecondOpeningKeepsTheChosenWeek) {
     signIn(DemoService::teacher());
     windows->OpenOwnTimetable();
-    TfrmOrarend *first = &windows->own();
+    OwnTimetableWindow *first = &windows->own();
     const int chosen = ctx.timetable.weeks.CurrentWeekIndex - 2;
     first->cbHetek->setCurrentIndex(chosen);
     first->close();
@@ -261,14 +261,14 @@ TEST_F(TimetableWindowsDemo, SecondOpeningKeepsTheChosenWeek) {
 TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus) {
     struct Case {
         DemoService::Account account;
-        QMenu *TfrmMain::*menu;
+        QMenu *MainWindow::*menu;
         size_t rule;
         int parts;
     };
     const Case cases[] = {
-        {DemoService::teacher(), &TfrmMain::mnTanar1, 0, 2},
-        {DemoService::student(), &TfrmMain::mnDiak1, 3, 3},
-        {DemoService::guardian(), &TfrmMain::mnSzulo, 3, 3},
+        {DemoService::teacher(), &MainWindow::mnTanar1, 0, 2},
+        {DemoService::student(), &MainWindow::mnDiak1, 3, 3},
+        {DemoService::guardian(), &MainWindow::mnSzulo, 3, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.account.login.toStdString());
@@ -277,14 +277,14 @@ TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus
         signIn(c.account);
         const Settings before = ctx.settings;
         windows->OpenOwnTimetable();
-        TfrmOrarend &w = windows->own();
+        OwnTimetableWindow &w = windows->own();
         QMenu *menu = (*main).*c.menu;
         EXPECT_FALSE(roleMenuEnabled(menu));
         EXPECT_FALSE(setupEnabled());
         ExpectDayListOfWeek(w.dayListLines(), week(ctx.timetable.weeks.CurrentWeekIndex), c.parts);
 
         // The view opened with the role's rule; the user changes it.
-        TfrmOrarendView &view = windows->view();
+        TimetableTableDialog &view = windows->view();
         EXPECT_EQ(view.MakeCutRuleString(), before.Vagas[c.rule]);
         view.cblTipus->item(0)->setCheckState(Qt::Checked);
         view.seMaxHossz[1]->setValue(33);
@@ -304,7 +304,7 @@ TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus
 TEST_F(TimetableWindowsDemo, RoomWindowPagesThroughTheWeeksOfTheChosenRoom) {
     signIn(DemoService::teacher());
     windows->OpenRoomTimetable(false);
-    TfrmOrarendTerem &w = windows->room();
+    RoomTimetableWindow &w = windows->room();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Órarend"));
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -349,7 +349,7 @@ TEST_F(TimetableWindowsDemo, TeacherWindowPagesAndBulkExportsTheCheckedTeachers)
     windows->setExporter(&exporter);
     signIn(DemoService::classTeacher());
     windows->OpenTeacherTimetable(true);
-    TfrmOrarendTanar &w = windows->teacher();
+    TeacherTimetableWindow &w = windows->teacher();
     ASSERT_TRUE(w.isVisible());
     const SharedTables &tables = ctx.tables;
     ASSERT_GT(tables.TeacherNames.size(), 4);
@@ -384,7 +384,7 @@ TEST_F(TimetableWindowsDemo, TeacherWindowPagesAndBulkExportsTheCheckedTeachers)
     int shownNames = -1;
     QString target;
     dialogs.onModal = [&](QDialog &dialog) {
-        auto &bulk = dynamic_cast<TfrmAdminOrarend &>(dialog);
+        auto &bulk = dynamic_cast<AdminTimetableDialog &>(dialog);
         bulk.show();
         shownNames = bulk.CheckListBox1->count();
         for (int i = 0; i < bulk.CheckListBox1->count(); ++i)
@@ -424,11 +424,11 @@ TEST_F(TimetableWindowsDemo, BulkExportWritesOnlyWhatItLoadedUnderItsOwnName) {
     windows->setExporter(&exporter);
     signIn(DemoService::classTeacher());
     windows->OpenTeacherTimetable(true);
-    TfrmOrarendTanar &w = windows->teacher();
+    TeacherTimetableWindow &w = windows->teacher();
     SharedTables &tables = ctx.tables;
     ASSERT_GT(tables.TeacherNames.size(), 4);
     w.cbTanarNevek->setCurrentIndex(0);
-    TfrmAdminOrarend &bulk = windows->bulk();
+    AdminTimetableDialog &bulk = windows->bulk();
     const auto run = [&](std::initializer_list<int> rows) {
         exporter.exported.clear();
         bulk.Prepare(w);
@@ -482,7 +482,7 @@ TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWind
     // The next try succeeds; then a failed week leaves the text box empty and export off.
     rec.boxes.clear();
     windows->OpenRoomTimetable(false);
-    TfrmOrarendTerem &w = windows->room();
+    RoomTimetableWindow &w = windows->room();
     ASSERT_TRUE(w.isVisible());
     w.cbTeremNevek->setCurrentIndex(1);
     ASSERT_FALSE(w.dayListLines().isEmpty());
@@ -498,7 +498,7 @@ TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWind
 TEST_F(TimetableWindowsDemo, TableViewOfAReopenedWindowShowsItsOwnWeekAgain) {
     signIn(DemoService::teacher());
     windows->OpenRoomTimetable(false);
-    TfrmOrarendTerem &rooms = windows->room();
+    RoomTimetableWindow &rooms = windows->room();
     rooms.cbTeremNevek->setCurrentIndex(0);
     const QJsonArray roomReply = ctx.timetable.calendarReply;
     rooms.close();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/gui/GuiDialogSeam.h"
-#include "timetable/gui/GuiTimetableExporter.h"
-#include "timetable/gui/GuiTimetableWindow.h"
+#include "base/gui/DialogSeam.h"
+#include "timetable/gui/TimetableExporter.h"
+#include "timetable/gui/TimetableWindow.h"
 
 #include <QAction>
 #include <QDialog>

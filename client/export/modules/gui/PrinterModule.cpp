@@ -1,7 +1,7 @@
 // The printing module: the system's printer through Qt's print support, which the program loads
 // only when a printer is first asked for. Built as a shared module of its own (see
-// GuiPrinterSeam.h); nothing of the program is linked in.
-#include "export/gui/GuiPrinterSeam.h"
+// PrinterSeam.h); nothing of the program is linked in.
+#include "export/gui/PrinterSeam.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,0 +1,90 @@
+#include "app/gui/SchoolCommands.h"
+
+#include "app/AppContext.h"
+#include "app/gui/MainWindow.h"
+#include "base/gui/QtDialogs.h"
+#include "export/gui/AbsencesExportDialog.h"
+#include "export/gui/CheckListExportDialog.h"
+#include "export/gui/HomeworkExportDialog.h"
+#include "export/gui/LessonsToLogExportDialog.h"
+#include "export/gui/NameListExportDialog.h"
+#include "export/gui/ProgressLogExportDialog.h"
+#include "school/gui/AbsencesWindow.h"
+#include "school/gui/CheckListWindow.h"
+#include "school/gui/HomeworkWindow.h"
+#include "school/gui/LessonsToLogWindow.h"
+#include "school/gui/NameListWindow.h"
+#include "school/gui/ProgressLogWindow.h"
+#include "school/gui/SchoolWindow.h"
+#include "school/gui/SchoolWindowSet.h"
+#include "school/gui/SheetChooser.h"
+#include "service/gui/RunWhenIdle.h"
+
+namespace {
+
+// The export dialog of a school window, filled from what the window shows. The announced
+// tests have none yet.
+void OpenExport(AppContext &ctx, DialogSeam &dialogs, PrinterSeam &printer, SchoolWindow &window) {
+    if (auto *lessons = dynamic_cast<LessonsToLogWindow *>(&window)) {
+        LessonsToLogExportDialog dialog(ctx, printer);
+        dialog.setRows(lessons->gridRows());
+        dialogs.showModal(dialog);
+    } else if (auto *list = dynamic_cast<CheckListWindow *>(&window)) {
+        CheckListExportDialog dialog(ctx, printer);
+        dialog.setListKind(CheckListExportDialog::ListKind(list->variant().exportListKind));
+        dialog.setCheckedEntries(list->checkedEntries());
+        dialogs.showModal(dialog);
+    } else if (auto *homework = dynamic_cast<HomeworkWindow *>(&window)) {
+        HomeworkExportDialog dialog(ctx, printer);
+        dialog.setRows(homework->gridRows());
+        dialogs.showModal(dialog);
+    } else if (auto *absences = dynamic_cast<AbsencesWindow *>(&window)) {
+        AbsencesExportDialog dialog(ctx, printer);
+        dialog.setRows(absences->gridRows());
+        dialogs.showModal(dialog);
+    } else if (auto *names = dynamic_cast<NameListWindow *>(&window)) {
+        NameListExportDialog dialog(ctx, printer);
+        dialog.setGroups(NameListGroups(*names));
+        dialogs.showModal(dialog);
+    } else if (auto *log = dynamic_cast<ProgressLogWindow *>(&window)) {
+        ProgressLogExportDialog dialog(ctx, printer);
+        dialog.setChosenSheet(log->sheets->currentTitle());
+        dialogs.showModal(dialog);
+    } else {
+        ctx.messages.ShowNotReady();
+    }
+}
+
+} // namespace
+
+SchoolWindowSet &InstallSchoolCommands(AppContext &ctx, MainWindow &main, PrinterSeam &printers) {
+    static QtDialogs dialogs;
+    // Owned by the main window, so the school windows live as long as the run.
+    auto *windows = new SchoolWindowSet(
+        ctx, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
+    windows->setExporter(
+        [&ctx, &printers](SchoolWindow &window) { OpenExport(ctx, dialogs, printers, window); });
+    // A command chosen while the keep-alive runs starts as soon as it has ended.
+    const auto install = [&main, &ctx, windows](const char *name, std::function<void()> open) {
+        main.setCommand(QString::fromLatin1(name),
+                        [&ctx, windows, open] { RunWhenIdle(windows, ctx.runner, open); });
+    };
+    const auto command = [install, windows](const char *name, void (SchoolWindowSet::*open)()) {
+        install(name, [windows, open] { (windows->*open)(); });
+    };
+    install("mnTermek", [windows] { windows->OpenCheckList(CheckListKind::Rooms); });
+    install("mnPedagogugok", [windows] { windows->OpenCheckList(CheckListKind::Teachers); });
+    install("mnOsztalyok", [windows] { windows->OpenCheckList(CheckListKind::ClassesAndGroups); });
+    install("mnDiakHianyzas", [windows] { windows->OpenAbsences(false); });
+    install("mnSzuloHianyzas", [windows] { windows->OpenAbsences(true); });
+    command("mnTanarNevsorok", &SchoolWindowSet::OpenNameList);
+    command("mnDiakHaziFeladat", &SchoolWindowSet::OpenHomework);
+    command("mnSzuloHaziFeladat", &SchoolWindowSet::OpenHomework);
+    command("mnDiakSzamonkeres", &SchoolWindowSet::OpenTests);
+    command("mnSzuloSzamonkeres", &SchoolWindowSet::OpenTests);
+    command("mnTanarHaladasi", &SchoolWindowSet::OpenProgressLog);
+    command("MenuItem2", &SchoolWindowSet::OpenLessonsToLog);
+    command("mnOfDiakEgysz", &SchoolWindowSet::OpenClassOverview);
+    command("mnOfDiakOssz", &SchoolWindowSet::OpenStudentCards);
+    return *windows;
+}

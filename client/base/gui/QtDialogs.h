@@ -1,0 +1,12 @@
+#pragma once
+
+#include "base/gui/DialogSeam.h"
+
+// The dialog seam with the real Qt dialogs.
+class QtDialogs : public DialogSeam {
+public:
+    std::optional<QFont> chooseFont(const QFont &current, QWidget *parent) override;
+    std::optional<QColor> chooseColor(const QColor &current, const QList<QColor> &custom,
+                                      QWidget *parent) override;
+    void showModal(QDialog &dialog) override;
+};

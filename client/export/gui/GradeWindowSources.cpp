@@ -1,0 +1,81 @@
+#include "export/gui/GradeWindowSources.h"
+
+#include "grades/gui/GradeChartDialog.h"
+#include "grades/gui/GradeStatisticsWindow.h"
+#include "grades/gui/GroupGradesTableDialog.h"
+#include "grades/gui/GroupGradesWindow.h"
+#include "service/loaders/SharedTables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+template <typename Cell> QList<QStringList> Rows(int from, int rows, int columns, Cell cell) {
+    QList<QStringList> result;
+    for (int r = from; r < rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < columns; ++c)
+            row.append(cell(c, r));
+        result.append(row);
+    }
+    return result;
+}
+
+template <typename Cell> QList<QStringList> RowsBelowHeader(int rows, int columns, Cell cell) {
+    return Rows(1, rows, columns, cell);
+}
+
+} // namespace
+
+GroupSelector GroupGradesSource::selector() {
+    GroupGradesWindow &window = m_window;
+    return {[&window] {
+                QStringList titles;
+                for (int i = 0; i < window.ComboBox1->count(); ++i)
+                    titles.append(window.ComboBox1->itemText(i));
+                return titles;
+            },
+            [&window] { return window.ComboBox1->currentIndex(); },
+            [&window](int index) {
+                if (index == window.ComboBox1->currentIndex())
+                    window.ComboBox1Change();
+                else
+                    window.ComboBox1->setCurrentIndex(index); // its change reloads the window
+            }};
+}
+
+bool GroupGradesSource::autoOpen() const {
+    return m_window.cbAutoTable->isChecked();
+}
+
+void GroupGradesSource::setAutoOpen(bool on) {
+    m_window.cbAutoTable->setChecked(on);
+}
+
+gradeexports::GradeGroup GroupGradesSource::currentGroup() const {
+    gradeexports::GradeGroup group;
+    // Naming the group must not change which group the later requests ask for.
+    const QString currentGroupId = m_tables.CurrentGroupId;
+    group.title = m_tables.FindGroupForSheet(m_window.selectedGroup(), true);
+    m_tables.CurrentGroupId = currentGroupId;
+    group.listRows = RowsBelowHeader(m_window.rowCount(), m_window.columnCount(),
+                                     [this](int c, int r) { return m_window.cellText(c, r); });
+    GroupGradesTableDialog &view = m_window.view();
+    group.table = Rows(0, view.rowCount(), view.columnCount(),
+                       [&view](int c, int r) { return view.cellText(c, r); });
+    return group;
+}
+
+gradeexports::StatisticsSheet StatisticsSheetOf(GradeStatisticsWindow &window) {
+    gradeexports::StatisticsSheet sheet;
+    sheet.groupTitle = window.groupTitle();
+    sheet.rows = RowsBelowHeader(window.sgJegyStat->rowCount(), window.sgJegyStat->columnCount(),
+                                 [&window](int c, int r) { return window.cellText(c, r); });
+    sheet.summary = RowsBelowHeader(window.sgAtlag->rowCount(), window.sgAtlag->columnCount(),
+                                    [&window](int c, int r) { return window.summaryText(c, r); });
+    for (int tab = 0; tab < 3; ++tab)
+        sheet.charts[static_cast<size_t>(tab)] = window.diagram().chart(tab);
+    return sheet;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "grades/gui/GradeWindow.h"
+
+#include "grades/ClassAverages.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// The class teacher's table of the whole class: every subject's year-end mark, each
+// student's average, the counts, and the class's averages and sums in the last row.
+class ClassAveragesWindow : public GradeWindow {
+    Q_OBJECT
+public:
+    ClassAveragesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
+
+    // Builds the table from the class statistics workbook.
+    void Fill();
+
+    const ClassAveragesGrid &grid() const { return m_grid; }
+    int rowCount() const;
+    int columnCount() const;
+    QString cellText(int column, int row) const;
+
+    QLabel *Label1 = nullptr;
+    QTableWidget *sgJegyek = nullptr;
+    QPushButton *BitBtn1 = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void resizeColumns();
+
+    ClassAveragesGrid m_grid;
+};

@@ -1,0 +1,87 @@
+#include "school/gui/NameListWindow.h"
+
+#include "school/SheetRows.h"
+#include "school/gui/SchoolHost.h"
+#include "school/gui/SheetChooser.h"
+#include "service/gui/RunWhenIdle.h"
+#include "service/loaders/ReferenceLoaders.h"
+#include "service/loaders/ServiceContext.h"
+#include "service/xlsx/MibReadXlsx.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+NameListWindow::NameListWindow(SchoolHost &host)
+    : SchoolWindow(host, QStringLiteral("frmNevsor"), QStringLiteral("Névsor")) {
+    setMinimumSize(440, 330);
+    resize(480, 560);
+    auto *layout = new QVBoxLayout(this);
+    QFrame *top = panel(QStringLiteral("Panel1"));
+    auto *topRow = new QHBoxLayout(top);
+    m_sheets = new SheetChooser(top, 16, QStringLiteral("Következő"));
+    topRow->addWidget(m_sheets);
+    layout->addWidget(top);
+    sgNevsor = schoolgrid::Create(this, QStringLiteral("sgNevsor"),
+                                  {QStringLiteral("  Diák"), QStringLiteral(" OM azonosító")});
+    layout->addWidget(sgNevsor, 1);
+    BitBtn2 = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
+    btnOK = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("btnOK"));
+    layout->addLayout(buttonRow(BitBtn2, btnOK));
+    connect(m_sheets, &SheetChooser::chosen, this,
+            [this] { RunWhenIdle(this, ctx().runner, [this] { ShowChosenSheet(); }); });
+    addFontCommands({sgNevsor});
+}
+
+void NameListWindow::FillSheets() {
+    const QString workbook = ctx().runner.files().teacherGradeWorkbook;
+    const QFileInfo file(workbook);
+    const QDateTime stamp = file.exists() ? file.lastModified() : QDateTime();
+    if (m_sheets->currentIndex() >= 0 && workbook == m_filledFrom && stamp == m_filledStamp)
+        return;
+    m_filledFrom = workbook;
+    m_filledStamp = stamp;
+    const TMibReadXlsx reader(workbook);
+    m_sheets->setTitles(SheetTitles(reader));
+}
+
+void NameListWindow::ShowChosenSheet() {
+    ServiceContext &context = ctx();
+    context.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
+    QList<NameListRow> students;
+    {
+        TMibReadXlsx reader(context.runner.files().teacherGradeWorkbook);
+        const QString title = m_sheets->currentTitle();
+        if (m_sheets->currentIndex() >= 0) {
+            reader.SelectSheet(SheetNumberOfTitle(title));
+            context.tables.FindGroupForSheet(reader.CurrentSheetName(), true);
+            students = ReadNameListRows(reader);
+        }
+    }
+    StoreStudentNames(context.tables, students);
+    schoolgrid::Fill(sgNevsor, NameListGridRows(students));
+    m_sheets->updateArrows();
+    context.runner.HideBusy();
+    if (m_sheets->currentIndex() >= 0 && !students.isEmpty())
+        ReferenceLoaders(context).LoadGroupStudentIds();
+}
+
+QList<QStringList> NameListWindow::gridRows() const {
+    return schoolgrid::Rows(sgNevsor);
+}
+
+void NameListWindow::applyFont(const QFont &font) {
+    sgNevsor->setFont(font);
+    sgNevsor->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
+}
+
+void NameListWindow::resizeEvent(QResizeEvent *event) {
+    SchoolWindow::resizeEvent(event);
+    const int third = (layoutWidth() - 4) / 3;
+    sgNevsor->setColumnWidth(0, third * 2 - 14);
+    sgNevsor->setColumnWidth(1, third - 14);
+}

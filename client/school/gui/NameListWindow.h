@@ -1,0 +1,38 @@
+#pragma once
+
+#include "school/gui/SchoolWindow.h"
+
+#include <QDateTime>
+
+class QTableWidget;
+class SheetChooser;
+
+// "Névsor": the students of one of the teacher's groups, from the grade workbook's sheet of
+// that group. Showing a sheet fills StudentNameTable with exactly its students.
+class NameListWindow : public SchoolWindow {
+    Q_OBJECT
+public:
+    explicit NameListWindow(SchoolHost &host);
+
+    // Fills the sheet chooser from the workbook in use; a workbook fetched again since the last
+    // filling gives its own titles (the chosen title stays chosen when it is still there).
+    void FillSheets();
+    // Shows the chosen sheet: the grid, StudentNameTable, CurrentGroupId and the students' ids.
+    void ShowChosenSheet();
+
+    SheetChooser *sheets() const { return m_sheets; }
+    QList<QStringList> gridRows() const;
+
+    SheetChooser *m_sheets = nullptr;
+    QTableWidget *sgNevsor = nullptr;
+    QPushButton *BitBtn2 = nullptr; // "Exportálás"
+    QPushButton *btnOK = nullptr;   // "&Ablak bezárása"
+
+protected:
+    void applyFont(const QFont &font) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QString m_filledFrom; // the workbook the chooser was filled from, and when it was written
+    QDateTime m_filledStamp;
+};

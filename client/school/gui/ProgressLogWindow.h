@@ -1,0 +1,30 @@
+#pragma once
+
+#include "school/gui/SchoolWindow.h"
+
+class QTableWidget;
+class SheetChooser;
+
+// "Haladási napló": the logged lessons of one of the teacher's groups, from the progress-log
+// workbook's sheet of that group.
+class ProgressLogWindow : public SchoolWindow {
+    Q_OBJECT
+public:
+    explicit ProgressLogWindow(SchoolHost &host);
+
+    // Fills the sheet chooser once per run (later openings keep the list and the choice),
+    // then shows the chosen sheet.
+    void Prepare();
+    void ShowChosenSheet();
+
+    QList<QStringList> gridRows() const;
+
+    SheetChooser *sheets = nullptr;
+    QTableWidget *sgHaladas = nullptr;
+    QPushButton *BitBtn2 = nullptr; // "Exportálás"
+    QPushButton *BitBtn1 = nullptr; // "&Ablak bezárása"
+
+protected:
+    void applyFont(const QFont &font) override;
+    void resizeEvent(QResizeEvent *event) override;
+};

@@ -1,0 +1,206 @@
+#include "school/gui/SchoolWindowSet.h"
+
+#include "school/RecordGrids.h"
+#include "school/gui/AbsencesWindow.h"
+#include "school/gui/AnnouncedTestsWindow.h"
+#include "school/gui/ClassListWindow.h"
+#include "school/gui/ClassOverviewWindow.h"
+#include "school/gui/HomeworkWindow.h"
+#include "school/gui/LessonsToLogWindow.h"
+#include "school/gui/NameListWindow.h"
+#include "school/gui/ProgressLogWindow.h"
+#include "school/gui/RoomListWindow.h"
+#include "school/gui/StudentCardsWindow.h"
+#include "school/gui/TeacherListWindow.h"
+#include "service/loaders/GradeLoaders.h"
+#include "service/loaders/LoaderSteps.h"
+#include "service/loaders/ReferenceLoaders.h"
+#include "service/loaders/ServiceContext.h"
+
+#include <QFileInfo>
+
+namespace {
+
+template <typename Window>
+Window &CreatedOnFirstUse(std::unique_ptr<Window> &window, SchoolHost &host) {
+    if (!window)
+        window = std::make_unique<Window>(host);
+    return *window;
+}
+
+// The grid a loader left in replyRoot, or nothing after a message when it is not one.
+std::optional<GridTable> ReplyGrid(ServiceContext &ctx, RequestId id, const GridLayout &layout) {
+    const GridTable table = ReadWrappedGrid(ctx.runner.replyRoot, layout);
+    if (!table.ok()) {
+        loadersteps::ReportShape(ctx.messages, Request::of(id), table.error);
+        return std::nullopt;
+    }
+    return table;
+}
+
+} // namespace
+
+SchoolWindowSet::SchoolWindowSet(ServiceContext &ctx, DialogSeam &dialogs,
+                                 std::function<void(bool)> setRoleMenus, QObject *parent)
+    : QObject(parent), m_host(ctx, dialogs, std::move(setRoleMenus)) {}
+
+SchoolWindowSet::~SchoolWindowSet() = default;
+
+RoomListWindow &SchoolWindowSet::rooms() {
+    return CreatedOnFirstUse(m_rooms, m_host);
+}
+TeacherListWindow &SchoolWindowSet::teachers() {
+    return CreatedOnFirstUse(m_teachers, m_host);
+}
+ClassListWindow &SchoolWindowSet::classes() {
+    return CreatedOnFirstUse(m_classes, m_host);
+}
+NameListWindow &SchoolWindowSet::nameList() {
+    return CreatedOnFirstUse(m_nameList, m_host);
+}
+AbsencesWindow &SchoolWindowSet::absences() {
+    return CreatedOnFirstUse(m_absences, m_host);
+}
+HomeworkWindow &SchoolWindowSet::homework() {
+    return CreatedOnFirstUse(m_homework, m_host);
+}
+AnnouncedTestsWindow &SchoolWindowSet::tests() {
+    return CreatedOnFirstUse(m_tests, m_host);
+}
+ProgressLogWindow &SchoolWindowSet::progressLog() {
+    return CreatedOnFirstUse(m_progressLog, m_host);
+}
+LessonsToLogWindow &SchoolWindowSet::lessonsToLog() {
+    return CreatedOnFirstUse(m_lessonsToLog, m_host);
+}
+ClassOverviewWindow &SchoolWindowSet::classOverview() {
+    return CreatedOnFirstUse(m_classOverview, m_host);
+}
+StudentCardsWindow &SchoolWindowSet::studentCards() {
+    return CreatedOnFirstUse(m_studentCards, m_host);
+}
+
+CheckListWindow &SchoolWindowSet::checkList(CheckListKind kind) {
+    switch (kind) {
+    case CheckListKind::Rooms:
+        return rooms();
+    case CheckListKind::Teachers:
+        return teachers();
+    case CheckListKind::ClassesAndGroups:
+        break;
+    }
+    return classes();
+}
+
+void SchoolWindowSet::OpenCheckList(CheckListKind kind) {
+    CheckListWindow &window = checkList(kind);
+    m_host.SetRoleMenus(false);
+    window.Load();
+    window.Present();
+}
+
+void SchoolWindowSet::OpenNameList() {
+    ServiceContext &ctx = m_host.context();
+    if (!GradeLoaders(ctx).LoadInternalTeacherId() || !ReferenceLoaders(ctx).LoadGroups())
+        return;
+    NameListWindow &window = nameList();
+    window.show();
+    if (!GradeLoaders(ctx).LoadTeacherGradeWorkbook(QStringLiteral("Névsorok"))) {
+        window.hide();
+        return;
+    }
+    window.FillSheets();
+    window.ShowChosenSheet();
+    window.Present();
+}
+
+void SchoolWindowSet::OpenAbsences(bool guardian) {
+    AbsencesWindow &window = absences();
+    window.Load();
+    if (guardian)
+        window.show();
+    else
+        window.Present();
+}
+
+void SchoolWindowSet::OpenHomework() {
+    ServiceContext &ctx = m_host.context();
+    if (!ReferenceLoaders(ctx).LoadHomework())
+        return;
+    const std::optional<GridTable> table = ReplyGrid(ctx, RequestId::reqHomework, HomeworkLayout());
+    if (!table)
+        return;
+    homework().Fill(*table);
+    homework().Present();
+}
+
+void SchoolWindowSet::OpenTests() {
+    ServiceContext &ctx = m_host.context();
+    if (!ReferenceLoaders(ctx).LoadTests())
+        return;
+    const std::optional<GridTable> table =
+        ReplyGrid(ctx, RequestId::reqAnnouncedTests, TestsLayout());
+    if (!table)
+        return;
+    tests().Fill(*table);
+    tests().Present();
+}
+
+void SchoolWindowSet::OpenProgressLog() {
+    ServiceContext &ctx = m_host.context();
+    if (!GradeLoaders(ctx).LoadInternalTeacherId())
+        return;
+    ProgressLogWindow &window = progressLog();
+    window.show();
+    ReferenceLoaders loaders(ctx);
+    loaders.LoadGroups();
+    if (!QFileInfo::exists(ctx.runner.files().progressLogWorkbook) &&
+        !loaders.LoadProgressLogDocument()) {
+        window.hide();
+        return;
+    }
+    window.Prepare();
+    window.Present();
+}
+
+void SchoolWindowSet::OpenLessonsToLog() {
+    ServiceContext &ctx = m_host.context();
+    // Opened only on success: a failed load would show an earlier reply.
+    if (!ReferenceLoaders(ctx).LoadLessonsToLog())
+        return;
+    const std::optional<GridTable> table =
+        ReplyGrid(ctx, RequestId::reqLessonsToLog, LessonsToLogLayout());
+    if (!table)
+        return;
+    lessonsToLog().Fill(*table);
+    lessonsToLog().Present();
+}
+
+void SchoolWindowSet::OpenClassOverview() {
+    ServiceContext &ctx = m_host.context();
+    if (!ReferenceLoaders(ctx).LoadOwnClassStudentGrid())
+        return;
+    const GridTable table = ReadGridRows(ctx.runner.replyRoot.toArray(), ClassOverviewLayout());
+    if (!table.ok()) {
+        loadersteps::ReportShape(ctx.messages, Request::of(RequestId::reqClassStudents),
+                                 table.error);
+        return;
+    }
+    classOverview().FillClass(ctx.tables.OwnClass.Name, table);
+    classOverview().Present();
+}
+
+void SchoolWindowSet::OpenStudentCards() {
+    ServiceContext &ctx = m_host.context();
+    ReferenceLoaders loaders(ctx);
+    // Without the class there are no students to ask for; the loader has said why.
+    if (ctx.tables.OwnClass.Id.isEmpty() && !loaders.LoadOwnClass())
+        return;
+    if (!loaders.LoadOwnClassStudents())
+        return;
+    m_host.SetRoleMenus(false);
+    StudentCardsWindow &window = studentCards();
+    window.show();
+    window.Open();
+    window.Present();
+}

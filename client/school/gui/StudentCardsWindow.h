@@ -1,0 +1,35 @@
+#pragma once
+
+#include "school/StudentCard.h"
+#include "school/gui/SchoolWindow.h"
+
+class QTableWidget;
+class SheetChooser;
+
+// "Diákok" (card): the base, guardian, school-record and other data of one student of the class
+// teacher's class at a time.
+class StudentCardsWindow : public SchoolWindow {
+    Q_OBJECT
+public:
+    explicit StudentCardsWindow(SchoolHost &host);
+
+    // Fills the student chooser with the own class's students and shows the first one's card.
+    void Open();
+    // Shows the chosen student's card; the card is emptied down to the student's name first,
+    // so a failed request never leaves another student's data under this name.
+    void ShowCard();
+
+    QList<QStringList> gridRows() const;
+
+    SheetChooser *students = nullptr; // ComboBox1 with its arrows
+    QTableWidget *StringGrid1 = nullptr;
+    QPushButton *BitBtn1 = nullptr; // "&Ablak bezárása"
+
+protected:
+    void applyFont(const QFont &font) override;
+
+private:
+    // Counts the cards begun: a card chosen while another one's message box was open is shown
+    // in that box's event loop, and the earlier card's rows must not be added to it afterwards.
+    int m_cardsBegun = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "timetable/gui/TimetableWindow.h"
+
+// Any class's or group's timetable, picked from the class and group list.
+class ClassTimetableWindow : public TimetableWindow {
+    Q_OBJECT
+public:
+    explicit ClassTimetableWindow(TimetableHost &host);
+
+    // Fills the class selector from the class and group list the first time, with no selection.
+    void FillNames();
+
+    QString printName() const override;
+    QString viewCaption() const override;
+
+    QComboBox *cbOsztalyNevek = nullptr;
+
+protected:
+    QString selectedId() const override;
+    QString nameAt(int index) const override;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Updater.h"
+#include "VersionInfo.h"
+
+#include <QWidget>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QProgressBar;
+
+namespace freshet {
+
+class MibLabel;
+
+// Freshet's only window (UpdaterWindow): the version line, the file panel with its progress gauge,
+// the title labels and the status line, under a gradient caption and inside a light frame.
+// It has no caption buttons: it ends by itself.
+class UpdaterWindow : public QWidget, public FreshetView {
+    Q_OBJECT
+public:
+    UpdaterWindow(const QStringList &arguments, QWidget *parent = nullptr);
+    ~UpdaterWindow() override;
+
+    Updater &updater() { return *m_updater; }
+
+    // FreshetView
+    void setVersionLine(const QString &text) override;
+    void setStatus(const QString &text) override;
+    void setPanelVisible(bool visible) override;
+    void setFileName(const QString &name) override;
+    void setComment(const QString &comment) override;
+    void setProgress(qint64 position, qint64 maximum, const QString &text) override;
+    void showMessage(Icon icon, const QString &caption, const QString &text) override;
+    bool ask(const QString &caption, const QString &text) override;
+
+    QLabel *StaticText1 = nullptr;
+    QLabel *StaticText2 = nullptr;
+    QFrame *Panel1 = nullptr;
+    QLabel *lblFileName = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *lblComment = nullptr;
+    QProgressBar *Gauge1 = nullptr;
+    MibLabel *MibLabel1 = nullptr;
+    MibLabel *MibLabel2 = nullptr;
+    MibLabel *MibLabel3 = nullptr;
+
+    static constexpr int CaptionHeight = 22;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void FormActivate();
+    static void pump(int ms);
+
+    QStringList m_arguments;
+    MibVersionInfo MibVersionInfo1;
+    std::unique_ptr<Updater> m_updater;
+    bool m_firstActivation = true;
+    QPoint m_dragFrom;
+};
+
+} // namespace freshet
