@@ -40,8 +40,9 @@ TEST(PreviousNextChooser, ArrowsStepAndStopAtTheEnds) {
         step.next ? chooser.stepNext() : chooser.stepPrevious();
         EXPECT_EQ(chooser.currentIndex(), step.index) << step.what;
         EXPECT_EQ(changes.count(), step.changed ? 1 : 0) << step.what;
-        if (step.changed)
+        if (step.changed) {
             EXPECT_EQ(changes.at(0).at(0).toInt(), step.index) << step.what;
+        }
         EXPECT_EQ(chooser.previousButton()->isEnabled(), step.previousOn) << step.what;
         EXPECT_EQ(chooser.nextButton()->isEnabled(), step.nextOn) << step.what;
     }
@@ -57,7 +58,7 @@ TEST(PreviousNextChooser, ArrowsStepAndStopAtTheEnds) {
 }
 
 TEST(PreviousNextChooser, RefillingChoosesTheFirstItemOrNothing) {
-    PreviousNextChooser chooser(QString());
+    PreviousNextChooser chooser{QString()};
     chooser.setItems({QStringLiteral("a"), QStringLiteral("b")});
     chooser.stepNext();
     QSignalSpy changes(&chooser, &PreviousNextChooser::currentIndexChanged);
