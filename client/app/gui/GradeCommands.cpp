@@ -13,13 +13,13 @@ GradeWindowSet &InstallGradeCommands(AppContext &ctx, MainWindow &main, PrinterS
         ctx, ctx.grades, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
     auto *exports = new GradeExportDialogs(ctx, printers, dialogs, &main);
     windows->setExporter([exports](GradeWindow &window) { exports->Open(window); });
-    main.setCommand(QStringLiteral("mnTanarJegyek"), [windows] { windows->OpenGroupGrades(); });
-    main.setCommand(QStringLiteral("mnTanarJegyStat"), [windows] { windows->OpenStatistics(); });
-    main.setCommand(QStringLiteral("mnTanarBukasra"), [windows] { windows->OpenAtRisk(); });
+    main.setCommand(QStringLiteral("mnTanarJegyek"), [windows] { windows->openGroupGrades(); });
+    main.setCommand(QStringLiteral("mnTanarJegyStat"), [windows] { windows->openStatistics(); });
+    main.setCommand(QStringLiteral("mnTanarBukasra"), [windows] { windows->openAtRisk(); });
     for (const char *name : {"mnDiakJegyek", "mnSzuloJegyek"})
-        main.setCommand(QString::fromLatin1(name), [windows] { windows->OpenOwnGrades(); });
+        main.setCommand(QString::fromLatin1(name), [windows] { windows->openOwnGrades(); });
     main.setCommand(QStringLiteral("mnOfDiakJegyEgyed"),
-                    [windows] { windows->OpenStudentGrades(); });
-    main.setCommand(QStringLiteral("MenuItem3"), [windows] { windows->OpenClassAverages(); });
+                    [windows] { windows->openStudentGrades(); });
+    main.setCommand(QStringLiteral("MenuItem3"), [windows] { windows->openClassAverages(); });
     return *windows;
 }

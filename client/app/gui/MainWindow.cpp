@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "app/AppContext.h"
+#include "base/gui/WidgetColours.h"
 #include "platform/Platform.h"
 #include "update/UpdateCheck.h"
 
@@ -60,13 +61,6 @@ void caption(QWidget *parent, const QString &text, int y) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void setBackground(QWidget *widget, const QColor &colour) {
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-}
-
 } // namespace
 
 MainWindow::MainWindow(AppContext &ctx, const QStringList &arguments, QWidget *parent)
@@ -75,7 +69,7 @@ MainWindow::MainWindow(AppContext &ctx, const QStringList &arguments, QWidget *p
     setWindowTitle(QStringLiteral("Zenobit"));
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    setBackground(central, WinColor(ctx.settings.Color1));
+    PaintBackground(central, WinColor(ctx.settings.Color1));
     buildPanel();
     buildMenu();
     buildStatusBar();
@@ -102,7 +96,7 @@ void MainWindow::buildPanel() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setGeometry(8, 8, kClientWidth - 8 - 15, 230);
-    setBackground(Panel1, WinColor(m_ctx.settings.Color2));
+    PaintBackground(Panel1, WinColor(m_ctx.settings.Color2));
 
     auto *title = new QLabel(QStringLiteral("Bejelentkezési adatok"), Panel1);
     QFont bold(QStringLiteral("Arial"), 12);

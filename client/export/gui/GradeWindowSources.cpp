@@ -1,5 +1,6 @@
 #include "export/gui/GradeWindowSources.h"
 
+#include "base/gui/PreviousNextChooser.h"
 #include "grades/gui/GradeChartDialog.h"
 #include "grades/gui/GradeStatisticsWindow.h"
 #include "grades/gui/GroupGradesTableDialog.h"
@@ -7,7 +8,6 @@
 #include "service/loaders/SharedTables.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QTableWidget>
 
 namespace {
@@ -33,25 +33,25 @@ GroupSelector GroupGradesSource::selector() {
     GroupGradesWindow &window = m_window;
     return {[&window] {
                 QStringList titles;
-                for (int i = 0; i < window.ComboBox1->count(); ++i)
-                    titles.append(window.ComboBox1->itemText(i));
+                for (int i = 0; i < window.groupChooser()->count(); ++i)
+                    titles.append(window.groupChooser()->itemText(i));
                 return titles;
             },
-            [&window] { return window.ComboBox1->currentIndex(); },
+            [&window] { return window.groupChooser()->currentIndex(); },
             [&window](int index) {
-                if (index == window.ComboBox1->currentIndex())
-                    window.ComboBox1Change();
+                if (index == window.groupChooser()->currentIndex())
+                    window.showSelectedGroup();
                 else
-                    window.ComboBox1->setCurrentIndex(index); // its change reloads the window
+                    window.groupChooser()->setCurrentIndex(index); // its change reloads the window
             }};
 }
 
 bool GroupGradesSource::autoOpen() const {
-    return m_window.cbAutoTable->isChecked();
+    return m_window.autoTableCheck()->isChecked();
 }
 
 void GroupGradesSource::setAutoOpen(bool on) {
-    m_window.cbAutoTable->setChecked(on);
+    m_window.autoTableCheck()->setChecked(on);
 }
 
 gradeexports::GradeGroup GroupGradesSource::currentGroup() const {
@@ -71,10 +71,12 @@ gradeexports::GradeGroup GroupGradesSource::currentGroup() const {
 gradeexports::StatisticsSheet StatisticsSheetOf(GradeStatisticsWindow &window) {
     gradeexports::StatisticsSheet sheet;
     sheet.groupTitle = window.groupTitle();
-    sheet.rows = RowsBelowHeader(window.sgJegyStat->rowCount(), window.sgJegyStat->columnCount(),
-                                 [&window](int c, int r) { return window.cellText(c, r); });
-    sheet.summary = RowsBelowHeader(window.sgAtlag->rowCount(), window.sgAtlag->columnCount(),
-                                    [&window](int c, int r) { return window.summaryText(c, r); });
+    sheet.rows =
+        RowsBelowHeader(window.studentGrid()->rowCount(), window.studentGrid()->columnCount(),
+                        [&window](int c, int r) { return window.cellText(c, r); });
+    sheet.summary =
+        RowsBelowHeader(window.summaryGrid()->rowCount(), window.summaryGrid()->columnCount(),
+                        [&window](int c, int r) { return window.summaryText(c, r); });
     for (int tab = 0; tab < 3; ++tab)
         sheet.charts[static_cast<size_t>(tab)] = window.diagram().chart(tab);
     return sheet;

@@ -1,8 +1,10 @@
 #include "grades/gui/AtRiskStudentsWindow.h"
 
 #include "base/gui/DialogSeam.h"
+#include "base/gui/FontSteps.h"
+#include "base/gui/PopupCommands.h"
+#include "base/gui/WidgetColours.h"
 #include "grades/GradeBook.h"
-#include "grades/gui/GradeWidgets.h"
 #include "service/loaders/ServiceContext.h"
 
 #include <QCheckBox>
@@ -20,84 +22,86 @@ AtRiskStudentsWindow::AtRiskStudentsWindow(ServiceContext &ctx, GradesState &gra
                   QStringLiteral("Bukásra állók")) {
     resize(560, 560);
     auto *layout = new QVBoxLayout(this);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(Memo1, 1);
+    m_listText = new QPlainTextEdit(this);
+    m_listText->setObjectName(QStringLiteral("Memo1"));
+    m_listText->setReadOnly(true);
+    m_listText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(m_listText, 1);
 
-    QFrame *bottom = gradegui::Panel(this, QStringLiteral("Panel1"));
+    QFrame *bottom = MakePanel(this, QStringLiteral("Panel1"));
     auto *buttons = new QHBoxLayout(bottom);
-    cbJegyNelkuli = new QCheckBox(QStringLiteral("Jegy nélküli diákok is megjelennek"), bottom);
-    cbJegyNelkuli->setObjectName(QStringLiteral("cbJegyNelkuli"));
-    cbJegyNelkuli->setToolTip(
+    m_withoutGradesCheck =
+        new QCheckBox(QStringLiteral("Jegy nélküli diákok is megjelennek"), bottom);
+    m_withoutGradesCheck->setObjectName(QStringLiteral("cbJegyNelkuli"));
+    m_withoutGradesCheck->setToolTip(
         QStringLiteral("Számítson a jegy nélküli is bukottnak!\nÉvet kell ismételni, hiszen "
                        "nincs jegye."));
-    BitBtn2 = new QPushButton(QStringLiteral("Exportálás"), bottom);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    buttons->addWidget(cbJegyNelkuli);
+    m_exportButton = new QPushButton(QStringLiteral("Exportálás"), bottom);
+    m_exportButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
+    m_closeButton->setObjectName(QStringLiteral("BitBtn1"));
+    buttons->addWidget(m_withoutGradesCheck);
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn2);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_closeButton);
     layout->addWidget(bottom);
 
-    popup = new QMenu(this);
-    mnJegyNelkuli = gradegui::AddCommand(this, popup, QStringLiteral("Jegy nélküliek is"));
-    mnJegyNelkuli->setCheckable(true);
-    connect(mnJegyNelkuli, &QAction::triggered, cbJegyNelkuli, &QCheckBox::toggle);
-    connect(popup, &QMenu::aboutToShow, this,
-            [this] { mnJegyNelkuli->setChecked(cbJegyNelkuli->isChecked()); });
-    popup->addSeparator();
-    gradegui::AddFontCommands(this, popup);
-    gradegui::PopupOn(popup, {Memo1});
+    m_popup = new QMenu(this);
+    m_withoutGradesCommand = AddPopupCommand(this, m_popup, QStringLiteral("Jegy nélküliek is"));
+    m_withoutGradesCommand->setCheckable(true);
+    connect(m_withoutGradesCommand, &QAction::triggered, m_withoutGradesCheck, &QCheckBox::toggle);
+    connect(m_popup, &QMenu::aboutToShow, this,
+            [this] { m_withoutGradesCommand->setChecked(m_withoutGradesCheck->isChecked()); });
+    m_popup->addSeparator();
+    AddFontCommands(this, m_popup, &AtRiskStudentsWindow::increaseFont,
+                    &AtRiskStudentsWindow::decreaseFont, &AtRiskStudentsWindow::chooseFont);
+    PopupOn(m_popup, {m_listText});
 
-    connect(cbJegyNelkuli, &QCheckBox::toggled, this, &AtRiskStudentsWindow::BuildList);
-    connect(BitBtn2, &QPushButton::clicked, this, &GradeWindow::ExportClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-    Memo1->setFont(SettingTextToFont(m_ctx.settings.Display));
+    connect(m_withoutGradesCheck, &QCheckBox::toggled, this, &AtRiskStudentsWindow::buildList);
+    connect(m_exportButton, &QPushButton::clicked, this, &GradeWindow::openExport);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    m_listText->setFont(SettingTextToFont(m_ctx.settings.Display));
 }
 
-void AtRiskStudentsWindow::Evaluate() {
+void AtRiskStudentsWindow::evaluate() {
     m_groups =
         ReadGradeBook(m_ctx.runner.files().teacherGradeWorkbook, [this](const QString &sheetTitle) {
             return m_ctx.tables.FindGroupForSheet(sheetTitle, true);
         });
-    BuildList();
+    buildList();
 }
 
-void AtRiskStudentsWindow::BuildList() {
-    Memo1->setPlainText(
-        BuildAtRiskList(m_groups, cbJegyNelkuli->isChecked()).join(QLatin1Char('\n')));
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->verticalScrollBar()->setValue(0);
+void AtRiskStudentsWindow::buildList() {
+    m_listText->setPlainText(
+        BuildAtRiskList(m_groups, m_withoutGradesCheck->isChecked()).join(QLatin1Char('\n')));
+    m_listText->moveCursor(QTextCursor::Start);
+    m_listText->verticalScrollBar()->setValue(0);
 }
 
 QStringList AtRiskStudentsWindow::lines() const {
-    const QString text = Memo1->toPlainText();
+    const QString text = m_listText->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void AtRiskStudentsWindow::setMemoFont(const QFont &font) {
-    Memo1->setFont(font);
+void AtRiskStudentsWindow::setListFont(const QFont &font) {
+    m_listText->setFont(font);
     m_ctx.settings.Display = FontToSettingText(font);
 }
 
-void AtRiskStudentsWindow::IncreaseFont() {
-    setMemoFont(gradegui::StepFont(Memo1->font(), 1));
+void AtRiskStudentsWindow::increaseFont() {
+    setListFont(StepFont(m_listText->font(), 1));
 }
 
-void AtRiskStudentsWindow::DecreaseFont() {
-    setMemoFont(gradegui::StepFont(Memo1->font(), -1));
+void AtRiskStudentsWindow::decreaseFont() {
+    setListFont(StepFont(m_listText->font(), -1));
 }
 
-void AtRiskStudentsWindow::ChooseFont() {
-    if (const auto font = m_dialogs.chooseFont(Memo1->font(), this))
-        setMemoFont(gradegui::ClampFont(*font));
+void AtRiskStudentsWindow::chooseFont() {
+    if (const auto font = m_dialogs.chooseFont(m_listText->font(), this))
+        setListFont(ClampFont(*font));
 }
 
 void AtRiskStudentsWindow::showEvent(QShowEvent *event) {
     GradeWindow::showEvent(event);
-    Memo1->setFont(SettingTextToFont(m_ctx.settings.Display));
+    m_listText->setFont(SettingTextToFont(m_ctx.settings.Display));
 }

@@ -19,29 +19,32 @@ public:
     AtRiskStudentsWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
 
     // Reads the teacher's grade workbook, group by group, and builds the list.
-    void Evaluate();
+    void evaluate();
     // Builds the list again from the groups read last (the box changed).
-    void BuildList();
+    void buildList();
 
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
+    void increaseFont();
+    void decreaseFont();
+    void chooseFont();
 
     // The list's lines, for the export.
     QStringList lines() const;
 
-    QPlainTextEdit *Memo1 = nullptr;
-    QCheckBox *cbJegyNelkuli = nullptr;
-    QPushButton *BitBtn2 = nullptr; // "Exportálás"
-    QPushButton *BitBtn1 = nullptr; // "&Ablak bezárása"
-    QMenu *popup = nullptr;
-    QAction *mnJegyNelkuli = nullptr; // "Jegy nélküliek is"
+    QCheckBox *withoutGradesCheck() const { return m_withoutGradesCheck; }
+    QPushButton *exportButton() const { return m_exportButton; }
+    QAction *withoutGradesCommand() const { return m_withoutGradesCommand; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void setMemoFont(const QFont &font);
+    void setListFont(const QFont &font);
 
     QList<GradeBookGroup> m_groups;
+    QPlainTextEdit *m_listText = nullptr;      // Memo1
+    QCheckBox *m_withoutGradesCheck = nullptr; // cbJegyNelkuli
+    QPushButton *m_exportButton = nullptr;     // "Exportálás"
+    QPushButton *m_closeButton = nullptr;      // "&Ablak bezárása"
+    QMenu *m_popup = nullptr;
+    QAction *m_withoutGradesCommand = nullptr; // "Jegy nélküliek is"
 };

@@ -1,7 +1,8 @@
 #include "grades/gui/ClassAveragesWindow.h"
 
+#include "base/gui/StringGrid.h"
+#include "base/gui/WidgetColours.h"
 #include "grades/SheetCells.h"
-#include "grades/gui/GradeWidgets.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/xlsx/MibReadXlsx.h"
 
@@ -18,69 +19,70 @@ ClassAveragesWindow::ClassAveragesWindow(ServiceContext &ctx, GradesState &grade
                   QStringLiteral("frmOfDiakAtlagok")) {
     resize(980, 600);
     auto *layout = new QVBoxLayout(this);
-    QFrame *top = gradegui::Panel(this, QStringLiteral("Panel1"));
+    QFrame *top = MakePanel(this, QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
-    Label1 = new QLabel(top);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = Label1->font();
+    m_classLabel = new QLabel(top);
+    m_classLabel->setObjectName(QStringLiteral("Label1"));
+    QFont bold = m_classLabel->font();
     bold.setBold(true);
-    Label1->setFont(bold);
-    topRow->addWidget(Label1);
+    m_classLabel->setFont(bold);
+    topRow->addWidget(m_classLabel);
     layout->addWidget(top);
-    sgJegyek = gradegui::MakeGrid(this, QStringLiteral("sgJegyek"));
-    layout->addWidget(sgJegyek, 1);
-    QFrame *bottom = gradegui::Panel(this, QStringLiteral("Panel2"));
+    m_averagesGrid = MakeGrid(this, QStringLiteral("sgJegyek"));
+    layout->addWidget(m_averagesGrid, 1);
+    QFrame *bottom = MakePanel(this, QStringLiteral("Panel2"));
     auto *buttons = new QHBoxLayout(bottom);
-    BitBtn1 = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
+    m_closeButton->setObjectName(QStringLiteral("BitBtn1"));
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(m_closeButton);
     layout->addWidget(bottom);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void ClassAveragesWindow::Fill() {
+void ClassAveragesWindow::fill() {
     const TMibReadXlsx reader(m_ctx.runner.files().classStatsWorkbook);
     m_grid = BuildClassAverages(CellsOf(reader));
-    gradegui::FillGrid(sgJegyek, m_grid.Rows, true);
+    FillGrid(m_averagesGrid, m_grid.Rows, true);
     // The class's own row stands apart from the students.
-    const int last = sgJegyek->rowCount() - 1;
-    QFont bold = sgJegyek->font();
+    const int last = m_averagesGrid->rowCount() - 1;
+    QFont bold = m_averagesGrid->font();
     bold.setBold(true);
-    const QColor fixed = sgJegyek->palette().color(QPalette::Button);
-    for (int c = 0; c < sgJegyek->columnCount() && last > 0; ++c)
-        if (QTableWidgetItem *item = sgJegyek->item(last, c)) {
+    const QColor fixed = m_averagesGrid->palette().color(QPalette::Button);
+    for (int c = 0; c < m_averagesGrid->columnCount() && last > 0; ++c)
+        if (QTableWidgetItem *item = m_averagesGrid->item(last, c)) {
             item->setFont(bold);
             item->setBackground(fixed);
         }
-    for (int r = 1; r < sgJegyek->rowCount(); ++r)
-        for (int c = 1; c < sgJegyek->columnCount(); ++c)
-            if (QTableWidgetItem *item = sgJegyek->item(r, c))
+    for (int r = 1; r < m_averagesGrid->rowCount(); ++r)
+        for (int c = 1; c < m_averagesGrid->columnCount(); ++c)
+            if (QTableWidgetItem *item = m_averagesGrid->item(r, c))
                 item->setTextAlignment(Qt::AlignCenter);
-    Label1->setText(m_ctx.session.userFullName + QStringLiteral(": ") + m_ctx.tables.OwnClass.Name);
+    m_classLabel->setText(m_ctx.session.userFullName + QStringLiteral(": ") +
+                          m_ctx.tables.OwnClass.Name);
     resizeColumns();
 }
 
 int ClassAveragesWindow::rowCount() const {
-    return sgJegyek->rowCount();
+    return m_averagesGrid->rowCount();
 }
 
 int ClassAveragesWindow::columnCount() const {
-    return sgJegyek->columnCount();
+    return m_averagesGrid->columnCount();
 }
 
 QString ClassAveragesWindow::cellText(int column, int row) const {
-    return gradegui::CellText(sgJegyek, column, row);
+    return CellText(m_averagesGrid, column, row);
 }
 
 void ClassAveragesWindow::resizeColumns() {
-    const int columns = sgJegyek->columnCount();
-    sgJegyek->setColumnWidth(0, 150);
+    const int columns = m_averagesGrid->columnCount();
+    m_averagesGrid->setColumnWidth(0, 150);
     if (columns < 2)
         return;
-    const int share = std::max(8, (sgJegyek->width() - 176) / (columns - 1));
+    const int share = std::max(8, (m_averagesGrid->width() - 176) / (columns - 1));
     for (int c = 1; c < columns; ++c)
-        sgJegyek->setColumnWidth(c, share);
+        m_averagesGrid->setColumnWidth(c, share);
 }
 
 void ClassAveragesWindow::resizeEvent(QResizeEvent *event) {

@@ -16,16 +16,14 @@ public:
     ClassAveragesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
 
     // Builds the table from the class statistics workbook.
-    void Fill();
+    void fill();
 
     const ClassAveragesGrid &grid() const { return m_grid; }
     int rowCount() const;
     int columnCount() const;
     QString cellText(int column, int row) const;
 
-    QLabel *Label1 = nullptr;
-    QTableWidget *sgJegyek = nullptr;
-    QPushButton *BitBtn1 = nullptr;
+    QLabel *classLabel() const { return m_classLabel; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -35,4 +33,7 @@ private:
     void resizeColumns();
 
     ClassAveragesGrid m_grid;
+    QLabel *m_classLabel = nullptr;         // Label1: the teacher and the class
+    QTableWidget *m_averagesGrid = nullptr; // sgJegyek
+    QPushButton *m_closeButton = nullptr;   // "&Ablak bezárása"
 };

@@ -1,35 +1,31 @@
 #include "grades/gui/ClassStudentGradesWindow.h"
 
+#include "base/gui/PreviousNextChooser.h"
 #include "grades/GradesState.h"
 #include "grades/StudentGrades.h"
-#include "grades/gui/ClassStudentGradesView.h"
-#include "grades/gui/GradeWidgets.h"
+#include "grades/gui/StudentGradesView.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ServiceContext.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QTimer>
 #include <QToolButton>
 
 ClassStudentGradesWindow::ClassStudentGradesWindow(ServiceContext &ctx, GradesState &grades,
                                                    DialogSeam &dialogs)
     : StudentGradesWindow(ctx, grades, dialogs, QStringLiteral("frmOfDiakJegyek"),
-                          new ClassStudentGradesView(dialogs), false, false) {
+                          StudentGradesView::forClassStudent(dialogs), false, false) {
     auto *row = new QHBoxLayout(m_topPanel);
-    const gradegui::Chooser chooser =
-        gradegui::AddChooser(m_topPanel, row, QStringLiteral("Diák:"), 20, 260);
-    Arrow1 = chooser.previous;
-    ComboBox1 = chooser.combo;
-    Arrow2 = chooser.next;
-    cbAutoTable = new QCheckBox(m_topPanel);
-    cbAutoTable->setObjectName(QStringLiteral("cbAutoTable"));
-    cbAutoTable->setToolTip(QStringLiteral("Táblázat automatán nyílik"));
-    cbAutoTable->setChecked(true);
-    row->addWidget(cbAutoTable);
+    m_studentChooser = new PreviousNextChooser(QStringLiteral("Diák:"), m_topPanel);
+    m_studentChooser->setListSize(20, 260);
+    row->addWidget(m_studentChooser, 1);
+    m_autoTableCheck = new QCheckBox(m_topPanel);
+    m_autoTableCheck->setObjectName(QStringLiteral("cbAutoTable"));
+    m_autoTableCheck->setToolTip(QStringLiteral("Táblázat automatán nyílik"));
+    m_autoTableCheck->setChecked(true);
+    row->addWidget(m_autoTableCheck);
     m_topPanel->show();
 
     auto fontButton = [this](const QString &name, const QString &text, const QString &hint) {
@@ -40,33 +36,29 @@ ClassStudentGradesWindow::ClassStudentGradesWindow(ServiceContext &ctx, GradesSt
         m_bottomRow->insertWidget(m_bottomRow->count() - 2, button);
         return button;
     };
-    SpeedButton2 = fontButton(QStringLiteral("SpeedButton2"), QStringLiteral("A-"),
-                              QStringLiteral("Betűméret csökkentése"));
-    SpeedButton3 = fontButton(QStringLiteral("SpeedButton3"), QStringLiteral("A+"),
-                              QStringLiteral("Betűméret növelése"));
-    SpeedButton4 = fontButton(QStringLiteral("SpeedButton4"), QStringLiteral("F"),
-                              QStringLiteral("Font beállítása"));
-    connect(SpeedButton2, &QToolButton::clicked, this, &StudentGradesWindow::DecreaseFont);
-    connect(SpeedButton3, &QToolButton::clicked, this, &StudentGradesWindow::IncreaseFont);
-    connect(SpeedButton4, &QToolButton::clicked, this, &StudentGradesWindow::ChooseFont);
+    m_smallerFontButton = fontButton(QStringLiteral("SpeedButton2"), QStringLiteral("A-"),
+                                     QStringLiteral("Betűméret csökkentése"));
+    m_largerFontButton = fontButton(QStringLiteral("SpeedButton3"), QStringLiteral("A+"),
+                                    QStringLiteral("Betűméret növelése"));
+    m_fontDialogButton = fontButton(QStringLiteral("SpeedButton4"), QStringLiteral("F"),
+                                    QStringLiteral("Font beállítása"));
+    connect(m_smallerFontButton, &QToolButton::clicked, this, &StudentGradesWindow::decreaseFont);
+    connect(m_largerFontButton, &QToolButton::clicked, this, &StudentGradesWindow::increaseFont);
+    connect(m_fontDialogButton, &QToolButton::clicked, this, &StudentGradesWindow::chooseFont);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    connect(Arrow1, &QToolButton::clicked, this, &ClassStudentGradesWindow::Arrow1Click);
-    connect(Arrow2, &QToolButton::clicked, this, &ClassStudentGradesWindow::Arrow2Click);
-    updateArrows();
+    connect(m_studentChooser, &PreviousNextChooser::currentIndexChanged, this,
+            &ClassStudentGradesWindow::showSelectedStudent);
 }
 
-void ClassStudentGradesWindow::FillStudents() {
-    const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->clear();
+void ClassStudentGradesWindow::fillStudents() {
+    QStringList names;
     for (const OwnClassStudent &student : m_ctx.tables.OwnClass.Students)
-        ComboBox1->addItem(student.Name);
-    ComboBox1->setCurrentIndex(ComboBox1->count() > 0 ? 0 : -1);
-    updateArrows();
+        names.append(student.Name);
+    m_studentChooser->setItems(names);
 }
 
-void ClassStudentGradesWindow::ComboBox1Change() {
-    const int index = ComboBox1->currentIndex();
+void ClassStudentGradesWindow::showSelectedStudent() {
+    const int index = m_studentChooser->currentIndex();
     const QList<OwnClassStudent> &students = m_ctx.tables.OwnClass.Students;
     if (index < 0 || index >= students.size())
         return;
@@ -77,7 +69,7 @@ void ClassStudentGradesWindow::ComboBox1Change() {
             m_retryPending = true;
             QTimer::singleShot(RetryInterval, this, [this] {
                 m_retryPending = false;
-                ComboBox1Change();
+                showSelectedStudent();
             });
         }
         return;
@@ -85,7 +77,6 @@ void ClassStudentGradesWindow::ComboBox1Change() {
     Request request =
         Request::of(RequestId::reqStudentGrades, QStringLiteral("Diákok adatainak letöltése 1 ..."),
                     {{QStringLiteral("dddd"), students[index].Id}});
-    updateArrows();
     // A failed request has shown its message; the previous student's grades stay.
     if (!m_ctx.runner.run(request))
         return;
@@ -94,29 +85,9 @@ void ClassStudentGradesWindow::ComboBox1Change() {
         return;
     m_grades.studentGrades = BuildStudentGradeReport(*rows);
     m_grades.studentName = students[index].Name;
-    ShowReport(m_grades.studentGrades);
-    if (cbAutoTable->isChecked())
-        ShowTableView();
-}
-
-void ClassStudentGradesWindow::selectStudent(int index) {
-    if (index < 0 || index >= ComboBox1->count() || index == ComboBox1->currentIndex())
-        return;
-    ComboBox1->setCurrentIndex(index); // runs ComboBox1Change
-}
-
-void ClassStudentGradesWindow::Arrow1Click() {
-    selectStudent(ComboBox1->currentIndex() - 1);
-}
-
-void ClassStudentGradesWindow::Arrow2Click() {
-    selectStudent(ComboBox1->currentIndex() + 1);
-}
-
-void ClassStudentGradesWindow::updateArrows() {
-    const int index = ComboBox1->currentIndex();
-    Arrow1->setEnabled(index > 0);
-    Arrow2->setEnabled(index >= 0 && index < ComboBox1->count() - 1);
+    showReport(m_grades.studentGrades);
+    if (m_autoTableCheck->isChecked())
+        showTableView();
 }
 
 QString ClassStudentGradesWindow::shownStudent() const {

@@ -15,14 +15,15 @@ public:
     explicit GradeChartDialog(QWidget *parent = nullptr);
 
     // Puts the charts on the tabs ("Mostani állás", "I. félév", "Év vég").
-    void SetCharts(const std::array<QImage, 3> &charts);
+    void setCharts(const std::array<QImage, 3> &charts);
     // The chart of a tab as drawn last.
     const QImage &chart(int tab) const { return m_charts[static_cast<size_t>(tab)]; }
 
-    QTabWidget *PageControl1 = nullptr;
-    std::array<QLabel *, 3> images{};
-    QPushButton *BitBtn1 = nullptr; // "&Megnéztem"
+    QTabWidget *pages() const { return m_pages; }
 
 private:
     std::array<QImage, 3> m_charts;
+    QTabWidget *m_pages = nullptr;        // PageControl1
+    std::array<QLabel *, 3> m_images{};   // Image1 .. Image3
+    QPushButton *m_closeButton = nullptr; // "&Megnéztem"
 };

@@ -1,13 +1,18 @@
 #include "grades/gui/GradeStatisticsWindow.h"
 
 #include "base/gui/DialogSeam.h"
+#include "base/gui/FontSteps.h"
+#include "base/gui/PopupCommands.h"
+#include "base/gui/PreviousNextChooser.h"
+#include "base/gui/StringGrid.h"
+#include "base/gui/WidgetColours.h"
 #include "grades/GradeDiagram.h"
 #include "grades/GradeStatistics.h"
 #include "grades/GradesState.h"
 #include "grades/GroupGrades.h"
 #include "grades/SheetCells.h"
 #include "grades/gui/GradeChartDialog.h"
-#include "grades/gui/GradeWidgets.h"
+#include "grades/gui/WorkbookSheets.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/xlsx/MibReadXlsx.h"
@@ -21,7 +26,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,89 +45,85 @@ GradeStatisticsWindow::GradeStatisticsWindow(ServiceContext &ctx, GradesState &g
     m_diagram = new GradeChartDialog(this);
     auto *layout = new QVBoxLayout(this);
 
-    QFrame *top = gradegui::Panel(this, QStringLiteral("Panel1"));
+    QFrame *top = MakePanel(this, QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
-    const gradegui::Chooser chooser =
-        gradegui::AddChooser(top, topRow, QStringLiteral("Csoport:"), 16, 0);
-    Arrow1 = chooser.previous;
-    ComboBox1 = chooser.combo;
-    Arrow2 = chooser.next;
+    m_sheetChooser = new PreviousNextChooser(QStringLiteral("Csoport:"), top);
+    m_sheetChooser->setListSize(16, 0);
+    topRow->addWidget(m_sheetChooser, 1);
     layout->addWidget(top);
 
-    sgJegyStat = gradegui::MakeGrid(this, QStringLiteral("sgJegyStat"));
-    sgJegyStat->setFixedHeight(300);
-    layout->addWidget(sgJegyStat);
+    m_studentGrid = MakeGrid(this, QStringLiteral("sgJegyStat"));
+    m_studentGrid->setFixedHeight(300);
+    layout->addWidget(m_studentGrid);
 
-    QFrame *summary = gradegui::Panel(this, QStringLiteral("Panel2"));
+    QFrame *summary = MakePanel(this, QStringLiteral("Panel2"));
     auto *summaryRow = new QHBoxLayout(summary);
-    sgAtlag = gradegui::MakeGrid(summary, QStringLiteral("sgAtlag"));
-    sgAtlag->setSelectionMode(QAbstractItemView::NoSelection);
-    sgAtlag->setFocusPolicy(Qt::NoFocus);
-    sgAtlag->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sgAtlag->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    summaryRow->addWidget(sgAtlag);
+    m_summaryGrid = MakeGrid(summary, QStringLiteral("sgAtlag"));
+    m_summaryGrid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_summaryGrid->setFocusPolicy(Qt::NoFocus);
+    m_summaryGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_summaryGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summaryRow->addWidget(m_summaryGrid);
     auto *limits = new QGridLayout();
     const std::array<GradeThresholds::Range, 4> ranges{
         GradeThresholds::FiveRange, GradeThresholds::FourRange, GradeThresholds::ThreeRange,
         GradeThresholds::TwoRange};
     const std::array<int, 4> positions{m_grades.thresholds.Five, m_grades.thresholds.Four,
                                        m_grades.thresholds.Three, m_grades.thresholds.Two};
-    for (size_t i = 0; i < Label.size(); ++i) {
-        Label[i] = new QLabel(summary);
-        Label[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        Label[i]->setMinimumWidth(120);
-        limits->addWidget(Label[i], int(i), 1);
+    for (size_t i = 0; i < m_limitLabels.size(); ++i) {
+        m_limitLabels[i] = new QLabel(summary);
+        m_limitLabels[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
+        m_limitLabels[i]->setMinimumWidth(120);
+        limits->addWidget(m_limitLabels[i], int(i), 1);
     }
-    for (size_t i = 0; i < TrackBar.size(); ++i) {
-        TrackBar[i] = new QSlider(Qt::Horizontal, summary);
-        TrackBar[i]->setObjectName(QStringLiteral("TrackBar%1").arg(i + 1));
-        TrackBar[i]->setRange(ranges[i].min, ranges[i].max);
-        TrackBar[i]->setValue(positions[i]);
-        TrackBar[i]->setMinimumWidth(180);
-        limits->addWidget(TrackBar[i], int(i), 0);
-        connect(TrackBar[i], &QSlider::valueChanged, this, [this] {
+    for (size_t i = 0; i < m_limitSliders.size(); ++i) {
+        m_limitSliders[i] = new QSlider(Qt::Horizontal, summary);
+        m_limitSliders[i]->setObjectName(QStringLiteral("TrackBar%1").arg(i + 1));
+        m_limitSliders[i]->setRange(ranges[i].min, ranges[i].max);
+        m_limitSliders[i]->setValue(positions[i]);
+        m_limitSliders[i]->setMinimumWidth(180);
+        limits->addWidget(m_limitSliders[i], int(i), 0);
+        connect(m_limitSliders[i], &QSlider::valueChanged, this, [this] {
             readThresholds();
-            Recompute();
+            recompute();
         });
     }
     summaryRow->addLayout(limits);
     layout->addWidget(summary);
 
-    QFrame *bottom = gradegui::Panel(this, QStringLiteral("Panel3"));
+    QFrame *bottom = MakePanel(this, QStringLiteral("Panel3"));
     auto *buttons = new QHBoxLayout(bottom);
-    BitBtn1 = new QPushButton(QStringLiteral("Diagram"), bottom);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Exportálás"), bottom);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    btnOK = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
+    m_chartButton = new QPushButton(QStringLiteral("Diagram"), bottom);
+    m_chartButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_exportButton = new QPushButton(QStringLiteral("Exportálás"), bottom);
+    m_exportButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
+    m_closeButton->setObjectName(QStringLiteral("btnOK"));
+    buttons->addWidget(m_chartButton);
+    buttons->addWidget(m_exportButton);
     buttons->addStretch(1);
-    buttons->addWidget(btnOK);
+    buttons->addWidget(m_closeButton);
     layout->addWidget(bottom);
 
-    popup = new QMenu(this);
-    gradegui::AddFontCommands(this, popup);
-    gradegui::PopupOn(popup, {ComboBox1, sgJegyStat});
+    m_popup = new QMenu(this);
+    AddFontCommands(this, m_popup, &GradeStatisticsWindow::increaseFont,
+                    &GradeStatisticsWindow::decreaseFont, &GradeStatisticsWindow::chooseFont);
+    PopupOn(m_popup, {static_cast<QWidget *>(m_sheetChooser->list()), m_studentGrid});
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    connect(Arrow1, &QToolButton::clicked, this, &GradeStatisticsWindow::Arrow1Click);
-    connect(Arrow2, &QToolButton::clicked, this, &GradeStatisticsWindow::Arrow2Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &GradeStatisticsWindow::ShowDiagram);
-    connect(BitBtn2, &QPushButton::clicked, this, [this] {
-        m_diagram->SetCharts(DrawCharts());
-        ExportClick();
+    connect(m_sheetChooser, &PreviousNextChooser::currentIndexChanged, this,
+            &GradeStatisticsWindow::showSelectedSheet);
+    connect(m_chartButton, &QPushButton::clicked, this, &GradeStatisticsWindow::showCharts);
+    connect(m_exportButton, &QPushButton::clicked, this, [this] {
+        m_diagram->setCharts(drawCharts());
+        openExport();
     });
-    connect(btnOK, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     setGridFont(SettingTextToFont(m_ctx.settings.Display));
-    gradegui::FillGrid(
-        sgJegyStat, {{QStringLiteral("  Név"), QStringLiteral("Átlag most"), QStringLiteral("Jegy"),
-                      QStringLiteral("I. félév"), QStringLiteral("Év vég")}});
-    Arrow1->setEnabled(false);
-    Arrow2->setEnabled(false);
-    Recompute();
+    FillGrid(m_studentGrid,
+             {{QStringLiteral("  Név"), QStringLiteral("Átlag most"), QStringLiteral("Jegy"),
+               QStringLiteral("I. félév"), QStringLiteral("Év vég")}});
+    recompute();
     setStudentColumns();
     setFixedSize(600, sizeHint().height());
 }
@@ -131,22 +131,21 @@ GradeStatisticsWindow::GradeStatisticsWindow(ServiceContext &ctx, GradesState &g
 void GradeStatisticsWindow::setStudentColumns() {
     const int widths[] = {200, 80, 50, 50, 50};
     for (int c = 0; c < 5; ++c)
-        sgJegyStat->setColumnWidth(c, widths[c]);
+        m_studentGrid->setColumnWidth(c, widths[c]);
 }
 
 GradeStatisticsWindow::~GradeStatisticsWindow() = default;
 
-void GradeStatisticsWindow::FillSheets() {
-    gradegui::FillSheetsOnce(ComboBox1, m_ctx.runner.files().teacherGradeWorkbook);
+void GradeStatisticsWindow::fillSheets() {
+    FillSheetsOnce(*m_sheetChooser, m_ctx.runner.files().teacherGradeWorkbook);
 }
 
-void GradeStatisticsWindow::ComboBox1Change() {
-    const int index = ComboBox1->currentIndex();
-    if (index < 0)
+void GradeStatisticsWindow::showSelectedSheet() {
+    if (m_sheetChooser->currentIndex() < 0)
         return;
     m_ctx.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
     TMibReadXlsx reader(m_ctx.runner.files().teacherGradeWorkbook);
-    reader.SelectSheet(SheetNumberFromTitle(ComboBox1->currentText()));
+    reader.SelectSheet(SheetNumberFromTitle(m_sheetChooser->currentText()));
     m_groupTitle = m_ctx.tables.FindGroupForSheet(reader.CurrentSheetName(), true);
     const QList<GroupGradeRow> rows = ReadGroupSheet(CellsOf(reader));
 
@@ -161,45 +160,29 @@ void GradeStatisticsWindow::ComboBox1Change() {
                      row.HalfYear, row.YearEnd});
         m_ctx.tables.SetStudentName(k - 1, row.Name, row.EducationId);
     }
-    gradegui::FillGrid(sgJegyStat, grid, true);
-    gradegui::SetGridFont(sgJegyStat, sgJegyStat->font());
+    FillGrid(m_studentGrid, grid, true);
+    SetGridFont(m_studentGrid, m_studentGrid->font());
     setStudentColumns();
-    Arrow1->setEnabled(index > 0);
-    Arrow2->setEnabled(index < ComboBox1->count() - 1);
     m_ctx.runner.HideBusy();
-    Recompute();
+    recompute();
     ReferenceLoaders(m_ctx).LoadGroupStudentIds();
 }
 
-void GradeStatisticsWindow::selectSheet(int index) {
-    if (index < 0 || index >= ComboBox1->count() || index == ComboBox1->currentIndex())
-        return;
-    ComboBox1->setCurrentIndex(index); // runs ComboBox1Change
-}
-
-void GradeStatisticsWindow::Arrow1Click() {
-    selectSheet(ComboBox1->currentIndex() - 1);
-}
-
-void GradeStatisticsWindow::Arrow2Click() {
-    selectSheet(ComboBox1->currentIndex() + 1);
-}
-
 void GradeStatisticsWindow::readThresholds() {
-    m_grades.thresholds.Five = TrackBar[0]->value();
-    m_grades.thresholds.Four = TrackBar[1]->value();
-    m_grades.thresholds.Three = TrackBar[2]->value();
-    m_grades.thresholds.Two = TrackBar[3]->value();
+    m_grades.thresholds.Five = m_limitSliders[0]->value();
+    m_grades.thresholds.Four = m_limitSliders[1]->value();
+    m_grades.thresholds.Three = m_limitSliders[2]->value();
+    m_grades.thresholds.Two = m_limitSliders[3]->value();
 }
 
-void GradeStatisticsWindow::Recompute() {
+void GradeStatisticsWindow::recompute() {
     const QStringList labels = ThresholdLabels(m_grades.thresholds);
-    for (size_t i = 0; i < Label.size(); ++i)
-        Label[i]->setText(labels[int(i)]);
+    for (size_t i = 0; i < m_limitLabels.size(); ++i)
+        m_limitLabels[i]->setText(labels[int(i)]);
 
-    for (int r = 1; r < sgJegyStat->rowCount(); ++r) {
+    for (int r = 1; r < m_studentGrid->rowCount(); ++r) {
         const QString grade = CurrentGrade(cellText(1, r), m_grades.thresholds);
-        if (QTableWidgetItem *item = sgJegyStat->item(r, 2))
+        if (QTableWidgetItem *item = m_studentGrid->item(r, 2))
             item->setText(grade);
     }
 
@@ -210,7 +193,7 @@ void GradeStatisticsWindow::Recompute() {
                              QStringLiteral("Év vég")};
     for (size_t s = 0; s < m_grades.series.size(); ++s) {
         QStringList cells;
-        for (int r = 1; r < sgJegyStat->rowCount(); ++r)
+        for (int r = 1; r < m_studentGrid->rowCount(); ++r)
             cells.append(cellText(SeriesColumns[s], r));
         const GradeSeries series = CountGrades(cells);
         m_grades.series[s] = series;
@@ -221,50 +204,50 @@ void GradeStatisticsWindow::Recompute() {
         summary.append(row);
     }
     m_grades.statisticsTitle = m_groupTitle;
-    gradegui::FillGrid(sgAtlag, summary, true);
+    FillGrid(m_summaryGrid, summary, true);
     const int widths[] = {60, 20, 20, 20, 20, 20, 40};
     int total = 4;
     for (int c = 0; c < 7; ++c) {
-        sgAtlag->setColumnWidth(c, widths[c]);
+        m_summaryGrid->setColumnWidth(c, widths[c]);
         total += widths[c];
     }
     int height = 4;
-    for (int r = 0; r < sgAtlag->rowCount(); ++r)
-        height += sgAtlag->rowHeight(r);
-    sgAtlag->setFixedSize(total, height);
+    for (int r = 0; r < m_summaryGrid->rowCount(); ++r)
+        height += m_summaryGrid->rowHeight(r);
+    m_summaryGrid->setFixedSize(total, height);
 }
 
-std::array<QImage, 3> GradeStatisticsWindow::DrawCharts() const {
+std::array<QImage, 3> GradeStatisticsWindow::drawCharts() const {
     std::array<QImage, 3> charts;
     for (size_t s = 0; s < charts.size(); ++s)
         charts[s] = DrawGradeDiagram(m_grades.series[s], seriesPrefixes[int(s)] + m_groupTitle);
     return charts;
 }
 
-void GradeStatisticsWindow::ShowDiagram() {
-    m_diagram->SetCharts(DrawCharts());
+void GradeStatisticsWindow::showCharts() {
+    m_diagram->setCharts(drawCharts());
     m_dialogs.showModal(*m_diagram);
 }
 
 void GradeStatisticsWindow::setGridFont(const QFont &font) {
-    gradegui::SetGridFont(sgJegyStat, font);
+    SetGridFont(m_studentGrid, font);
 }
 
-void GradeStatisticsWindow::IncreaseFont() {
-    setGridFont(gradegui::StepFont(sgJegyStat->font(), 1));
+void GradeStatisticsWindow::increaseFont() {
+    setGridFont(StepFont(m_studentGrid->font(), 1));
 }
 
-void GradeStatisticsWindow::DecreaseFont() {
-    setGridFont(gradegui::StepFont(sgJegyStat->font(), -1));
+void GradeStatisticsWindow::decreaseFont() {
+    setGridFont(StepFont(m_studentGrid->font(), -1));
 }
 
-void GradeStatisticsWindow::ChooseFont() {
-    if (const auto font = m_dialogs.chooseFont(sgJegyStat->font(), this))
-        setGridFont(gradegui::ClampFont(*font));
+void GradeStatisticsWindow::chooseFont() {
+    if (const auto font = m_dialogs.chooseFont(m_studentGrid->font(), this))
+        setGridFont(ClampFont(*font));
 }
 
 QString GradeStatisticsWindow::selectedSheet() const {
-    return ComboBox1->currentText();
+    return m_sheetChooser->currentText();
 }
 
 QString GradeStatisticsWindow::groupTitle() const {
@@ -272,9 +255,9 @@ QString GradeStatisticsWindow::groupTitle() const {
 }
 
 QString GradeStatisticsWindow::cellText(int column, int row) const {
-    return gradegui::CellText(sgJegyStat, column, row);
+    return CellText(m_studentGrid, column, row);
 }
 
 QString GradeStatisticsWindow::summaryText(int column, int row) const {
-    return gradegui::CellText(sgAtlag, column, row);
+    return CellText(m_summaryGrid, column, row);
 }

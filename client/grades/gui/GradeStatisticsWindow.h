@@ -5,13 +5,12 @@
 #include <QImage>
 #include <array>
 
-class QComboBox;
+class PreviousNextChooser;
 class QLabel;
 class QMenu;
 class QPushButton;
 class QSlider;
 class QTableWidget;
-class QToolButton;
 class GradeChartDialog;
 
 // "Statisztika": one of the teacher's groups at a time, with each student's current average,
@@ -24,21 +23,19 @@ public:
     ~GradeStatisticsWindow() override;
 
     // Fills the sheet chooser from the teacher's grade workbook, the first time only.
-    void FillSheets();
+    void fillSheets();
     // Shows the chosen group, recomputes, then fetches the students' ids for the name table.
-    void ComboBox1Change();
-    void Arrow1Click();
-    void Arrow2Click();
-    // The labels, the current grades and the summary from the track bars' positions.
-    void Recompute();
+    void showSelectedSheet();
+    // The labels, the current grades and the summary from the sliders' positions.
+    void recompute();
     // Draws the three charts and shows them.
-    void ShowDiagram();
+    void showCharts();
     // The charts of the series now, at the half-year and at the year end.
-    std::array<QImage, 3> DrawCharts() const;
+    std::array<QImage, 3> drawCharts() const;
 
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
+    void increaseFont();
+    void decreaseFont();
+    void chooseFont();
 
     // What the window shows, for the export.
     QString selectedSheet() const;
@@ -47,24 +44,30 @@ public:
     QString summaryText(int column, int row) const; // summary grid
     GradeChartDialog &diagram() { return *m_diagram; }
 
-    QComboBox *ComboBox1 = nullptr;
-    QToolButton *Arrow1 = nullptr;
-    QToolButton *Arrow2 = nullptr;
-    QTableWidget *sgJegyStat = nullptr;
-    QTableWidget *sgAtlag = nullptr;
-    std::array<QSlider *, 4> TrackBar{}; // TrackBar1 .. TrackBar4
-    std::array<QLabel *, 5> Label{};     // Label1 .. Label5
-    QPushButton *BitBtn1 = nullptr;      // "Diagram"
-    QPushButton *BitBtn2 = nullptr;      // "Exportálás"
-    QPushButton *btnOK = nullptr;        // "&Ablak bezárása"
-    QMenu *popup = nullptr;
+    PreviousNextChooser *sheetChooser() const { return m_sheetChooser; }
+    QTableWidget *studentGrid() const { return m_studentGrid; }
+    QTableWidget *summaryGrid() const { return m_summaryGrid; }
+    // The texts of the grade limits, the best grade's first.
+    QLabel *limitLabel(int grade) const { return m_limitLabels[size_t(grade)]; }
+    // The sliders of the lower limits of 5, 4, 3 and 2.
+    QSlider *limitSlider(int grade) const { return m_limitSliders[size_t(grade)]; }
+    QPushButton *chartButton() const { return m_chartButton; }
+    QPushButton *exportButton() const { return m_exportButton; }
 
 private:
-    void selectSheet(int index);
     void setGridFont(const QFont &font);
     void readThresholds();
     void setStudentColumns();
 
     GradeChartDialog *m_diagram = nullptr;
     QString m_groupTitle;
+    PreviousNextChooser *m_sheetChooser = nullptr; // Arrow1, ComboBox1, Arrow2
+    QTableWidget *m_studentGrid = nullptr;         // sgJegyStat
+    QTableWidget *m_summaryGrid = nullptr;         // sgAtlag
+    std::array<QSlider *, 4> m_limitSliders{};     // TrackBar1 .. TrackBar4
+    std::array<QLabel *, 5> m_limitLabels{};       // Label1 .. Label5
+    QPushButton *m_chartButton = nullptr;          // "Diagram"
+    QPushButton *m_exportButton = nullptr;         // "Exportálás"
+    QPushButton *m_closeButton = nullptr;          // "&Ablak bezárása"
+    QMenu *m_popup = nullptr;
 };

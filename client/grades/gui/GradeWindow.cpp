@@ -1,6 +1,7 @@
 #include "grades/gui/GradeWindow.h"
 
-#include "grades/gui/GradeWidgets.h"
+#include "base/gui/WidgetColours.h"
+#include "base/gui/WindowPlacement.h"
 #include "service/loaders/ServiceContext.h"
 
 #include <QCloseEvent>
@@ -16,11 +17,11 @@ GradeWindow::GradeWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &d
 
 void GradeWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    gradegui::CentreOnce(this, m_placed);
-    gradegui::ApplyColours(this, m_ctx.settings);
+    CentreOnce(this, m_placed);
+    ApplyWindowColours(this, m_ctx.settings);
 }
 
-void GradeWindow::ExportClick() {
+void GradeWindow::openExport() {
     if (m_exporter)
         m_exporter(*this);
     else

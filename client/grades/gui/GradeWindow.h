@@ -23,7 +23,7 @@ public:
         m_exporter = std::move(exporter);
     }
     // "Exportálás": opens the export dialog with what the window shows.
-    void ExportClick();
+    void openExport();
 
 protected:
     GradeWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs,

@@ -72,7 +72,7 @@ bool GradeWindowSet::loadGradeBook(const QString &caption) {
     return loaders.LoadInternalTeacherId() && loaders.LoadTeacherGradeWorkbook(caption);
 }
 
-void GradeWindowSet::OpenGroupGrades() {
+void GradeWindowSet::openGroupGrades() {
     if (!ReferenceLoaders(m_ctx).LoadGroups())
         return;
     GroupGradesWindow &window = groupGrades();
@@ -80,22 +80,22 @@ void GradeWindowSet::OpenGroupGrades() {
         return;
     present(window);
     // The selector is filled once; its group is shown again from the workbook just loaded.
-    window.FillGroups();
-    window.ComboBox1Change();
+    window.fillGroups();
+    window.showSelectedGroup();
 }
 
-void GradeWindowSet::OpenStatistics() {
+void GradeWindowSet::openStatistics() {
     if (!GradeLoaders(m_ctx).LoadInternalTeacherId() || !ReferenceLoaders(m_ctx).LoadGroups())
         return;
     GradeStatisticsWindow &window = statistics();
     if (!GradeLoaders(m_ctx).LoadTeacherGradeWorkbook(QStringLiteral("Névsorok")))
         return;
     present(window);
-    window.FillSheets();
-    window.ComboBox1Change();
+    window.fillSheets();
+    window.showSelectedSheet();
 }
 
-void GradeWindowSet::OpenAtRisk() {
+void GradeWindowSet::openAtRisk() {
     if (!ReferenceLoaders(m_ctx).LoadGroups())
         return;
     AtRiskStudentsWindow &window = atRisk();
@@ -103,11 +103,11 @@ void GradeWindowSet::OpenAtRisk() {
         return;
     present(window);
     m_ctx.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása..."));
-    window.Evaluate();
+    window.evaluate();
     m_ctx.runner.HideBusy();
 }
 
-void GradeWindowSet::OpenOwnGrades() {
+void GradeWindowSet::openOwnGrades() {
     if (!m_ctx.runner.run(
             Request::of(RequestId::reqOwnGrades, QStringLiteral("Diák jegyek lekérése..."))))
         return;
@@ -115,25 +115,25 @@ void GradeWindowSet::OpenOwnGrades() {
     if (!rows)
         return;
     OwnGradesWindow &window = ownGrades();
-    window.Fill(*rows);
+    window.fill(*rows);
     present(window);
 }
 
-void GradeWindowSet::OpenStudentGrades() {
+void GradeWindowSet::openStudentGrades() {
     if (!ReferenceLoaders(m_ctx).LoadOwnClassStudents())
         return;
     ClassStudentGradesWindow &window = studentGrades();
-    window.FillStudents();
+    window.fillStudents();
     present(window);
-    window.ComboBox1Change();
+    window.showSelectedStudent();
 }
 
-void GradeWindowSet::OpenClassAverages() {
+void GradeWindowSet::openClassAverages() {
     ReferenceLoaders references(m_ctx);
     if (m_ctx.tables.OwnClass.Id.isEmpty())
         references.LoadOwnClass();
     GradeLoaders(m_ctx).LoadClassStatsWorkbook();
     ClassAveragesWindow &window = classAverages();
-    window.Fill();
+    window.fill();
     present(window);
 }

@@ -26,14 +26,14 @@ public:
     ~GradeWindowSet() override;
 
     // Teacher: "Csoport jegyei", "Statisztika", "Bukásra állók".
-    void OpenGroupGrades();
-    void OpenStatistics();
-    void OpenAtRisk();
+    void openGroupGrades();
+    void openStatistics();
+    void openAtRisk();
     // Student and guardian: "Jegyek".
-    void OpenOwnGrades();
+    void openOwnGrades();
     // Class teacher: "Diákonként" and "Osztály".
-    void OpenStudentGrades();
-    void OpenClassAverages();
+    void openStudentGrades();
+    void openClassAverages();
 
     // The export dialogs of the windows, for the windows made so far and those made later.
     void setExporter(std::function<void(GradeWindow &)> exporter);

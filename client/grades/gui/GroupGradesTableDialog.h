@@ -1,45 +1,22 @@
 #pragma once
 
-#include <QDialog>
-#include <QList>
-#include <QStringList>
+#include "base/gui/TableViewDialog.h"
 
-class DialogSeam;
-class QMenu;
-class QTableWidget;
 struct Settings;
 
 // "Jegyek táblázatos megtekintése": the group's grades month by month, one row per student.
-class GroupGradesTableDialog : public QDialog {
+// Its font is the "Display" setting, and its font commands change that setting.
+class GroupGradesTableDialog : public TableViewDialog {
     Q_OBJECT
 public:
     GroupGradesTableDialog(Settings &settings, DialogSeam &dialogs, QWidget *parent = nullptr);
 
-    // Header row and one row per student (exactly as many rows as the group has students).
-    void Fill(const QList<QStringList> &students);
-
-    // The font commands; each keeps the font in the "Display" setting.
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
-
-    int rowCount() const;
-    int columnCount() const;
-    QString cellText(int column, int row) const;
-
-    QTableWidget *sgJegyekView = nullptr;
-    QMenu *popup = nullptr;
+    // One row per student (exactly as many rows as the group has students), under the headers.
+    void fillStudents(const QList<QStringList> &students);
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void fontChanged(const QFont &font) override;
 
 private:
-    void setFont(const QFont &font);
-    void resizeColumns();
-
     Settings &m_settings;
-    DialogSeam &m_dialogs;
-    QList<QStringList> m_rows;
-    bool m_placed = false;
 };

@@ -1,25 +1,25 @@
 #include "grades/gui/GroupGradesWindow.h"
 
 #include "base/gui/DialogSeam.h"
+#include "base/gui/FontSteps.h"
+#include "base/gui/PopupCommands.h"
+#include "base/gui/PreviousNextChooser.h"
+#include "base/gui/StringGrid.h"
+#include "base/gui/WidgetColours.h"
 #include "grades/GradesState.h"
 #include "grades/GroupGrades.h"
 #include "grades/SheetCells.h"
-#include "grades/gui/GradeWidgets.h"
 #include "grades/gui/GroupGradesTableDialog.h"
+#include "grades/gui/WorkbookSheets.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/xlsx/MibReadXlsx.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -34,81 +34,77 @@ GroupGradesWindow::GroupGradesWindow(ServiceContext &ctx, GradesState &grades, D
     m_view = new GroupGradesTableDialog(ctx.settings, dialogs, this);
 
     auto *layout = new QVBoxLayout(this);
-    QFrame *top = gradegui::Panel(this, QStringLiteral("Panel1"));
+    QFrame *top = MakePanel(this, QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
-    const gradegui::Chooser chooser =
-        gradegui::AddChooser(top, topRow, QStringLiteral("Csoport:"), 16, 280);
-    Arrow1 = chooser.previous;
-    ComboBox1 = chooser.combo;
-    Arrow2 = chooser.next;
+    m_groupChooser = new PreviousNextChooser(QStringLiteral("Csoport:"), top);
+    m_groupChooser->setListSize(16, 280);
+    topRow->addWidget(m_groupChooser, 1);
     layout->addWidget(top);
 
-    m_listPanel = gradegui::Panel(this, QStringLiteral("Panel2"));
+    m_listPanel = MakePanel(this, QStringLiteral("Panel2"));
     auto *listLayout = new QVBoxLayout(m_listPanel);
     listLayout->setContentsMargins(0, 0, 0, 0);
-    sgJegyek = gradegui::MakeGrid(m_listPanel, QStringLiteral("sgJegyek"));
-    listLayout->addWidget(sgJegyek);
+    m_studentGrid = MakeGrid(m_listPanel, QStringLiteral("sgJegyek"));
+    listLayout->addWidget(m_studentGrid);
     layout->addWidget(m_listPanel, 1);
 
-    QFrame *bottom = gradegui::Panel(this, QStringLiteral("Panel3"));
+    QFrame *bottom = MakePanel(this, QStringLiteral("Panel3"));
     auto *buttons = new QHBoxLayout(bottom);
-    cbAutoTable = new QCheckBox(QStringLiteral("Automata nyitás"), bottom);
-    cbAutoTable->setObjectName(QStringLiteral("cbAutoTable"));
-    cbAutoTable->setChecked(true);
-    SpeedButton5 = new QPushButton(QStringLiteral("Táblázatos megtekintés"), bottom);
-    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
-    BitBtn2 = new QPushButton(QStringLiteral("Exportálás"), bottom);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    buttons->addWidget(cbAutoTable);
-    buttons->addWidget(SpeedButton5);
-    buttons->addWidget(BitBtn2);
+    m_autoTableCheck = new QCheckBox(QStringLiteral("Automata nyitás"), bottom);
+    m_autoTableCheck->setObjectName(QStringLiteral("cbAutoTable"));
+    m_autoTableCheck->setChecked(true);
+    m_tableButton = new QPushButton(QStringLiteral("Táblázatos megtekintés"), bottom);
+    m_tableButton->setObjectName(QStringLiteral("SpeedButton5"));
+    m_exportButton = new QPushButton(QStringLiteral("Exportálás"), bottom);
+    m_exportButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
+    m_closeButton->setObjectName(QStringLiteral("BitBtn1"));
+    buttons->addWidget(m_autoTableCheck);
+    buttons->addWidget(m_tableButton);
+    buttons->addWidget(m_exportButton);
     buttons->addStretch(1);
-    buttons->addWidget(BitBtn1);
+    buttons->addWidget(m_closeButton);
     layout->addWidget(bottom);
 
-    popup = new QMenu(this);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Táblázatos megtekintés")),
-            &QAction::triggered, this, &GroupGradesWindow::ShowTableView);
-    popup->addSeparator();
-    gradegui::AddFontCommands(this, popup);
-    popup->addSeparator();
-    mnAutoTable = gradegui::AddCommand(this, popup, QStringLiteral("Táblázat automatán nyílik"));
-    mnAutoTable->setCheckable(true);
-    connect(mnAutoTable, &QAction::triggered, cbAutoTable, &QCheckBox::toggle);
+    m_popup = new QMenu(this);
+    connect(AddPopupCommand(this, m_popup, QStringLiteral("Táblázatos megtekintés")),
+            &QAction::triggered, this, &GroupGradesWindow::showTableView);
+    m_popup->addSeparator();
+    AddFontCommands(this, m_popup, &GroupGradesWindow::increaseFont,
+                    &GroupGradesWindow::decreaseFont, &GroupGradesWindow::chooseFont);
+    m_popup->addSeparator();
+    m_autoTableCommand =
+        AddPopupCommand(this, m_popup, QStringLiteral("Táblázat automatán nyílik"));
+    m_autoTableCommand->setCheckable(true);
+    connect(m_autoTableCommand, &QAction::triggered, m_autoTableCheck, &QCheckBox::toggle);
     // The check mark shows the box's state when the menu opens.
-    connect(popup, &QMenu::aboutToShow, this,
-            [this] { mnAutoTable->setChecked(cbAutoTable->isChecked()); });
-    gradegui::PopupOn(popup, {sgJegyek});
+    connect(m_popup, &QMenu::aboutToShow, this,
+            [this] { m_autoTableCommand->setChecked(m_autoTableCheck->isChecked()); });
+    PopupOn(m_popup, {m_studentGrid});
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
-    connect(Arrow1, &QToolButton::clicked, this, &GroupGradesWindow::Arrow1Click);
-    connect(Arrow2, &QToolButton::clicked, this, &GroupGradesWindow::Arrow2Click);
-    connect(SpeedButton5, &QPushButton::clicked, this, &GroupGradesWindow::ShowTableView);
-    connect(BitBtn2, &QPushButton::clicked, this, &GradeWindow::ExportClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_groupChooser, &PreviousNextChooser::currentIndexChanged, this,
+            &GroupGradesWindow::showSelectedGroup);
+    connect(m_tableButton, &QPushButton::clicked, this, &GroupGradesWindow::showTableView);
+    connect(m_exportButton, &QPushButton::clicked, this, &GradeWindow::openExport);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
     setListFont(SettingTextToFont(m_ctx.settings.Display));
-    gradegui::FillGrid(sgJegyek, {GroupListHeaders()});
-    Arrow1->setEnabled(false);
-    Arrow2->setEnabled(false);
+    FillGrid(m_studentGrid, {GroupListHeaders()});
 }
 
 GroupGradesWindow::~GroupGradesWindow() = default;
 
-void GroupGradesWindow::FillGroups() {
-    gradegui::FillSheetsOnce(ComboBox1, m_ctx.runner.files().teacherGradeWorkbook);
+void GroupGradesWindow::fillGroups() {
+    FillSheetsOnce(*m_groupChooser, m_ctx.runner.files().teacherGradeWorkbook);
 }
 
-void GroupGradesWindow::ComboBox1Change() {
-    const int index = ComboBox1->currentIndex();
-    if (index < 0)
+void GroupGradesWindow::showSelectedGroup() {
+    if (m_groupChooser->currentIndex() < 0)
         return;
     m_ctx.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
     TMibReadXlsx reader(m_ctx.runner.files().teacherGradeWorkbook);
-    reader.SelectSheet(SheetNumberFromTitle(ComboBox1->currentText()));
-    m_grades.groupTitle = ComboBox1->currentText();
+    reader.SelectSheet(SheetNumberFromTitle(m_groupChooser->currentText()));
+    m_grades.groupTitle = m_groupChooser->currentText();
     m_grades.groupRows = ReadGroupSheet(CellsOf(reader));
 
     QList<QStringList> list{GroupListHeaders()};
@@ -117,80 +113,65 @@ void GroupGradesWindow::ComboBox1Change() {
         list.append({row.Number, row.Name, row.Grades, row.Average, row.HalfYear, row.YearEnd});
         table.append(row.TableCells);
     }
-    gradegui::FillGrid(sgJegyek, list);
-    gradegui::SetGridFont(sgJegyek, sgJegyek->font());
+    FillGrid(m_studentGrid, list);
+    SetGridFont(m_studentGrid, m_studentGrid->font());
     resizeColumns();
-    m_view->Fill(table);
-    Arrow1->setEnabled(index > 0);
-    Arrow2->setEnabled(index < ComboBox1->count() - 1);
+    m_view->fillStudents(table);
     m_ctx.runner.HideBusy();
-    if (cbAutoTable->isChecked())
-        ShowTableView();
+    if (m_autoTableCheck->isChecked())
+        showTableView();
 }
 
-void GroupGradesWindow::selectGroup(int index) {
-    if (index < 0 || index >= ComboBox1->count() || index == ComboBox1->currentIndex())
-        return;
-    ComboBox1->setCurrentIndex(index); // runs ComboBox1Change
-}
-
-void GroupGradesWindow::Arrow1Click() {
-    selectGroup(ComboBox1->currentIndex() - 1);
-}
-
-void GroupGradesWindow::Arrow2Click() {
-    selectGroup(ComboBox1->currentIndex() + 1);
-}
-
-void GroupGradesWindow::ShowTableView() {
+void GroupGradesWindow::showTableView() {
     m_view->setWindowTitle(QStringLiteral("Jegyek táblázatos megtekintése"));
     m_dialogs.showModal(*m_view);
 }
 
 void GroupGradesWindow::setListFont(const QFont &font) {
-    gradegui::SetGridFont(sgJegyek, font);
+    SetGridFont(m_studentGrid, font);
 }
 
-void GroupGradesWindow::IncreaseFont() {
-    setListFont(gradegui::StepFont(sgJegyek->font(), 1));
-    m_ctx.settings.Display = FontToSettingText(sgJegyek->font());
+void GroupGradesWindow::increaseFont() {
+    setListFont(StepFont(m_studentGrid->font(), 1));
+    m_ctx.settings.Display = FontToSettingText(m_studentGrid->font());
 }
 
-void GroupGradesWindow::DecreaseFont() {
-    setListFont(gradegui::StepFont(sgJegyek->font(), -1));
-    m_ctx.settings.Display = FontToSettingText(sgJegyek->font());
+void GroupGradesWindow::decreaseFont() {
+    setListFont(StepFont(m_studentGrid->font(), -1));
+    m_ctx.settings.Display = FontToSettingText(m_studentGrid->font());
 }
 
-void GroupGradesWindow::ChooseFont() {
-    if (const auto font = m_dialogs.chooseFont(sgJegyek->font(), this)) {
-        setListFont(gradegui::ClampFont(*font));
-        m_ctx.settings.Display = FontToSettingText(sgJegyek->font());
+void GroupGradesWindow::chooseFont() {
+    if (const auto font = m_dialogs.chooseFont(m_studentGrid->font(), this)) {
+        setListFont(ClampFont(*font));
+        m_ctx.settings.Display = FontToSettingText(m_studentGrid->font());
     }
 }
 
 QString GroupGradesWindow::selectedGroup() const {
-    return ComboBox1->currentText();
+    return m_groupChooser->currentText();
 }
 
 int GroupGradesWindow::rowCount() const {
-    return sgJegyek->rowCount();
+    return m_studentGrid->rowCount();
 }
 
 int GroupGradesWindow::columnCount() const {
-    return sgJegyek->columnCount();
+    return m_studentGrid->columnCount();
 }
 
 QString GroupGradesWindow::cellText(int column, int row) const {
-    return gradegui::CellText(sgJegyek, column, row);
+    return CellText(m_studentGrid, column, row);
 }
 
 void GroupGradesWindow::resizeColumns() {
-    sgJegyek->setColumnWidth(0, NumberWidth);
-    sgJegyek->setColumnWidth(1, NameWidth);
-    sgJegyek->setColumnWidth(2, std::max(40, m_listPanel->contentsRect().width() - NumberWidth -
-                                                 NameWidth - 3 * MarkWidth - 26));
+    m_studentGrid->setColumnWidth(0, NumberWidth);
+    m_studentGrid->setColumnWidth(1, NameWidth);
+    m_studentGrid->setColumnWidth(2,
+                                  std::max(40, m_listPanel->contentsRect().width() - NumberWidth -
+                                                   NameWidth - 3 * MarkWidth - 26));
     for (int c = 3; c < 6; ++c)
-        sgJegyek->setColumnWidth(c, MarkWidth);
+        m_studentGrid->setColumnWidth(c, MarkWidth);
 }
 
 void GroupGradesWindow::resizeEvent(QResizeEvent *event) {

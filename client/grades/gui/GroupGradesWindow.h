@@ -5,14 +5,13 @@
 #include <QStringList>
 
 class DialogSeam;
+class PreviousNextChooser;
 class QAction;
 class QCheckBox;
-class QComboBox;
 class QFrame;
 class QMenu;
 class QPushButton;
 class QTableWidget;
-class QToolButton;
 class GroupGradesTableDialog;
 struct GradesState;
 struct ServiceContext;
@@ -25,19 +24,17 @@ public:
     GroupGradesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
     ~GroupGradesWindow() override;
 
-    // Fills the group selector from the workbook's sheet titles, the first time only, and
-    // selects the first group.
-    void FillGroups();
-    // Shows the selected group's students; opens the table view when "Automata nyitás" is on.
-    void ComboBox1Change();
-    void Arrow1Click();
-    void Arrow2Click();
+    // Fills the group chooser from the workbook's sheet titles, the first time only, and
+    // chooses the first group.
+    void fillGroups();
+    // Shows the chosen group's students; opens the table view when "Automata nyitás" is on.
+    void showSelectedGroup();
     // The table view of the group shown last, modally.
-    void ShowTableView();
+    void showTableView();
 
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
+    void increaseFont();
+    void decreaseFont();
+    void chooseFont();
 
     // What the window shows, for the export.
     QString selectedGroup() const;
@@ -46,16 +43,11 @@ public:
     QString cellText(int column, int row) const;
     GroupGradesTableDialog &view() { return *m_view; }
 
-    QComboBox *ComboBox1 = nullptr;
-    QToolButton *Arrow1 = nullptr;
-    QToolButton *Arrow2 = nullptr;
-    QTableWidget *sgJegyek = nullptr;
-    QCheckBox *cbAutoTable = nullptr;
-    QPushButton *SpeedButton5 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QMenu *popup = nullptr;
-    QAction *mnAutoTable = nullptr; // "Táblázat automatán nyílik"
+    PreviousNextChooser *groupChooser() const { return m_groupChooser; }
+    QCheckBox *autoTableCheck() const { return m_autoTableCheck; }
+    QPushButton *exportButton() const { return m_exportButton; }
+    QMenu *popup() const { return m_popup; }
+    QAction *autoTableCommand() const { return m_autoTableCommand; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -64,8 +56,15 @@ protected:
 private:
     void setListFont(const QFont &font);
     void resizeColumns();
-    void selectGroup(int index);
 
     GroupGradesTableDialog *m_view = nullptr;
     QFrame *m_listPanel = nullptr;
+    PreviousNextChooser *m_groupChooser = nullptr; // Arrow1, ComboBox1, Arrow2
+    QTableWidget *m_studentGrid = nullptr;         // sgJegyek
+    QCheckBox *m_autoTableCheck = nullptr;         // "Automata nyitás"
+    QPushButton *m_tableButton = nullptr;          // "Táblázatos megtekintés"
+    QPushButton *m_exportButton = nullptr;         // "Exportálás"
+    QPushButton *m_closeButton = nullptr;          // "&Ablak bezárása"
+    QMenu *m_popup = nullptr;
+    QAction *m_autoTableCommand = nullptr; // "Táblázat automatán nyílik"
 };

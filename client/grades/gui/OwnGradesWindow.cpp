@@ -2,16 +2,16 @@
 
 #include "grades/GradesState.h"
 #include "grades/StudentGrades.h"
-#include "grades/gui/OwnGradesView.h"
+#include "grades/gui/StudentGradesView.h"
 #include "service/loaders/ServiceContext.h"
 
 OwnGradesWindow::OwnGradesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs)
     : StudentGradesWindow(ctx, grades, dialogs, QStringLiteral("frmDiakJegyek"),
-                          new OwnGradesView(dialogs), true, true) {}
+                          StudentGradesView::forOwnGrades(dialogs), true, true) {}
 
-void OwnGradesWindow::Fill(const QList<GradeGridRow> &rows) {
+void OwnGradesWindow::fill(const QList<GradeGridRow> &rows) {
     m_ctx.runner.ShowBusy();
     m_grades.ownGrades = BuildStudentGradeReport(rows);
-    ShowReport(m_grades.ownGrades);
+    showReport(m_grades.ownGrades);
     m_ctx.runner.HideBusy();
 }

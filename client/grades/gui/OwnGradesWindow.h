@@ -13,5 +13,5 @@ public:
     OwnGradesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
 
     // Builds the grade text and the table from the own-grades reply's subject rows.
-    void Fill(const QList<GradeGridRow> &rows);
+    void fill(const QList<GradeGridRow> &rows);
 };

@@ -1,49 +1,19 @@
 #pragma once
 
-#include <QDialog>
-#include <QList>
-#include <QStringList>
+#include "base/gui/TableViewDialog.h"
 
-class DialogSeam;
-class QMenu;
-class QTableWidget;
-
-// The grade table of one student: a row per subject, a column per month, the term marks and
-// the average. The own-grades and the per-student windows each have one.
-class StudentGradesView : public QDialog {
+// "Jegyek": the grade table of one student, a row per subject, a column per month, the term
+// marks and the average. The own-grades and the per-student windows each have one; it does not
+// keep its font in the settings.
+class StudentGradesView : public TableViewDialog {
     Q_OBJECT
 public:
-    // `boldSubjects` draws the subject column in bold; `closeCaption` names the close button.
-    StudentGradesView(DialogSeam &dialogs, const QString &objectName, bool boldSubjects,
-                      const QString &closeCaption, QWidget *parent = nullptr);
-
-    // The table: row 0 the headers, then one row per subject.
-    void Fill(const QList<QStringList> &table);
-
-    // The font commands; this view does not keep its font in the settings.
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
-
-    // What Fill was given, for the export.
-    const QList<QStringList> &table() const { return m_table; }
-    int rowCount() const;
-    int columnCount() const;
-    QString cellText(int column, int row) const;
-
-    QTableWidget *StringGrid1 = nullptr;
-    QMenu *popup = nullptr;
-
-protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    // The own grades (student, guardian): subjects in bold.
+    static StudentGradesView *forOwnGrades(DialogSeam &dialogs);
+    // One student of the class teacher's class.
+    static StudentGradesView *forClassStudent(DialogSeam &dialogs);
 
 private:
-    void setGridFont(const QFont &font);
-    void resizeColumns();
-
-    DialogSeam &m_dialogs;
-    bool m_boldSubjects;
-    QList<QStringList> m_table;
-    bool m_placed = false;
+    StudentGradesView(DialogSeam &dialogs, const QString &objectName, bool boldSubjects,
+                      const QString &closeCaption);
 };

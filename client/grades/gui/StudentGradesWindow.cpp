@@ -1,8 +1,10 @@
 #include "grades/gui/StudentGradesWindow.h"
 
 #include "base/gui/DialogSeam.h"
+#include "base/gui/FontSteps.h"
+#include "base/gui/PopupCommands.h"
+#include "base/gui/WidgetColours.h"
 #include "grades/StudentGrades.h"
-#include "grades/gui/GradeWidgets.h"
 #include "grades/gui/StudentGradesView.h"
 #include "service/loaders/ServiceContext.h"
 
@@ -23,82 +25,83 @@ StudentGradesWindow::StudentGradesWindow(ServiceContext &ctx, GradesState &grade
     m_view->setParent(this, m_view->windowFlags());
     resize(640, 600);
     auto *layout = new QVBoxLayout(this);
-    m_topPanel = gradegui::Panel(this, QStringLiteral("Panel1"));
+    m_topPanel = MakePanel(this, QStringLiteral("Panel1"));
     m_topPanel->hide();
     layout->addWidget(m_topPanel);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(Memo1, 1);
+    m_gradeText = new QPlainTextEdit(this);
+    m_gradeText->setObjectName(QStringLiteral("Memo1"));
+    m_gradeText->setReadOnly(true);
+    m_gradeText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(m_gradeText, 1);
 
-    QFrame *bottom = gradegui::Panel(this, QStringLiteral("Panel2"));
+    QFrame *bottom = MakePanel(this, QStringLiteral("Panel2"));
     m_bottomRow = new QHBoxLayout(bottom);
-    SpeedButton5 = new QPushButton(QStringLiteral("Táblázatos megtekintés"), bottom);
-    SpeedButton5->setObjectName(QStringLiteral("SpeedButton5"));
-    BitBtn2 = new QPushButton(QStringLiteral("Exportálás"), bottom);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    m_bottomRow->addWidget(SpeedButton5);
-    m_bottomRow->addWidget(BitBtn2);
+    m_tableButton = new QPushButton(QStringLiteral("Táblázatos megtekintés"), bottom);
+    m_tableButton->setObjectName(QStringLiteral("SpeedButton5"));
+    m_exportButton = new QPushButton(QStringLiteral("Exportálás"), bottom);
+    m_exportButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), bottom);
+    m_closeButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_bottomRow->addWidget(m_tableButton);
+    m_bottomRow->addWidget(m_exportButton);
     m_bottomRow->addStretch(1);
-    m_bottomRow->addWidget(BitBtn1);
+    m_bottomRow->addWidget(m_closeButton);
     layout->addWidget(bottom);
 
-    popup = new QMenu(this);
-    connect(gradegui::AddCommand(this, popup, QStringLiteral("Táblázatos megtekintés")),
-            &QAction::triggered, this, &StudentGradesWindow::ShowTableView);
-    popup->addSeparator();
-    gradegui::AddFontCommands(this, popup);
-    gradegui::PopupOn(popup, {Memo1});
+    m_popup = new QMenu(this);
+    connect(AddPopupCommand(this, m_popup, QStringLiteral("Táblázatos megtekintés")),
+            &QAction::triggered, this, &StudentGradesWindow::showTableView);
+    m_popup->addSeparator();
+    AddFontCommands(this, m_popup, &StudentGradesWindow::increaseFont,
+                    &StudentGradesWindow::decreaseFont, &StudentGradesWindow::chooseFont);
+    PopupOn(m_popup, {m_gradeText});
 
-    connect(SpeedButton5, &QPushButton::clicked, this, &StudentGradesWindow::ShowTableView);
-    connect(BitBtn2, &QPushButton::clicked, this, &GradeWindow::ExportClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_tableButton, &QPushButton::clicked, this, &StudentGradesWindow::showTableView);
+    connect(m_exportButton, &QPushButton::clicked, this, &GradeWindow::openExport);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
     if (m_keepFontSetting)
-        setMemoFont(SettingTextToFont(m_ctx.settings.Display));
+        setTextFont(SettingTextToFont(m_ctx.settings.Display));
 }
 
 StudentGradesWindow::~StudentGradesWindow() = default;
 
-void StudentGradesWindow::ShowReport(const StudentGradeReport &report) {
-    Memo1->setPlainText(report.Lines.join(QLatin1Char('\n')));
-    Memo1->moveCursor(QTextCursor::Start);
-    Memo1->verticalScrollBar()->setValue(0);
-    m_view->Fill(report.Table);
+void StudentGradesWindow::showReport(const StudentGradeReport &report) {
+    m_gradeText->setPlainText(report.Lines.join(QLatin1Char('\n')));
+    m_gradeText->moveCursor(QTextCursor::Start);
+    m_gradeText->verticalScrollBar()->setValue(0);
+    m_view->fill(report.Table);
 }
 
-void StudentGradesWindow::ShowTableView() {
+void StudentGradesWindow::showTableView() {
     m_dialogs.showModal(*m_view);
 }
 
 QStringList StudentGradesWindow::textLines() const {
-    const QString text = Memo1->toPlainText();
+    const QString text = m_gradeText->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void StudentGradesWindow::setMemoFont(const QFont &font) {
-    Memo1->setFont(font);
+void StudentGradesWindow::setTextFont(const QFont &font) {
+    m_gradeText->setFont(font);
     if (m_keepFontSetting)
         m_ctx.settings.Display = FontToSettingText(font);
 }
 
-void StudentGradesWindow::IncreaseFont() {
-    setMemoFont(gradegui::StepFont(Memo1->font(), 1));
+void StudentGradesWindow::increaseFont() {
+    setTextFont(StepFont(m_gradeText->font(), 1));
 }
 
-void StudentGradesWindow::DecreaseFont() {
-    setMemoFont(gradegui::StepFont(Memo1->font(), -1));
+void StudentGradesWindow::decreaseFont() {
+    setTextFont(StepFont(m_gradeText->font(), -1));
 }
 
-void StudentGradesWindow::ChooseFont() {
-    if (const auto font = m_dialogs.chooseFont(Memo1->font(), this))
-        setMemoFont(m_clampChosenFont ? gradegui::ClampFont(*font) : *font);
+void StudentGradesWindow::chooseFont() {
+    if (const auto font = m_dialogs.chooseFont(m_gradeText->font(), this))
+        setTextFont(m_clampChosenFont ? ClampFont(*font) : *font);
 }
 
 void StudentGradesWindow::showEvent(QShowEvent *event) {
     GradeWindow::showEvent(event);
     if (m_keepFontSetting)
-        Memo1->setFont(SettingTextToFont(m_ctx.settings.Display));
+        m_gradeText->setFont(SettingTextToFont(m_ctx.settings.Display));
 }

@@ -20,27 +20,26 @@ public:
     ~StudentGradesWindow() override;
 
     // Shows a report: the grade text in the box, the grade table in the table view.
-    void ShowReport(const StudentGradeReport &report);
+    void showReport(const StudentGradeReport &report);
     // "Táblázatos megtekintés": the table view, modally.
-    void ShowTableView();
+    void showTableView();
 
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
+    void increaseFont();
+    void decreaseFont();
+    void chooseFont();
 
     // The grade text shown, for the export.
     QStringList textLines() const;
     StudentGradesView &view() { return *m_view; }
 
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *SpeedButton5 = nullptr; // the table button
-    QPushButton *BitBtn2 = nullptr;      // "Exportálás"
-    QPushButton *BitBtn1 = nullptr;      // "&Ablak bezárása"
-    QMenu *popup = nullptr;
+    QPlainTextEdit *gradeText() const { return m_gradeText; }
+    QPushButton *exportButton() const { return m_exportButton; }
+    QMenu *popup() const { return m_popup; }
 
 protected:
     // `keepFontSetting`: the font commands store the font as the "Display" setting and the
-    // text box takes that setting on showing; `clampChosenFont` limits a chosen font to 7..20.
+    // text box takes that setting on showing; `clampChosenFont` limits a chosen font to the
+    // screen font sizes.
     StudentGradesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs,
                         const QString &objectName, StudentGradesView *view, bool keepFontSetting,
                         bool clampChosenFont);
@@ -51,9 +50,14 @@ protected:
     QHBoxLayout *m_bottomRow = nullptr;
 
 private:
-    void setMemoFont(const QFont &font);
+    void setTextFont(const QFont &font);
 
     StudentGradesView *m_view;
     bool m_keepFontSetting;
     bool m_clampChosenFont;
+    QPlainTextEdit *m_gradeText = nullptr; // Memo1
+    QPushButton *m_tableButton = nullptr;  // "Táblázatos megtekintés"
+    QPushButton *m_exportButton = nullptr; // "Exportálás"
+    QPushButton *m_closeButton = nullptr;  // "&Ablak bezárása"
+    QMenu *m_popup = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "school/gui/SchoolWindow.h"
 
 #include "base/gui/DialogSeam.h"
+#include "base/gui/FontSteps.h"
+#include "base/gui/WidgetColours.h"
 #include "school/gui/SchoolHost.h"
 #include "service/loaders/ServiceContext.h"
 
@@ -17,15 +19,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
-
-namespace {
-void setBackground(QWidget *widget, const QColor &colour) {
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-}
-} // namespace
 
 SchoolWindow::SchoolWindow(SchoolHost &host, const QString &objectName, const QString &caption)
     : QWidget(nullptr, Qt::Window), m_host(host) {
@@ -99,17 +92,13 @@ void SchoolWindow::setShownFont(const QFont &font) {
 }
 
 void SchoolWindow::IncreaseFont() {
-    QFont font = m_font;
-    if (font.pointSize() < MaxFontSize)
-        font.setPointSize(font.pointSize() + 1);
+    const QFont font = StepFont(m_font, 1);
     setShownFont(font);
     ctx().settings.Display = FontToSettingText(font);
 }
 
 void SchoolWindow::DecreaseFont() {
-    QFont font = m_font;
-    if (font.pointSize() > MinFontSize)
-        font.setPointSize(font.pointSize() - 1);
+    const QFont font = StepFont(m_font, -1);
     setShownFont(font);
     ctx().settings.Display = FontToSettingText(font);
 }
@@ -118,7 +107,7 @@ void SchoolWindow::ChooseFont() {
     std::optional<QFont> font = m_host.dialogs().chooseFont(m_font, this);
     if (!font)
         return;
-    font->setPointSize(std::clamp(font->pointSize(), MinFontSize, MaxFontSize));
+    *font = ClampFont(*font);
     setShownFont(*font);
     ctx().settings.Display = FontToSettingText(*font);
 }
@@ -148,9 +137,7 @@ void SchoolWindow::showEvent(QShowEvent *event) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
-    setBackground(this, WinColor(ctx().settings.Color1));
-    for (QFrame *frame : m_panels)
-        setBackground(frame, WinColor(ctx().settings.Color2));
+    ApplyWindowColours(this, {m_panels.begin(), m_panels.end()}, ctx().settings);
     setShownFont(SettingTextToFont(ctx().settings.Display));
 }
 

@@ -35,9 +35,6 @@ public:
 
     QMenu *popup = nullptr;
 
-    static constexpr int MinFontSize = 7;
-    static constexpr int MaxFontSize = 20;
-
 protected:
     SchoolWindow(SchoolHost &host, const QString &objectName, const QString &caption);
 

@@ -1,6 +1,7 @@
 #include "timetable/gui/TimetableTableDialog.h"
 
 #include "base/gui/DialogSeam.h"
+#include "base/gui/FontSteps.h"
 #include "timetable/TimetableData.h"
 #include "timetable/TimetableViewTexts.h"
 
@@ -333,15 +334,11 @@ void TimetableTableDialog::setGridFont(const QFont &font) {
 }
 
 void TimetableTableDialog::IncreaseFont() {
-    QFont font = sgOrarend->font();
-    font.setPointSize(std::min(font.pointSize() + 1, MaxFontSize));
-    setGridFont(font);
+    setGridFont(StepFont(sgOrarend->font(), 1));
 }
 
 void TimetableTableDialog::DecreaseFont() {
-    QFont font = sgOrarend->font();
-    font.setPointSize(std::max(font.pointSize() - 1, MinFontSize));
-    setGridFont(font);
+    setGridFont(StepFont(sgOrarend->font(), -1));
 }
 
 void TimetableTableDialog::ChooseFont() {

@@ -49,8 +49,6 @@ public:
 
     static constexpr int CollapsedPanelWidth = 16;
     static constexpr int OpenPanelWidth = 184;
-    static constexpr int MinFontSize = 7;
-    static constexpr int MaxFontSize = 20;
 
     QFrame *pnlSettings = nullptr;
     QListWidget *cblTipus = nullptr; // "Tantárgy", "1. információ" ... "3. információ"

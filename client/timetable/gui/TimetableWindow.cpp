@@ -1,7 +1,9 @@
 #include "timetable/gui/TimetableWindow.h"
 
 #include "base/gui/DialogSeam.h"
+#include "base/gui/FontSteps.h"
 #include "base/gui/InputLock.h"
+#include "base/gui/WidgetColours.h"
 #include "service/loaders/ServiceContext.h"
 #include "timetable/SchoolWeeks.h"
 #include "timetable/TimetableData.h"
@@ -29,13 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-void setBackground(QWidget *widget, const QColor &colour) {
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-}
 
 QToolButton *arrowButton(QWidget *parent, Qt::ArrowType arrow, const QString &name,
                          const QString &hint) {
@@ -335,15 +330,13 @@ void TimetableWindow::setMemoFont(const QFont &font) {
 }
 
 void TimetableWindow::IncreaseFont() {
-    QFont font = Memo1->font();
-    font.setPointSize(std::min(font.pointSize() + 1, MaxFontSize));
+    const QFont font = StepFont(Memo1->font(), 1);
     setMemoFont(font);
     ctx().settings.Display = FontToSettingText(font);
 }
 
 void TimetableWindow::DecreaseFont() {
-    QFont font = Memo1->font();
-    font.setPointSize(std::max(font.pointSize() - 1, MinFontSize));
+    const QFont font = StepFont(Memo1->font(), -1);
     setMemoFont(font);
     ctx().settings.Display = FontToSettingText(font);
 }
@@ -352,7 +345,7 @@ void TimetableWindow::ChooseFont() {
     std::optional<QFont> font = m_host.dialogs().chooseFont(Memo1->font(), this);
     if (!font)
         return;
-    font->setPointSize(std::clamp(font->pointSize(), MinFontSize, MaxFontSize));
+    *font = ClampFont(*font);
     setMemoFont(*font);
     ctx().settings.Display = FontToSettingText(*font);
 }
@@ -385,10 +378,11 @@ void TimetableWindow::showEvent(QShowEvent *event) {
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
-    setBackground(this, WinColor(ctx().settings.Color1));
+    QList<QWidget *> panels;
     for (QFrame *panel : findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
         if (panel != Memo1)
-            setBackground(panel, WinColor(ctx().settings.Color2));
+            panels.append(panel);
+    ApplyWindowColours(this, panels, ctx().settings);
     setMemoFont(SettingTextToFont(ctx().settings.Display));
 }
 

@@ -82,8 +82,6 @@ public:
     void setBulkMode(bool bulk);
     bool bulkMode() const { return m_bulk; }
 
-    static constexpr int MinFontSize = 7;
-    static constexpr int MaxFontSize = 20;
     // How soon a change made while another request runs is tried again (ms).
     static constexpr int RetryInterval = 50;
 

@@ -2,6 +2,7 @@
 // writes what the window shows.
 #include "app/gui/GradeExportDialogs.h"
 #include "base/gui/DialogSeam.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "export/PdfImages.h"
 #include "export/PdfWords.h"
 #include "export/gui/ExportDialog.h"
@@ -93,12 +94,12 @@ protected:
 
 TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterwards) {
     SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
-    windows->OpenGroupGrades();
+    windows->openGroupGrades();
     GroupGradesWindow &w = windows->groupGrades();
-    ASSERT_GT(w.ComboBox1->count(), 1);
-    w.cbAutoTable->setChecked(false);
-    w.Arrow2->click();
-    w.cbAutoTable->setChecked(true);
+    ASSERT_GT(w.groupChooser()->count(), 1);
+    w.autoTableCheck()->setChecked(false);
+    w.groupChooser()->nextButton()->click();
+    w.autoTableCheck()->setChecked(true);
     const int students = w.rowCount() - 1;
     const QString secondName = w.cellText(1, 1);
     dialogs.modalTitles.clear();
@@ -106,29 +107,29 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
     exportTo(ExportTarget::TextFile, [](ExportDialog &dialog) {
         static_cast<GroupGradesExportDialog &>(dialog).cbOsszes->setCurrentIndex(1);
     });
-    w.BitBtn2->click();
+    w.exportButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     // The export dialog alone: no table view opened while the groups were walked.
     EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Jegyek exportálása")});
     const QString text = read(onlyFile(QStringLiteral("txt")));
-    const int groups = w.ComboBox1->count();
+    const int groups = w.groupChooser()->count();
     EXPECT_EQ(text.count(QStringLiteral("\r\n\f\r\n")), groups - 1);
     EXPECT_EQ(text.count(DemoService::teacher().fullName + QStringLiteral(", ")), groups);
     EXPECT_TRUE(text.contains(QStringLiteral("\t") + secondName + QStringLiteral(": \t")));
     // The group titles are the taught groups' names, not the sheet titles with their numbers.
     for (int i = 0; i < groups; ++i)
-        EXPECT_FALSE(text.contains(w.ComboBox1->itemText(i))) << i;
-    EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
+        EXPECT_FALSE(text.contains(w.groupChooser()->itemText(i))) << i;
+    EXPECT_EQ(w.groupChooser()->currentIndex(), 1);
     EXPECT_EQ(w.rowCount() - 1, students);
     EXPECT_EQ(w.cellText(1, 1), secondName);
-    EXPECT_TRUE(w.cbAutoTable->isChecked());
+    EXPECT_TRUE(w.autoTableCheck()->isChecked());
 
     // Printed on the one printer, whose landscape orientation stays. The dialog is the same
     // one, with the choices of the first run.
     exportTo(ExportTarget::Printer, [](ExportDialog &dialog) {
         EXPECT_EQ(static_cast<GroupGradesExportDialog &>(dialog).cbOsszes->currentIndex(), 1);
     });
-    w.BitBtn2->click();
+    w.exportButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_EQ(printer->pdf.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_EQ(FindWord(PdfWords(dir.filePath(QStringLiteral("printed.pdf"))),
@@ -139,11 +140,11 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
 
 TEST_F(GradeExportsDemo, StatisticsPdfCarriesTheThreeCharts) {
     SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
-    windows->OpenStatistics();
+    windows->openStatistics();
     GradeStatisticsWindow &w = windows->statistics();
     ASSERT_TRUE(w.isVisible());
     exportTo(ExportTarget::PdfFile);
-    w.BitBtn2->click();
+    w.exportButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_TRUE(
         dialogs.modalTitles.contains(QStringLiteral("Jegyek statisztikájának exportálása")));
@@ -157,24 +158,24 @@ TEST_F(GradeExportsDemo, StatisticsPdfCarriesTheThreeCharts) {
 
 TEST_F(GradeExportsDemo, AtRiskOwnAndClassTeacherGradesOpenTheirDialogs) {
     SignInToDemo(ctx, DemoService::classTeacher(), Session::Teacher);
-    windows->OpenAtRisk();
+    windows->openAtRisk();
     exportTo(ExportTarget::TextFile);
-    windows->atRisk().BitBtn2->click();
+    windows->atRisk().exportButton()->click();
     const QString atRisk = read(onlyFile(QStringLiteral("txt")));
     EXPECT_TRUE(atRisk.contains(windows->atRisk().lines().last())) << atRisk.toStdString();
     EXPECT_TRUE(QFileInfo(onlyFile(QStringLiteral("txt")))
                     .fileName()
                     .startsWith(QStringLiteral("BukásraÁllók_")));
 
-    windows->OpenStudentGrades();
+    windows->openStudentGrades();
     ClassStudentGradesWindow &student = windows->studentGrades();
     exportTo(ExportTarget::PdfFile);
-    student.BitBtn2->click();
+    student.exportButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QList<PdfWord> words = PdfWords(onlyFile(QStringLiteral("pdf")));
     // The title names the class teacher and the student shown.
     const QString surname = student.shownStudent().section(' ', 0, 0);
-    EXPECT_EQ(student.shownStudent(), student.ComboBox1->currentText());
+    EXPECT_EQ(student.shownStudent(), student.studentChooser()->currentText());
     EXPECT_EQ(FindWord(words, surname).page, 1);
     EXPECT_EQ(FindWord(words, QStringLiteral("****")).page, 1);
 }
@@ -183,24 +184,24 @@ TEST_F(GradeExportsDemo, AtRiskOwnAndClassTeacherGradesOpenTheirDialogs) {
 // first student's grades: the export names that student, never the one chosen in the list.
 TEST_F(GradeExportsDemo, AClassTeachersExportNamesTheStudentWhoseGradesAreShown) {
     SignInToDemo(ctx, DemoService::classTeacher(), Session::Teacher);
-    windows->OpenStudentGrades();
+    windows->openStudentGrades();
     ClassStudentGradesWindow &student = windows->studentGrades();
-    ASSERT_GE(student.ComboBox1->count(), 2);
-    const QString shown = student.ComboBox1->itemText(0);
-    const QString chosen = student.ComboBox1->itemText(1);
+    ASSERT_GE(student.studentChooser()->count(), 2);
+    const QString shown = student.studentChooser()->itemText(0);
+    const QString chosen = student.studentChooser()->itemText(1);
     const QStringList lines = student.textLines();
 
     service->setFault(QStringLiteral("html-error"), QStringLiteral("TanuloErtekeles"));
-    student.Arrow2->click();
+    student.studentChooser()->nextButton()->click();
     ASSERT_EQ(rec.boxes.size(), 1);
     rec.boxes.clear();
     service->clearFault();
-    ASSERT_EQ(student.ComboBox1->currentText(), chosen);
+    ASSERT_EQ(student.studentChooser()->currentText(), chosen);
     ASSERT_EQ(student.textLines(), lines);
     EXPECT_EQ(student.shownStudent(), shown);
 
     exportTo(ExportTarget::TextFile);
-    student.BitBtn2->click();
+    student.exportButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QString text = read(onlyFile(QStringLiteral("txt")));
     EXPECT_TRUE(
@@ -211,9 +212,9 @@ TEST_F(GradeExportsDemo, AClassTeachersExportNamesTheStudentWhoseGradesAreShown)
 
 TEST_F(GradeExportsDemo, OwnGradesOfTheStudent) {
     SignInToDemo(ctx, DemoService::student(), Session::Student);
-    windows->OpenOwnGrades();
+    windows->openOwnGrades();
     exportTo(ExportTarget::TextFile);
-    windows->ownGrades().BitBtn2->click();
+    windows->ownGrades().exportButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QString text = read(onlyFile(QStringLiteral("txt")));
     EXPECT_TRUE(text.startsWith(DemoService::student().fullName + QStringLiteral("\r\n\r\n**** ")));
@@ -224,7 +225,7 @@ TEST_F(GradeExportsDemo, OwnGradesOfTheStudent) {
     exportTo(ExportTarget::Spreadsheet, [](ExportDialog &dialog) {
         dialog.cbMent->setCurrentIndex(2); // saved, not opened
     });
-    windows->ownGrades().BitBtn2->click();
+    windows->ownGrades().exportButton()->click();
     ASSERT_TRUE(rec.boxes.isEmpty()) << rec.boxes[0].text.toStdString();
     TMibReadXlsx book(onlyFile(QStringLiteral("xls")));
     QStringList cells;

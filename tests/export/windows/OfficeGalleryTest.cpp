@@ -4,6 +4,7 @@
 // there to be looked at (scripts/office-gallery makes page images of them).
 #include "app/gui/GradeExportDialogs.h"
 #include "base/gui/DialogSeam.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "export/gui/AbsencesExportDialog.h"
 #include "export/gui/CheckListExportDialog.h"
 #include "export/gui/ClassStudentGradesExportDialog.h"
@@ -196,18 +197,19 @@ protected:
 
 TEST_F(OfficeGallery, TeachersDialogs) {
     SignInToDemo(ctx, DemoService::teacher(), Session::Teacher);
-    grades->OpenGroupGrades();
+    grades->openGroupGrades();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     GroupGradesWindow &groupGrades = grades->groupGrades();
     const QString firstStudent = groupGrades.cellText(1, 1);
-    exportFromGradeWindow(groupGrades.BitBtn2, QStringLiteral("jegyek"), [](ExportDialog &d) {
-        static_cast<GroupGradesExportDialog &>(d).cbOsszes->setCurrentIndex(1);
-    });
+    exportFromGradeWindow(
+        groupGrades.exportButton(), QStringLiteral("jegyek"), [](ExportDialog &d) {
+            static_cast<GroupGradesExportDialog &>(d).cbOsszes->setCurrentIndex(1);
+        });
     // A sheet per group, named after it, and the window still on its group.
     {
         TMibReadXlsx book(gallery + QStringLiteral("/jegyek.xlsx"));
-        ASSERT_EQ(book.SheetCount(), groupGrades.ComboBox1->count());
-        EXPECT_EQ(groupGrades.ComboBox1->currentIndex(), 0);
+        ASSERT_EQ(book.SheetCount(), groupGrades.groupChooser()->count());
+        EXPECT_EQ(groupGrades.groupChooser()->currentIndex(), 0);
         const QString title = book.SheetName(1);
         EXPECT_FALSE(title.isEmpty());
         EXPECT_EQ(book.CellText(1, 1),
@@ -215,15 +217,16 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         EXPECT_EQ(book.CellText(1, 3), firstStudent);
     }
     // The document in landscape, one group.
-    exportFromGradeWindow(groupGrades.BitBtn2, QStringLiteral("jegyek-fekvo"), [](ExportDialog &d) {
-        auto &grades = static_cast<GroupGradesExportDialog &>(d);
-        grades.cbOsszes->setCurrentIndex(0);
-        grades.cbLandscape->setCurrentIndex(0);
-    });
-    grades->OpenStatistics();
+    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek-fekvo"),
+                          [](ExportDialog &d) {
+                              auto &grades = static_cast<GroupGradesExportDialog &>(d);
+                              grades.cbOsszes->setCurrentIndex(0);
+                              grades.cbLandscape->setCurrentIndex(0);
+                          });
+    grades->openStatistics();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     GradeStatisticsWindow &statistics = grades->statistics();
-    exportFromGradeWindow(statistics.BitBtn2, QStringLiteral("jegystat"));
+    exportFromGradeWindow(statistics.exportButton(), QStringLiteral("jegystat"));
     // The document carries the diagram window's three charts.
     for (int k = 1; k <= 3; ++k)
         EXPECT_EQ(
@@ -287,7 +290,7 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     const QMap<QString, QString> texts = convertGallery();
     const QString user = DemoService::teacher().fullName;
     expectTexts(texts, QStringLiteral("jegyek"),
-                {user, groupGrades.ComboBox1->count() > 0 ? firstStudent : QString()});
+                {user, groupGrades.groupChooser()->count() > 0 ? firstStudent : QString()});
     expectTexts(texts, QStringLiteral("jegystat"), {user + QStringLiteral(", ")});
     expectTexts(texts, QStringLiteral("beirando"), {user + QStringLiteral(" beirandó órái")});
     expectTexts(texts, QStringLiteral("haladasi"), {user + QStringLiteral(", ")});
@@ -297,9 +300,9 @@ TEST_F(OfficeGallery, TeachersDialogs) {
 
 TEST_F(OfficeGallery, StudentsDialogs) {
     SignInToDemo(ctx, DemoService::student(), Session::Student);
-    grades->OpenOwnGrades();
+    grades->openOwnGrades();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
-    exportFromGradeWindow(grades->ownGrades().BitBtn2, QStringLiteral("diakjegyek"));
+    exportFromGradeWindow(grades->ownGrades().exportButton(), QStringLiteral("diakjegyek"));
     school->OpenAbsences(false);
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     const QList<QStringList> absences = school->absences().gridRows();
@@ -328,14 +331,14 @@ TEST_F(OfficeGallery, StudentsDialogs) {
 
 TEST_F(OfficeGallery, ClassTeachersDialogs) {
     SignInToDemo(ctx, DemoService::classTeacher(), Session::Teacher);
-    grades->OpenAtRisk();
+    grades->openAtRisk();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
-    exportFromGradeWindow(grades->atRisk().BitBtn2, QStringLiteral("bukasra-allok"));
-    grades->OpenStudentGrades();
+    exportFromGradeWindow(grades->atRisk().exportButton(), QStringLiteral("bukasra-allok"));
+    grades->openStudentGrades();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     ClassStudentGradesWindow &student = grades->studentGrades();
     const QString name = student.shownStudent();
-    exportFromGradeWindow(student.BitBtn2, QStringLiteral("ofdiakjegyek"));
+    exportFromGradeWindow(student.exportButton(), QStringLiteral("ofdiakjegyek"));
     // The workbook holds the student's table view under the teacher's and the student's name.
     const QList<QStringList> &table = student.view().table();
     ASSERT_GT(table.size(), 1);

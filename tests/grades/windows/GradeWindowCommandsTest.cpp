@@ -61,41 +61,41 @@ TEST_F(GradeWindowCommands, FontCommandsAndTheDisplaySetting) {
     EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Sans,20,0"));
 
     OwnGradesWindow own(ctx, ctx.grades, dialogs);
-    EXPECT_EQ(own.Memo1->font().pointSize(), 20); // the setting as it stands
+    EXPECT_EQ(own.gradeText()->font().pointSize(), 20); // the setting as it stands
     Command(own, QStringLiteral("Betűméret csökkentése"))->trigger();
     Command(own, QStringLiteral("Betűméret csökkentése"))->trigger();
     EXPECT_EQ(ctx.settings.Display, QStringLiteral("Liberation Sans,18,0"));
     const QString kept = ctx.settings.Display;
 
     ClassStudentGradesWindow student(ctx, ctx.grades, dialogs);
-    const int size = student.Memo1->font().pointSize();
-    student.SpeedButton3->click();
-    EXPECT_EQ(student.Memo1->font().pointSize(), size + 1);
+    const int size = student.gradeText()->font().pointSize();
+    student.largerFontButton()->click();
+    EXPECT_EQ(student.gradeText()->font().pointSize(), size + 1);
     dialogs.font = QFont(QStringLiteral("Liberation Mono"), 28);
-    student.SpeedButton4->click();
-    EXPECT_EQ(student.Memo1->font().pointSize(), 28); // its font dialog is not limited
+    student.fontDialogButton()->click();
+    EXPECT_EQ(student.gradeText()->font().pointSize(), 28); // its font dialog is not limited
     Command(own.view(), QStringLiteral("Betűméret növelése"))->trigger();
     EXPECT_EQ(ctx.settings.Display, kept);
 
     GradeStatisticsWindow stat(ctx, ctx.grades, dialogs);
     Command(stat, QStringLiteral("Betűméret növelése"))->trigger();
-    EXPECT_EQ(stat.sgJegyStat->font().pointSize(), 19);
+    EXPECT_EQ(stat.studentGrid()->font().pointSize(), 19);
     EXPECT_EQ(ctx.settings.Display, kept);
 }
 
 TEST_F(GradeWindowCommands, PopupCheckMarksFollowTheirBoxes) {
     GroupGradesWindow group(ctx, ctx.grades, dialogs);
-    EXPECT_TRUE(group.cbAutoTable->isChecked());
-    group.mnAutoTable->trigger();
-    EXPECT_FALSE(group.cbAutoTable->isChecked());
-    group.cbAutoTable->setChecked(true);
-    emit group.popup->aboutToShow();
-    EXPECT_TRUE(group.mnAutoTable->isChecked());
+    EXPECT_TRUE(group.autoTableCheck()->isChecked());
+    group.autoTableCommand()->trigger();
+    EXPECT_FALSE(group.autoTableCheck()->isChecked());
+    group.autoTableCheck()->setChecked(true);
+    emit group.popup()->aboutToShow();
+    EXPECT_TRUE(group.autoTableCommand()->isChecked());
 
     AtRiskStudentsWindow atRisk(ctx, ctx.grades, dialogs);
-    EXPECT_FALSE(atRisk.cbJegyNelkuli->isChecked());
-    atRisk.mnJegyNelkuli->trigger();
-    EXPECT_TRUE(atRisk.cbJegyNelkuli->isChecked());
+    EXPECT_FALSE(atRisk.withoutGradesCheck()->isChecked());
+    atRisk.withoutGradesCommand()->trigger();
+    EXPECT_TRUE(atRisk.withoutGradesCheck()->isChecked());
     // Without a workbook there is nobody at risk.
     EXPECT_EQ(atRisk.lines(), QStringList{QStringLiteral("Nincs bukásra álló diák!")});
 }
@@ -104,7 +104,7 @@ TEST_F(GradeWindowCommands, ExportIsNotReadyYet) {
     GroupGradesWindow group(ctx, ctx.grades, dialogs);
     AtRiskStudentsWindow atRisk(ctx, ctx.grades, dialogs);
     GradeStatisticsWindow stat(ctx, ctx.grades, dialogs);
-    for (QPushButton *button : {group.BitBtn2, atRisk.BitBtn2, stat.BitBtn2})
+    for (QPushButton *button : {group.exportButton(), atRisk.exportButton(), stat.exportButton()})
         button->click();
     ASSERT_EQ(rec.boxes.size(), 3);
     for (const MessageRecorder::Box &box : rec.boxes)

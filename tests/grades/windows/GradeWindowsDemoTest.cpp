@@ -1,5 +1,6 @@
 // The grade windows opened by their menu commands against the demo service, for each role.
 #include "base/gui/DialogSeam.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "grades/GradeDiagram.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/ClassAveragesWindow.h"
@@ -67,7 +68,7 @@ protected:
 
     // The own grades: a text block per subject and a table row per subject.
     void checkOwnGrades() {
-        windows->OpenOwnGrades();
+        windows->openOwnGrades();
         OwnGradesWindow &w = windows->ownGrades();
         ASSERT_TRUE(w.isVisible());
         EXPECT_TRUE(rec.boxes.isEmpty());
@@ -82,7 +83,7 @@ protected:
         EXPECT_EQ(view.cellText(0, 1), lines.first().mid(5));
         EXPECT_EQ(view.cellText(14, 0), QStringLiteral("Átlag"));
         EXPECT_FALSE(setupEnabled());
-        w.BitBtn2->click();
+        w.exportButton()->click();
         ASSERT_EQ(rec.boxes.size(), 1);
         EXPECT_EQ(rec.boxes[0].text, Messages::notReadyText);
     }
@@ -93,14 +94,14 @@ protected:
 
 TEST_F(GradeWindowsDemo, GroupGradesListEveryStudentOfTheChosenGroup) {
     signIn(DemoService::teacher(), Session::Teacher);
-    windows->OpenGroupGrades();
+    windows->openGroupGrades();
     GroupGradesWindow &w = windows->groupGrades();
     ASSERT_TRUE(w.isVisible());
     EXPECT_TRUE(rec.boxes.isEmpty());
-    ASSERT_GT(w.ComboBox1->count(), 1);
-    EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
-    EXPECT_FALSE(w.Arrow1->isEnabled());
-    EXPECT_TRUE(w.Arrow2->isEnabled());
+    ASSERT_GT(w.groupChooser()->count(), 1);
+    EXPECT_EQ(w.groupChooser()->currentIndex(), 0);
+    EXPECT_FALSE(w.groupChooser()->previousButton()->isEnabled());
+    EXPECT_TRUE(w.groupChooser()->nextButton()->isEnabled());
     // "Automata nyitás" opened the table view at once.
     EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Jegyek táblázatos megtekintése")});
 
@@ -120,14 +121,14 @@ TEST_F(GradeWindowsDemo, GroupGradesListEveryStudentOfTheChosenGroup) {
 
     // To the last group and back: the arrows stop at the ends.
     dialogs.modalTitles.clear();
-    w.cbAutoTable->setChecked(false);
-    const int last = w.ComboBox1->count() - 1;
+    w.autoTableCheck()->setChecked(false);
+    const int last = w.groupChooser()->count() - 1;
     for (int i = 0; i < last; ++i)
-        w.Arrow2->click();
-    EXPECT_EQ(w.ComboBox1->currentIndex(), last);
-    EXPECT_FALSE(w.Arrow2->isEnabled());
-    w.Arrow2Click();
-    EXPECT_EQ(w.ComboBox1->currentIndex(), last);
+        w.groupChooser()->nextButton()->click();
+    EXPECT_EQ(w.groupChooser()->currentIndex(), last);
+    EXPECT_FALSE(w.groupChooser()->nextButton()->isEnabled());
+    w.groupChooser()->stepNext();
+    EXPECT_EQ(w.groupChooser()->currentIndex(), last);
     EXPECT_TRUE(dialogs.modalTitles.isEmpty());
     EXPECT_EQ(w.view().rowCount(), w.rowCount());
 
@@ -139,21 +140,21 @@ TEST_F(GradeWindowsDemo, GroupGradesListEveryStudentOfTheChosenGroup) {
     // Opening again asks whether to fetch the workbook again; No keeps it and the group.
     rec.answers = {false};
     service->clearRequests();
-    windows->OpenGroupGrades();
+    windows->openGroupGrades();
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Frissítsem?"));
     EXPECT_EQ(requestCount(), 0);
-    EXPECT_EQ(w.ComboBox1->currentIndex(), last);
+    EXPECT_EQ(w.groupChooser()->currentIndex(), last);
 }
 
 TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
     signIn(DemoService::teacher(), Session::Teacher);
-    windows->OpenStatistics();
+    windows->openStatistics();
     GradeStatisticsWindow &w = windows->statistics();
     ASSERT_TRUE(w.isVisible());
     EXPECT_TRUE(rec.boxes.isEmpty());
-    EXPECT_EQ(w.Label[0]->text(), QStringLiteral("4,50 ≤ 5 ≤ 5,00"));
-    EXPECT_EQ(w.Label[4]->text(), QStringLiteral("0,01 ≤ 1 ≤ 1,99"));
+    EXPECT_EQ(w.limitLabel(0)->text(), QStringLiteral("4,50 ≤ 5 ≤ 5,00"));
+    EXPECT_EQ(w.limitLabel(4)->text(), QStringLiteral("0,01 ≤ 1 ≤ 1,99"));
     // The sheet names a taught group; its students went into the name table with their ids.
     EXPECT_NE(ctx.tables.CurrentGroupId, QStringLiteral("0"));
     EXPECT_EQ(w.groupTitle(),
@@ -175,9 +176,9 @@ TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
     EXPECT_EQ(w.summaryText(0, 1), QStringLiteral("Jegy most"));
 
     // A stricter limit for 5 regrades at once: nobody keeps a 5 under 4,70.
-    w.TrackBar[0]->setValue(470);
-    EXPECT_EQ(w.Label[0]->text(), QStringLiteral("4,70 ≤ 5 ≤ 5,00"));
-    EXPECT_TRUE(w.Label[1]->text().endsWith(QStringLiteral("4,69")));
+    w.limitSlider(0)->setValue(470);
+    EXPECT_EQ(w.limitLabel(0)->text(), QStringLiteral("4,70 ≤ 5 ≤ 5,00"));
+    EXPECT_TRUE(w.limitLabel(1)->text().endsWith(QStringLiteral("4,69")));
     for (int row = 1; row <= students; ++row) {
         if (w.cellText(2, row) == QStringLiteral("5")) {
             EXPECT_GE(w.cellText(1, row).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(),
@@ -185,15 +186,15 @@ TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
         }
     }
 
-    w.BitBtn1->click();
+    w.chartButton()->click();
     EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Diagramok")});
     const QImage &chart = w.diagram().chart(0);
     EXPECT_EQ(chart.size(), QSize(420, 220));
     EXPECT_EQ(chart.pixel(25, 200), qRgb(0, 0, 0)); // the base line
-    EXPECT_EQ(w.diagram().PageControl1->currentIndex(), 0);
+    EXPECT_EQ(w.diagram().pages()->currentIndex(), 0);
 
     // A second group replaces the name table: it holds exactly that group's students.
-    w.Arrow2->click();
+    w.sheetChooser()->nextButton()->click();
     int rows = 0;
     while (!w.cellText(0, rows + 1).isEmpty())
         ++rows;
@@ -202,7 +203,7 @@ TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
 
 TEST_F(GradeWindowsDemo, StudentsAtRiskAndThoseWithoutGrades) {
     signIn(DemoService::classTeacher(), Session::Teacher);
-    windows->OpenAtRisk();
+    windows->openAtRisk();
     AtRiskStudentsWindow &w = windows->atRisk();
     ASSERT_TRUE(w.isVisible());
     const QStringList lines = w.lines();
@@ -212,12 +213,12 @@ TEST_F(GradeWindowsDemo, StudentsAtRiskAndThoseWithoutGrades) {
     EXPECT_FALSE(lines.join(QLatin1Char('\n')).contains(QStringLiteral("Nincs osztályzata!")));
 
     service->clearRequests();
-    w.cbJegyNelkuli->setChecked(true);
+    w.withoutGradesCheck()->setChecked(true);
     EXPECT_EQ(requestCount(), 0);
     EXPECT_TRUE(
         w.lines().join(QLatin1Char('\n')).contains(QStringLiteral("( Nincs osztályzata! )")));
     EXPECT_GT(w.lines().size(), lines.size());
-    w.cbJegyNelkuli->setChecked(false);
+    w.withoutGradesCheck()->setChecked(false);
     EXPECT_EQ(w.lines(), lines);
 }
 
@@ -233,19 +234,19 @@ TEST_F(GradeWindowsDemo, OwnGradesOfTheGuardiansChild) {
 
 TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
     signIn(DemoService::classTeacher(), Session::Teacher);
-    windows->OpenStudentGrades();
+    windows->openStudentGrades();
     ClassStudentGradesWindow &w = windows->studentGrades();
     ASSERT_TRUE(w.isVisible());
-    ASSERT_EQ(w.ComboBox1->count(), ctx.tables.OwnClass.StudentCount());
-    EXPECT_EQ(w.ComboBox1->currentIndex(), 0);
-    EXPECT_FALSE(w.Arrow1->isEnabled());
+    ASSERT_EQ(w.studentChooser()->count(), ctx.tables.OwnClass.StudentCount());
+    EXPECT_EQ(w.studentChooser()->currentIndex(), 0);
+    EXPECT_FALSE(w.studentChooser()->previousButton()->isEnabled());
     const QStringList first = w.textLines();
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(dialogs.modalTitles, QStringList{QStringLiteral("Jegyek")});
 
-    w.Arrow2->click();
-    EXPECT_EQ(w.ComboBox1->currentIndex(), 1);
-    EXPECT_TRUE(w.Arrow1->isEnabled());
+    w.studentChooser()->nextButton()->click();
+    EXPECT_EQ(w.studentChooser()->currentIndex(), 1);
+    EXPECT_TRUE(w.studentChooser()->previousButton()->isEnabled());
     const QStringList second = w.textLines();
     EXPECT_NE(second, first);
 
@@ -253,21 +254,21 @@ TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
     {
         Runner::BusyHold busy(ctx.runner);
         service->clearRequests();
-        w.Arrow2->click();
+        w.studentChooser()->nextButton()->click();
         QTest::qWait(3 * ClassStudentGradesWindow::RetryInterval);
         EXPECT_EQ(requestCount(), 0);
         EXPECT_EQ(w.textLines(), second);
     }
     QTest::qWait(3 * ClassStudentGradesWindow::RetryInterval);
     EXPECT_EQ(requestCount(), 1);
-    EXPECT_EQ(w.ComboBox1->currentIndex(), 2);
-    EXPECT_EQ(ctx.grades.studentName, w.ComboBox1->itemText(2));
+    EXPECT_EQ(w.studentChooser()->currentIndex(), 2);
+    EXPECT_EQ(ctx.grades.studentName, w.studentChooser()->itemText(2));
     const QStringList third = w.textLines();
     EXPECT_NE(third, second);
 
     service->setFault(QStringLiteral("html-error"), QStringLiteral("TanuloErtekeles"));
     rec.boxes.clear();
-    w.Arrow2->click();
+    w.studentChooser()->nextButton()->click();
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_TRUE(rec.boxes[0].caption.contains(QStringLiteral("Ta01001")));
     EXPECT_EQ(w.textLines(), third);
@@ -275,10 +276,11 @@ TEST_F(GradeWindowsDemo, PerStudentGradesFollowTheArrowsAndKeepThemOnFailure) {
 
 TEST_F(GradeWindowsDemo, ClassAveragesOfTheOwnClass) {
     signIn(DemoService::classTeacher(), Session::Teacher);
-    windows->OpenClassAverages();
+    windows->openClassAverages();
     ClassAveragesWindow &w = windows->classAverages();
     ASSERT_TRUE(w.isVisible());
-    EXPECT_EQ(w.Label1->text(), DemoService::classTeacher().fullName + QStringLiteral(": 9.a"));
+    EXPECT_EQ(w.classLabel()->text(),
+              DemoService::classTeacher().fullName + QStringLiteral(": 9.a"));
     const ClassAveragesGrid &grid = w.grid();
     ASSERT_TRUE(ReferenceLoaders(ctx).LoadOwnClassStudents());
     EXPECT_EQ(grid.StudentCount, ctx.tables.OwnClass.StudentCount());
