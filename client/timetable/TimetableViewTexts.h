@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <array>
 
-// The texts of the table view: what RenderTimetableView puts into its grid. Row 0 of the view
-// is the header row; row r (from 1) shows lessons[r - 1].
+// The texts of the table view: what TimetableTableDialog::fillGrid puts into its grid. Row 0 of the
+// view is the header row; row r (from 1) shows lessons[r - 1].
 struct TimetableViewTexts {
     QStringList columnHeaders; // 6 columns: "" then "Hétfő" ... "Péntek"
     QList<int> lessons;        // FirstShownLesson ... LastShownLesson

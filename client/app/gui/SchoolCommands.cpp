@@ -48,7 +48,7 @@ void OpenExport(AppContext &ctx, DialogSeam &dialogs, PrinterSeam &printer, Scho
         dialogs.showModal(dialog);
     } else if (auto *log = dynamic_cast<ProgressLogWindow *>(&window)) {
         ProgressLogExportDialog dialog(ctx, printer);
-        dialog.setChosenSheet(log->sheets->currentTitle());
+        dialog.setChosenSheet(log->sheets()->currentTitle());
         dialogs.showModal(dialog);
     } else {
         ctx.messages.ShowNotReady();
@@ -72,19 +72,19 @@ SchoolWindowSet &InstallSchoolCommands(AppContext &ctx, MainWindow &main, Printe
     const auto command = [install, windows](const char *name, void (SchoolWindowSet::*open)()) {
         install(name, [windows, open] { (windows->*open)(); });
     };
-    install("mnTermek", [windows] { windows->OpenCheckList(CheckListKind::Rooms); });
-    install("mnPedagogugok", [windows] { windows->OpenCheckList(CheckListKind::Teachers); });
-    install("mnOsztalyok", [windows] { windows->OpenCheckList(CheckListKind::ClassesAndGroups); });
-    install("mnDiakHianyzas", [windows] { windows->OpenAbsences(false); });
-    install("mnSzuloHianyzas", [windows] { windows->OpenAbsences(true); });
-    command("mnTanarNevsorok", &SchoolWindowSet::OpenNameList);
-    command("mnDiakHaziFeladat", &SchoolWindowSet::OpenHomework);
-    command("mnSzuloHaziFeladat", &SchoolWindowSet::OpenHomework);
-    command("mnDiakSzamonkeres", &SchoolWindowSet::OpenTests);
-    command("mnSzuloSzamonkeres", &SchoolWindowSet::OpenTests);
-    command("mnTanarHaladasi", &SchoolWindowSet::OpenProgressLog);
-    command("MenuItem2", &SchoolWindowSet::OpenLessonsToLog);
-    command("mnOfDiakEgysz", &SchoolWindowSet::OpenClassOverview);
-    command("mnOfDiakOssz", &SchoolWindowSet::OpenStudentCards);
+    install("mnTermek", [windows] { windows->openCheckList(CheckListKind::Rooms); });
+    install("mnPedagogugok", [windows] { windows->openCheckList(CheckListKind::Teachers); });
+    install("mnOsztalyok", [windows] { windows->openCheckList(CheckListKind::ClassesAndGroups); });
+    install("mnDiakHianyzas", [windows] { windows->openAbsences(false); });
+    install("mnSzuloHianyzas", [windows] { windows->openAbsences(true); });
+    command("mnTanarNevsorok", &SchoolWindowSet::openNameList);
+    command("mnDiakHaziFeladat", &SchoolWindowSet::openHomework);
+    command("mnSzuloHaziFeladat", &SchoolWindowSet::openHomework);
+    command("mnDiakSzamonkeres", &SchoolWindowSet::openTests);
+    command("mnSzuloSzamonkeres", &SchoolWindowSet::openTests);
+    command("mnTanarHaladasi", &SchoolWindowSet::openProgressLog);
+    command("MenuItem2", &SchoolWindowSet::openLessonsToLog);
+    command("mnOfDiakEgysz", &SchoolWindowSet::openClassOverview);
+    command("mnOfDiakOssz", &SchoolWindowSet::openStudentCards);
     return *windows;
 }

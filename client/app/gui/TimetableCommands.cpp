@@ -18,16 +18,16 @@ TimetableWindowSet &InstallTimetableCommands(AppContext &ctx, MainWindow &main,
         return new TimetableExportDialog(ctx, printers, *windows, &main);
     });
     for (const char *name : {"mnTanarOrarend", "mnDiakOrarend", "mnSzuloOrarend"})
-        main.setCommand(QString::fromLatin1(name), [windows] { windows->OpenOwnTimetable(); });
+        main.setCommand(QString::fromLatin1(name), [windows] { windows->openOwnTimetable(); });
     main.setCommand(QStringLiteral("mnOrarendPedagogusok"),
-                    [windows] { windows->OpenTeacherTimetable(false); });
+                    [windows] { windows->openTeacherTimetable(false); });
     main.setCommand(QStringLiteral("MenuItem6"),
-                    [windows] { windows->OpenTeacherTimetable(true); });
+                    [windows] { windows->openTeacherTimetable(true); });
     main.setCommand(QStringLiteral("mnOrarendOsztalyok"),
-                    [windows] { windows->OpenClassTimetable(false); });
-    main.setCommand(QStringLiteral("MenuItem5"), [windows] { windows->OpenClassTimetable(true); });
+                    [windows] { windows->openClassTimetable(false); });
+    main.setCommand(QStringLiteral("MenuItem5"), [windows] { windows->openClassTimetable(true); });
     main.setCommand(QStringLiteral("mnOrarendTermek"),
-                    [windows] { windows->OpenRoomTimetable(false); });
-    main.setCommand(QStringLiteral("MenuItem7"), [windows] { windows->OpenRoomTimetable(true); });
+                    [windows] { windows->openRoomTimetable(false); });
+    main.setCommand(QStringLiteral("MenuItem7"), [windows] { windows->openRoomTimetable(true); });
     return *windows;
 }

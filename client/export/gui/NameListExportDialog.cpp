@@ -17,10 +17,10 @@ GroupSelector NameListGroups(NameListWindow &names) {
     return {[sheets] { return sheets->titles(); }, [sheets] { return sheets->currentIndex(); },
             [&names, sheets](int index) {
                 {
-                    const QSignalBlocker quiet(sheets->ComboBox1);
-                    sheets->ComboBox1->setCurrentIndex(index);
+                    const QSignalBlocker quiet(sheets->titleList());
+                    sheets->titleList()->setCurrentIndex(index);
                 }
-                names.ShowChosenSheet();
+                names.showChosenSheet();
             }};
 }
 

@@ -45,8 +45,8 @@ public:
     WindowWeeks(TimetableWindow &window, TimetableHost &host, std::function<void()> stepped)
         : m_window(window), m_host(host), m_stepped(std::move(stepped)) {}
 
-    int weekIndex() const override { return m_window.cbHetek->currentIndex(); }
-    int weekCount() const override { return m_window.cbHetek->count(); }
+    int weekIndex() const override { return m_window.weekChooser()->currentIndex(); }
+    int weekCount() const override { return m_window.weekChooser()->count(); }
     QString printName() const override { return m_window.printName(); }
     TimetableWeek currentWeek() const override {
         const TimetableData &data = m_host.timetable();
@@ -58,7 +58,7 @@ public:
         return week;
     }
     bool stepWeek(int direction) override {
-        m_window.StepWeek(direction);
+        m_window.stepWeek(direction);
         m_stepped();
         return m_window.weekLoaded();
     }
@@ -298,7 +298,7 @@ void TimetableExportDialog::exportTimetable(TimetableWindow &window) {
 
 CollectedWeeks TimetableExportDialog::collectWeeks() {
     TimetableWindow &window = *m_window;
-    window.ClaimLessonGrid();
+    window.claimLessonGrid();
     const QString busy = exporttarget::BusyMessage(ExportDialog::target());
     WindowWeeks source(window, m_host, [this, &window, &busy] {
         setWindow(window);

@@ -25,53 +25,54 @@ AbsencesWindow::AbsencesWindow(SchoolHost &host)
         switches->addWidget(b);
         return b;
     };
-    cbTema = box(QStringLiteral("Óra témája"), QStringLiteral("cbTema"), true);
-    cbTanar = box(QStringLiteral("Tanár neve"), QStringLiteral("cbTanar"), false);
-    CheckBox1 = box(QStringLiteral("Hiányzás"), QStringLiteral("CheckBox1"), false);
-    CheckBox2 = box(QStringLiteral("Igazolás típusa"), QStringLiteral("CheckBox2"), false);
-    CheckBox3 = box(QStringLiteral("Igazolt?"), QStringLiteral("CheckBox3"), true);
+    m_topicCheck = box(QStringLiteral("Óra témája"), QStringLiteral("cbTema"), true);
+    m_teacherCheck = box(QStringLiteral("Tanár neve"), QStringLiteral("cbTanar"), false);
+    m_kindCheck = box(QStringLiteral("Hiányzás"), QStringLiteral("CheckBox1"), false);
+    m_excuseKindCheck = box(QStringLiteral("Igazolás típusa"), QStringLiteral("CheckBox2"), false);
+    m_excusedCheck = box(QStringLiteral("Igazolt?"), QStringLiteral("CheckBox3"), true);
     switches->addStretch(1);
     layout->addWidget(top);
-    sgHianyzas = schoolgrid::Create(this, QStringLiteral("sgHianyzas"), AbsenceTitles());
-    sgHianyzas->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    layout->addWidget(sgHianyzas, 1);
-    BitBtn2 = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
-    BitBtn1 = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
-    layout->addLayout(buttonRow(BitBtn2, BitBtn1));
-    for (QCheckBox *b : {cbTema, cbTanar, CheckBox1, CheckBox2, CheckBox3})
-        connect(b, &QCheckBox::toggled, this, &AbsencesWindow::ApplyColumnSwitches);
-    addFontCommands({sgHianyzas});
-    ApplyColumnSwitches();
+    m_grid = schoolgrid::Create(this, QStringLiteral("sgHianyzas"), AbsenceTitles());
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    layout->addWidget(m_grid, 1);
+    QPushButton *exportButton = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
+    QPushButton *closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
+    layout->addLayout(buttonRow(exportButton, closeButton));
+    for (QCheckBox *b :
+         {m_topicCheck, m_teacherCheck, m_kindCheck, m_excuseKindCheck, m_excusedCheck})
+        connect(b, &QCheckBox::toggled, this, &AbsencesWindow::applyColumnSwitches);
+    addFontCommands({m_grid});
+    applyColumnSwitches();
 }
 
-bool AbsencesWindow::Load() {
+bool AbsencesWindow::load() {
     const std::optional<QList<QStringList>> rows = SchoolLoaders(ctx()).LoadAbsences();
     if (!rows)
         return false;
-    schoolgrid::Fill(sgHianyzas, *rows);
-    ApplyColumnSwitches();
+    schoolgrid::Fill(m_grid, *rows);
+    applyColumnSwitches();
     return true;
 }
 
-void AbsencesWindow::ApplyColumnSwitches() {
+void AbsencesWindow::applyColumnSwitches() {
     AbsenceColumnSwitches switches;
-    switches.topic = cbTema->isChecked();
-    switches.teacher = cbTanar->isChecked();
-    switches.kind = CheckBox1->isChecked();
-    switches.excuse = CheckBox2->isChecked();
-    switches.excused = CheckBox3->isChecked();
+    switches.topic = m_topicCheck->isChecked();
+    switches.teacher = m_teacherCheck->isChecked();
+    switches.kind = m_kindCheck->isChecked();
+    switches.excuse = m_excuseKindCheck->isChecked();
+    switches.excused = m_excusedCheck->isChecked();
     const auto widths = AbsenceColumnWidths(switches);
     for (int c = 0; c < AbsenceColumns; ++c) {
-        sgHianyzas->setColumnHidden(c, widths[static_cast<size_t>(c)] == 0);
+        m_grid->setColumnHidden(c, widths[static_cast<size_t>(c)] == 0);
         if (widths[static_cast<size_t>(c)] > 0)
-            sgHianyzas->setColumnWidth(c, widths[static_cast<size_t>(c)]);
+            m_grid->setColumnWidth(c, widths[static_cast<size_t>(c)]);
     }
 }
 
 QList<QStringList> AbsencesWindow::gridRows() const {
-    return schoolgrid::Rows(sgHianyzas);
+    return schoolgrid::Rows(m_grid);
 }
 
 void AbsencesWindow::applyFont(const QFont &font) {
-    sgHianyzas->setFont(font);
+    m_grid->setFont(font);
 }

@@ -13,21 +13,25 @@ public:
     explicit AbsencesWindow(SchoolHost &host);
 
     // Fetches and shows the absences; on failure the grid keeps what it showed.
-    bool Load();
+    bool load();
     // Sets the column widths from the check boxes.
-    void ApplyColumnSwitches();
+    void applyColumnSwitches();
 
     QList<QStringList> gridRows() const;
 
-    QTableWidget *sgHianyzas = nullptr;
-    QCheckBox *cbTema = nullptr;    // "Óra témája"
-    QCheckBox *cbTanar = nullptr;   // "Tanár neve"
-    QCheckBox *CheckBox1 = nullptr; // "Hiányzás"
-    QCheckBox *CheckBox2 = nullptr; // "Igazolás típusa"
-    QCheckBox *CheckBox3 = nullptr; // "Igazolt?"
-    QPushButton *BitBtn2 = nullptr; // "Exportálás"
-    QPushButton *BitBtn1 = nullptr; // "&Ablak bezárása"
+    QTableWidget *grid() const { return m_grid; }
+    // The column switches "Óra témája" and "Tanár neve".
+    QCheckBox *topicCheck() const { return m_topicCheck; }
+    QCheckBox *teacherCheck() const { return m_teacherCheck; }
 
 protected:
     void applyFont(const QFont &font) override;
+
+private:
+    QTableWidget *m_grid = nullptr;
+    QCheckBox *m_topicCheck = nullptr;      // "Óra témája"
+    QCheckBox *m_teacherCheck = nullptr;    // "Tanár neve"
+    QCheckBox *m_kindCheck = nullptr;       // "Hiányzás"
+    QCheckBox *m_excuseKindCheck = nullptr; // "Igazolás típusa"
+    QCheckBox *m_excusedCheck = nullptr;    // "Igazolt?"
 };

@@ -14,20 +14,20 @@ AnnouncedTestsWindow::AnnouncedTestsWindow(SchoolHost &host)
                                QStringLiteral("Számonkért anyag")},
                               {30, 70, 70, 70, 130, 200},
                               QStringLiteral("Számonkérések száma: ")}) {
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    belowGrid()->addWidget(Label2);
-    connect(grid, &QTableWidget::itemSelectionChanged, this,
+    m_selectionLabel = new QLabel(this);
+    m_selectionLabel->setObjectName(QStringLiteral("Label2"));
+    m_selectionLabel->setWordWrap(true);
+    belowGrid()->addWidget(m_selectionLabel);
+    connect(grid(), &QTableWidget::itemSelectionChanged, this,
             &AnnouncedTestsWindow::selectionChanged);
 }
 
-void AnnouncedTestsWindow::Fill(const GridTable &table) {
-    RecordGridWindow::Fill(table);
+void AnnouncedTestsWindow::fill(const GridTable &table) {
+    RecordGridWindow::fill(table);
     selectionChanged();
 }
 
 void AnnouncedTestsWindow::selectionChanged() {
     const std::optional<QStringList> row = selectedRow();
-    Label2->setText(row ? TestSelectionText(*row) : QString());
+    m_selectionLabel->setText(row ? TestSelectionText(*row) : QString());
 }

@@ -9,10 +9,13 @@ class AnnouncedTestsWindow : public RecordGridWindow {
     Q_OBJECT
 public:
     explicit AnnouncedTestsWindow(SchoolHost &host);
-    void Fill(const GridTable &table) override;
+    void fill(const GridTable &table) override;
 
-    QLabel *Label2 = nullptr;
+    // The selected test in full, under the grid.
+    QLabel *selectionLabel() const { return m_selectionLabel; }
 
 private:
     void selectionChanged();
+
+    QLabel *m_selectionLabel = nullptr;
 };

@@ -40,94 +40,94 @@ CheckListWindow::CheckListWindow(SchoolHost &host, CheckListKind kind, const QSt
     resize(m_variant.minimumSize.width() + 40, 460);
 
     m_panel = panel(QStringLiteral("Panel1"));
-    clbLista = new QListWidget(m_panel);
-    clbLista->setObjectName(QStringLiteral("clbLista"));
-    clbSelect = new QListWidget(m_panel);
-    clbSelect->setObjectName(QStringLiteral("clbSelect"));
-    Edit1 = new QLineEdit(m_panel);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setPlaceholderText(QStringLiteral("Szűrés"));
-    Label4 = new QLabel(QStringLiteral("0"), m_panel);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label4->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label3 = new QLabel(m_panel);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    SpeedButton1 = flatButton(m_panel, QStringLiteral("SpeedButton1"), QStringLiteral("✔"),
-                              QStringLiteral("Mindet kijelöli"));
-    SpeedButton3 = flatButton(m_panel, QStringLiteral("SpeedButton3"), QStringLiteral("⇄"),
-                              QStringLiteral("Kijelölés megfordítása"));
-    SpeedButton2 = flatButton(m_panel, QStringLiteral("SpeedButton2"), QStringLiteral("✘"),
-                              QStringLiteral("Kijelölések törlése"));
+    m_fullList = new QListWidget(m_panel);
+    m_fullList->setObjectName(QStringLiteral("clbLista"));
+    m_filteredList = new QListWidget(m_panel);
+    m_filteredList->setObjectName(QStringLiteral("clbSelect"));
+    m_filterEdit = new QLineEdit(m_panel);
+    m_filterEdit->setObjectName(QStringLiteral("Edit1"));
+    m_filterEdit->setPlaceholderText(QStringLiteral("Szűrés"));
+    m_checkedCountLabel = new QLabel(QStringLiteral("0"), m_panel);
+    m_checkedCountLabel->setObjectName(QStringLiteral("Label4"));
+    m_checkedCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_totalLabel = new QLabel(m_panel);
+    m_totalLabel->setObjectName(QStringLiteral("Label3"));
+    m_checkAllButton = flatButton(m_panel, QStringLiteral("SpeedButton1"), QStringLiteral("✔"),
+                                  QStringLiteral("Mindet kijelöli"));
+    m_invertButton = flatButton(m_panel, QStringLiteral("SpeedButton3"), QStringLiteral("⇄"),
+                                QStringLiteral("Kijelölés megfordítása"));
+    m_uncheckAllButton = flatButton(m_panel, QStringLiteral("SpeedButton2"), QStringLiteral("✘"),
+                                    QStringLiteral("Kijelölések törlése"));
     m_divider = new QFrame(m_panel);
     m_divider->setFrameShape(QFrame::VLine);
     m_divider->setFrameShadow(QFrame::Sunken);
 
-    BitBtn2 = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
-    BitBtn1 = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
-    BitBtn1->setDefault(true);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
-    Image1->setToolTip(QStringLiteral("Használja a jobb egérgombot is!"));
+    m_exportButton = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
+    m_closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
+    m_closeButton->setDefault(true);
+    m_hintImage = new QLabel(this);
+    m_hintImage->setObjectName(QStringLiteral("Image1"));
+    m_hintImage->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
+    m_hintImage->setToolTip(QStringLiteral("Használja a jobb egérgombot is!"));
 
-    connect(Edit1, &QLineEdit::textChanged, this, &CheckListWindow::SetFilter);
-    connect(clbLista, &QListWidget::itemChanged, this, &CheckListWindow::fullListChanged);
-    connect(clbSelect, &QListWidget::itemChanged, this, &CheckListWindow::shownListChanged);
-    connect(SpeedButton1, &QToolButton::clicked, this, &CheckListWindow::CheckAll);
-    connect(SpeedButton3, &QToolButton::clicked, this, &CheckListWindow::Invert);
-    connect(SpeedButton2, &QToolButton::clicked, this, &CheckListWindow::UncheckAll);
-    connect(BitBtn2, &QPushButton::clicked, this, &SchoolWindow::ExportClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-    addFontCommands({clbLista, clbSelect, Edit1});
+    connect(m_filterEdit, &QLineEdit::textChanged, this, &CheckListWindow::setFilter);
+    connect(m_fullList, &QListWidget::itemChanged, this, &CheckListWindow::fullListChanged);
+    connect(m_filteredList, &QListWidget::itemChanged, this, &CheckListWindow::shownListChanged);
+    connect(m_checkAllButton, &QToolButton::clicked, this, &CheckListWindow::checkAll);
+    connect(m_invertButton, &QToolButton::clicked, this, &CheckListWindow::invertChecks);
+    connect(m_uncheckAllButton, &QToolButton::clicked, this, &CheckListWindow::uncheckAll);
+    connect(m_exportButton, &QPushButton::clicked, this, &SchoolWindow::openExport);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    addFontCommands({m_fullList, m_filteredList, m_filterEdit});
     refreshCounter();
 }
 
-bool CheckListWindow::Load() {
-    clbSelect->clear();
+bool CheckListWindow::load() {
+    m_filteredList->clear();
     const std::optional<QStringList> entries = SchoolLoaders(ctx()).LoadCheckList(m_variant);
     if (!entries)
         return false;
     {
-        const QSignalBlocker quiet(Edit1);
-        Edit1->clear();
+        const QSignalBlocker quiet(m_filterEdit);
+        m_filterEdit->clear();
     }
     m_model.setFilter(QString());
     m_model.setEntries(*entries);
     fillFullList();
     fillShownList();
-    Label3->setText(QStringLiteral("/ %1").arg(m_model.count()) + m_variant.kindWord);
+    m_totalLabel->setText(QStringLiteral("/ %1").arg(m_model.count()) + m_variant.kindWord);
     refreshCounter();
     return true;
 }
 
 void CheckListWindow::fillFullList() {
     m_filling = true;
-    clbLista->setUpdatesEnabled(false);
-    clbLista->clear();
+    m_fullList->setUpdatesEnabled(false);
+    m_fullList->clear();
     for (int i = 0; i < m_model.count(); ++i)
-        clbLista->addItem(checkItem(m_model.texts().at(i), m_model.isChecked(i)));
-    clbLista->setUpdatesEnabled(true);
+        m_fullList->addItem(checkItem(m_model.texts().at(i), m_model.isChecked(i)));
+    m_fullList->setUpdatesEnabled(true);
     m_filling = false;
 }
 
 void CheckListWindow::fillShownList() {
     m_filling = true;
-    clbSelect->setUpdatesEnabled(false);
-    clbSelect->clear();
+    m_filteredList->setUpdatesEnabled(false);
+    m_filteredList->clear();
     for (int index : m_model.shown())
-        clbSelect->addItem(checkItem(m_model.texts().at(index), m_model.isChecked(index)));
-    clbSelect->setUpdatesEnabled(true);
+        m_filteredList->addItem(checkItem(m_model.texts().at(index), m_model.isChecked(index)));
+    m_filteredList->setUpdatesEnabled(true);
     m_filling = false;
 }
 
 void CheckListWindow::refreshCounter() {
-    Label4->setText(QString::number(m_model.checkedCount()));
+    m_checkedCountLabel->setText(QString::number(m_model.checkedCount()));
 }
 
-void CheckListWindow::SetFilter(const QString &text) {
-    if (Edit1->text() != text) {
-        const QSignalBlocker quiet(Edit1);
-        Edit1->setText(text);
+void CheckListWindow::setFilter(const QString &text) {
+    if (m_filterEdit->text() != text) {
+        const QSignalBlocker quiet(m_filterEdit);
+        m_filterEdit->setText(text);
     }
     m_model.setFilter(text);
     fillShownList();
@@ -137,7 +137,7 @@ void CheckListWindow::SetFilter(const QString &text) {
 void CheckListWindow::fullListChanged(QListWidgetItem *item) {
     if (m_filling)
         return;
-    m_model.setChecked(clbLista->row(item), item->checkState() == Qt::Checked);
+    m_model.setChecked(m_fullList->row(item), item->checkState() == Qt::Checked);
     fillShownList();
     refreshCounter();
 }
@@ -145,33 +145,33 @@ void CheckListWindow::fullListChanged(QListWidgetItem *item) {
 void CheckListWindow::shownListChanged(QListWidgetItem *item) {
     if (m_filling)
         return;
-    const int row = clbSelect->row(item);
+    const int row = m_filteredList->row(item);
     if (row < 0 || row >= m_model.shown().size())
         return;
     const int index = m_model.shown().at(row);
     m_model.setChecked(index, item->checkState() == Qt::Checked);
     m_filling = true;
-    if (QListWidgetItem *full = clbLista->item(index))
+    if (QListWidgetItem *full = m_fullList->item(index))
         full->setCheckState(item->checkState());
     m_filling = false;
     refreshCounter();
 }
 
-void CheckListWindow::CheckAll() {
+void CheckListWindow::checkAll() {
     m_model.checkShown();
     fillFullList();
     fillShownList();
     refreshCounter();
 }
 
-void CheckListWindow::UncheckAll() {
+void CheckListWindow::uncheckAll() {
     m_model.uncheckShown();
     fillFullList();
     fillShownList();
     refreshCounter();
 }
 
-void CheckListWindow::Invert() {
+void CheckListWindow::invertChecks() {
     m_model.invertShown();
     fillFullList();
     fillShownList();
@@ -179,29 +179,29 @@ void CheckListWindow::Invert() {
 }
 
 void CheckListWindow::applyFont(const QFont &font) {
-    clbSelect->setFont(font);
-    QFont left = clbLista->font();
+    m_filteredList->setFont(font);
+    QFont left = m_fullList->font();
     left.setPointSize(font.pointSize());
-    clbLista->setFont(left);
+    m_fullList->setFont(left);
 }
 
 void CheckListWindow::resizeEvent(QResizeEvent *event) {
     SchoolWindow::resizeEvent(event);
     const CheckListGeometry g = CheckListLayout(
-        size(), BitBtn2->sizeHint().expandedTo(QSize(120, 28)), FilterHeight, ListTop);
+        size(), m_exportButton->sizeHint().expandedTo(QSize(120, 28)), FilterHeight, ListTop);
     m_panel->setGeometry(g.panel);
-    clbLista->setGeometry(g.fullList);
-    clbSelect->setGeometry(g.filteredList);
-    Edit1->setGeometry(g.filter);
-    SpeedButton1->setGeometry(g.checkAll);
-    SpeedButton3->setGeometry(g.invert);
-    SpeedButton2->setGeometry(g.uncheckAll);
+    m_fullList->setGeometry(g.fullList);
+    m_filteredList->setGeometry(g.filteredList);
+    m_filterEdit->setGeometry(g.filter);
+    m_checkAllButton->setGeometry(g.checkAll);
+    m_invertButton->setGeometry(g.invert);
+    m_uncheckAllButton->setGeometry(g.uncheckAll);
     const int divider = g.panel.width() / 2;
     m_divider->setGeometry(divider - 1, 4, 2, g.panel.height() - 8);
-    Label4->setGeometry(10, g.filter.top(), 60, FilterHeight);
-    Label3->setGeometry(74, g.filter.top(), divider - 84, FilterHeight);
-    const QSize buttonSize = BitBtn2->sizeHint().expandedTo(QSize(120, 28));
-    BitBtn2->setGeometry(QRect(g.exportButton, buttonSize));
-    BitBtn1->setGeometry(QRect(g.closeButton, buttonSize));
-    Image1->setGeometry(14, g.closeButton.y(), 28, 28);
+    m_checkedCountLabel->setGeometry(10, g.filter.top(), 60, FilterHeight);
+    m_totalLabel->setGeometry(74, g.filter.top(), divider - 84, FilterHeight);
+    const QSize buttonSize = m_exportButton->sizeHint().expandedTo(QSize(120, 28));
+    m_exportButton->setGeometry(QRect(g.exportButton, buttonSize));
+    m_closeButton->setGeometry(QRect(g.closeButton, buttonSize));
+    m_hintImage->setGeometry(14, g.closeButton.y(), 28, 28);
 }

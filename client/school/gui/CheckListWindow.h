@@ -23,24 +23,21 @@ public:
 
     // Fetches the list anew (the filter is emptied, every entry unchecked). On failure the
     // full list keeps its earlier entries and the right list stays empty.
-    bool Load();
+    bool load();
 
-    void SetFilter(const QString &text);
-    void CheckAll();
-    void UncheckAll();
-    void Invert();
+    void setFilter(const QString &text);
+    void checkAll();
+    void uncheckAll();
+    void invertChecks();
 
-    QListWidget *clbLista = nullptr;     // full list
-    QListWidget *clbSelect = nullptr;    // filtered list
-    QLineEdit *Edit1 = nullptr;          // filter
-    QLabel *Label4 = nullptr;            // checked entries
-    QLabel *Label3 = nullptr;            // "/ " + total + kind word
-    QToolButton *SpeedButton1 = nullptr; // check all
-    QToolButton *SpeedButton3 = nullptr; // invert
-    QToolButton *SpeedButton2 = nullptr; // uncheck all
-    QPushButton *BitBtn2 = nullptr;      // "Exportálás"
-    QPushButton *BitBtn1 = nullptr;      // "&Ablak bezárása"
-    QLabel *Image1 = nullptr;
+    // The full list on the left, the entries that pass the filter on the right.
+    QListWidget *fullList() const { return m_fullList; }
+    QListWidget *filteredList() const { return m_filteredList; }
+    QLineEdit *filterEdit() const { return m_filterEdit; }
+    // The number of checked entries, and "/ " + the total + the kind word after it.
+    QLabel *checkedCountLabel() const { return m_checkedCountLabel; }
+    QLabel *totalLabel() const { return m_totalLabel; }
+    QToolButton *checkAllButton() const { return m_checkAllButton; }
 
 protected:
     CheckListWindow(SchoolHost &host, CheckListKind kind, const QString &objectName);
@@ -57,6 +54,17 @@ private:
 
     const CheckListVariant &m_variant;
     CheckListModel m_model;
+    QListWidget *m_fullList = nullptr;
+    QListWidget *m_filteredList = nullptr;
+    QLineEdit *m_filterEdit = nullptr;
+    QLabel *m_checkedCountLabel = nullptr;
+    QLabel *m_totalLabel = nullptr;
+    QToolButton *m_checkAllButton = nullptr;
+    QToolButton *m_invertButton = nullptr;
+    QToolButton *m_uncheckAllButton = nullptr;
+    QPushButton *m_exportButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_hintImage = nullptr; // "use the right mouse button too"
     QFrame *m_panel = nullptr;
     QFrame *m_divider = nullptr;
     bool m_filling = false;

@@ -7,8 +7,8 @@ class ClassOverviewWindow : public RecordGridWindow {
     Q_OBJECT
 public:
     explicit ClassOverviewWindow(SchoolHost &host);
-    // Label1 names the class; the grid gets the rows.
-    void FillClass(const QString &className, const GridTable &table);
+    // The counter line names the class; the grid gets the rows.
+    void fillClass(const QString &className, const GridTable &table);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

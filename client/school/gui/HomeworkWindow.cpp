@@ -13,29 +13,29 @@ HomeworkWindow::HomeworkWindow(SchoolHost &host)
                                QStringLiteral("HF szövege")},
                               {26, 80, 80, 80, 120, 180},
                               QStringLiteral("Házi feladatok száma: ")}) {
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    QFont bold = Label3->font();
+    m_titleLabel = new QLabel(this);
+    m_titleLabel->setObjectName(QStringLiteral("Label3"));
+    QFont bold = m_titleLabel->font();
     bold.setBold(true);
-    Label3->setFont(bold);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setWordWrap(true);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setMinimumHeight(3 * Label2->fontMetrics().lineSpacing());
-    belowGrid()->addWidget(Label3);
-    belowGrid()->addWidget(Label2);
-    connect(grid, &QTableWidget::itemSelectionChanged, this, &HomeworkWindow::selectionChanged);
+    m_titleLabel->setFont(bold);
+    m_textLabel = new QLabel(this);
+    m_textLabel->setObjectName(QStringLiteral("Label2"));
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_textLabel->setMinimumHeight(3 * m_textLabel->fontMetrics().lineSpacing());
+    belowGrid()->addWidget(m_titleLabel);
+    belowGrid()->addWidget(m_textLabel);
+    connect(grid(), &QTableWidget::itemSelectionChanged, this, &HomeworkWindow::selectionChanged);
 }
 
-void HomeworkWindow::Fill(const GridTable &table) {
-    RecordGridWindow::Fill(table);
+void HomeworkWindow::fill(const GridTable &table) {
+    RecordGridWindow::fill(table);
     selectionChanged();
 }
 
 void HomeworkWindow::selectionChanged() {
     const std::optional<QStringList> row = selectedRow();
     const HomeworkSelection texts = row ? HomeworkSelectionTexts(*row) : HomeworkSelection{};
-    Label3->setText(texts.title);
-    Label2->setText(texts.text);
+    m_titleLabel->setText(texts.title);
+    m_textLabel->setText(texts.text);
 }

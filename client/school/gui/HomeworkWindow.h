@@ -8,11 +8,15 @@ class HomeworkWindow : public RecordGridWindow {
     Q_OBJECT
 public:
     explicit HomeworkWindow(SchoolHost &host);
-    void Fill(const GridTable &table) override;
+    void fill(const GridTable &table) override;
 
-    QLabel *Label3 = nullptr; // number and deadline of the selected homework
-    QLabel *Label2 = nullptr; // its text
+    // The number and deadline of the selected homework, and its text.
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *textLabel() const { return m_textLabel; }
 
 private:
     void selectionChanged();
+
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_textLabel = nullptr;
 };

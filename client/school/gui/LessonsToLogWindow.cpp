@@ -13,18 +13,18 @@ LessonsToLogWindow::LessonsToLogWindow(SchoolHost &host)
                                QStringLiteral("Tanár")},
                               {30, 130, 34},
                               QStringLiteral("Beirandó órák száma: ")}) {
-    grid->horizontalHeader()->setStretchLastSection(false);
-    BitBtn2->setEnabled(false);
+    grid()->horizontalHeader()->setStretchLastSection(false);
+    exportButton()->setEnabled(false);
 }
 
-void LessonsToLogWindow::Fill(const GridTable &table) {
-    RecordGridWindow::Fill(table);
-    BitBtn2->setEnabled(table.total != QStringLiteral("0"));
+void LessonsToLogWindow::fill(const GridTable &table) {
+    RecordGridWindow::fill(table);
+    exportButton()->setEnabled(table.total != QStringLiteral("0"));
 }
 
 void LessonsToLogWindow::resizeEvent(QResizeEvent *event) {
     RecordGridWindow::resizeEvent(event);
     const int share = std::max(60, (width() - 220) / 3);
     for (int c = 3; c <= 5; ++c)
-        grid->setColumnWidth(c, share);
+        grid()->setColumnWidth(c, share);
 }

@@ -8,7 +8,7 @@ class LessonsToLogWindow : public RecordGridWindow {
     Q_OBJECT
 public:
     explicit LessonsToLogWindow(SchoolHost &host);
-    void Fill(const GridTable &table) override;
+    void fill(const GridTable &table) override;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -26,18 +26,18 @@ NameListWindow::NameListWindow(SchoolHost &host)
     m_sheets = new SheetChooser(top, 16, QStringLiteral("Következő"));
     topRow->addWidget(m_sheets);
     layout->addWidget(top);
-    sgNevsor = schoolgrid::Create(this, QStringLiteral("sgNevsor"),
-                                  {QStringLiteral("  Diák"), QStringLiteral(" OM azonosító")});
-    layout->addWidget(sgNevsor, 1);
-    BitBtn2 = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
-    btnOK = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("btnOK"));
-    layout->addLayout(buttonRow(BitBtn2, btnOK));
+    m_grid = schoolgrid::Create(this, QStringLiteral("sgNevsor"),
+                                {QStringLiteral("  Diák"), QStringLiteral(" OM azonosító")});
+    layout->addWidget(m_grid, 1);
+    QPushButton *exportButton = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
+    QPushButton *closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("btnOK"));
+    layout->addLayout(buttonRow(exportButton, closeButton));
     connect(m_sheets, &SheetChooser::chosen, this,
-            [this] { RunWhenIdle(this, ctx().runner, [this] { ShowChosenSheet(); }); });
-    addFontCommands({sgNevsor});
+            [this] { RunWhenIdle(this, ctx().runner, [this] { showChosenSheet(); }); });
+    addFontCommands({m_grid});
 }
 
-void NameListWindow::FillSheets() {
+void NameListWindow::fillSheets() {
     const QString workbook = ctx().runner.files().teacherGradeWorkbook;
     const QFileInfo file(workbook);
     const QDateTime stamp = file.exists() ? file.lastModified() : QDateTime();
@@ -49,7 +49,7 @@ void NameListWindow::FillSheets() {
     m_sheets->setTitles(SheetTitles(reader));
 }
 
-void NameListWindow::ShowChosenSheet() {
+void NameListWindow::showChosenSheet() {
     ServiceContext &context = ctx();
     context.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
     QList<NameListRow> students;
@@ -63,7 +63,7 @@ void NameListWindow::ShowChosenSheet() {
         }
     }
     StoreStudentNames(context.tables, students);
-    schoolgrid::Fill(sgNevsor, NameListGridRows(students));
+    schoolgrid::Fill(m_grid, NameListGridRows(students));
     m_sheets->updateArrows();
     context.runner.HideBusy();
     if (m_sheets->currentIndex() >= 0 && !students.isEmpty())
@@ -71,17 +71,17 @@ void NameListWindow::ShowChosenSheet() {
 }
 
 QList<QStringList> NameListWindow::gridRows() const {
-    return schoolgrid::Rows(sgNevsor);
+    return schoolgrid::Rows(m_grid);
 }
 
 void NameListWindow::applyFont(const QFont &font) {
-    sgNevsor->setFont(font);
-    sgNevsor->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
+    m_grid->setFont(font);
+    m_grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 8);
 }
 
 void NameListWindow::resizeEvent(QResizeEvent *event) {
     SchoolWindow::resizeEvent(event);
     const int third = (layoutWidth() - 4) / 3;
-    sgNevsor->setColumnWidth(0, third * 2 - 14);
-    sgNevsor->setColumnWidth(1, third - 14);
+    m_grid->setColumnWidth(0, third * 2 - 14);
+    m_grid->setColumnWidth(1, third - 14);
 }

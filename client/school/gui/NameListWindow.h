@@ -16,23 +16,20 @@ public:
 
     // Fills the sheet chooser from the workbook in use; a workbook fetched again since the last
     // filling gives its own titles (the chosen title stays chosen when it is still there).
-    void FillSheets();
+    void fillSheets();
     // Shows the chosen sheet: the grid, StudentNameTable, CurrentGroupId and the students' ids.
-    void ShowChosenSheet();
+    void showChosenSheet();
 
     SheetChooser *sheets() const { return m_sheets; }
     QList<QStringList> gridRows() const;
-
-    SheetChooser *m_sheets = nullptr;
-    QTableWidget *sgNevsor = nullptr;
-    QPushButton *BitBtn2 = nullptr; // "Exportálás"
-    QPushButton *btnOK = nullptr;   // "&Ablak bezárása"
 
 protected:
     void applyFont(const QFont &font) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    SheetChooser *m_sheets = nullptr;
+    QTableWidget *m_grid = nullptr;
     QString m_filledFrom; // the workbook the chooser was filled from, and when it was written
     QDateTime m_filledStamp;
 };

@@ -20,55 +20,55 @@ ProgressLogWindow::ProgressLogWindow(SchoolHost &host)
     QFrame *top = panel(QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
     // The original hint's spelling, as the users know it.
-    sheets = new SheetChooser(top, 20, QStringLiteral("Kövezkező"));
-    topRow->addWidget(sheets);
+    m_sheets = new SheetChooser(top, 20, QStringLiteral("Kövezkező"));
+    topRow->addWidget(m_sheets);
     layout->addWidget(top);
-    sgHaladas = schoolgrid::Create(
+    m_grid = schoolgrid::Create(
         this, QStringLiteral("sgHaladas"),
         {QString(), QStringLiteral("Dátum"), QStringLiteral("Óra"), QStringLiteral("Anyag")});
     const int widths[] = {30, 100, 40, 370};
     for (int c = 0; c < 4; ++c)
-        sgHaladas->setColumnWidth(c, widths[c]);
-    layout->addWidget(sgHaladas, 1);
-    BitBtn2 = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
-    BitBtn1 = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
-    layout->addLayout(buttonRow(BitBtn2, BitBtn1));
-    connect(sheets, &SheetChooser::chosen, this, &ProgressLogWindow::ShowChosenSheet);
-    addFontCommands({sgHaladas});
+        m_grid->setColumnWidth(c, widths[c]);
+    layout->addWidget(m_grid, 1);
+    QPushButton *exportButton = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
+    QPushButton *closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
+    layout->addLayout(buttonRow(exportButton, closeButton));
+    connect(m_sheets, &SheetChooser::chosen, this, &ProgressLogWindow::showChosenSheet);
+    addFontCommands({m_grid});
 }
 
-void ProgressLogWindow::Prepare() {
+void ProgressLogWindow::prepare() {
     ctx().runner.ShowBusy(QString(), SchoolLoaders::BusyMessage);
-    if (sheets->currentIndex() < 0) {
+    if (m_sheets->currentIndex() < 0) {
         const TMibReadXlsx reader(ctx().runner.files().progressLogWorkbook);
-        sheets->setTitles(SheetTitles(reader));
+        m_sheets->setTitles(SheetTitles(reader));
     }
     ctx().runner.HideBusy();
-    ShowChosenSheet();
+    showChosenSheet();
 }
 
-void ProgressLogWindow::ShowChosenSheet() {
+void ProgressLogWindow::showChosenSheet() {
     ctx().runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
     QList<QStringList> rows;
-    if (sheets->currentIndex() >= 0) {
+    if (m_sheets->currentIndex() >= 0) {
         TMibReadXlsx reader(ctx().runner.files().progressLogWorkbook);
-        reader.SelectSheet(SheetNumberFromTitle(sheets->currentTitle()));
+        reader.SelectSheet(SheetNumberFromTitle(m_sheets->currentTitle()));
         rows = ReadProgressLogRows(reader);
     }
-    schoolgrid::Fill(sgHaladas, rows);
-    sheets->updateArrows();
+    schoolgrid::Fill(m_grid, rows);
+    m_sheets->updateArrows();
     ctx().runner.HideBusy();
 }
 
 QList<QStringList> ProgressLogWindow::gridRows() const {
-    return schoolgrid::Rows(sgHaladas);
+    return schoolgrid::Rows(m_grid);
 }
 
 void ProgressLogWindow::applyFont(const QFont &font) {
-    sgHaladas->setFont(font);
+    m_grid->setFont(font);
 }
 
 void ProgressLogWindow::resizeEvent(QResizeEvent *event) {
     SchoolWindow::resizeEvent(event);
-    sgHaladas->setColumnWidth(3, std::max(80, layoutWidth() - 30 - 100 - 40 - 26));
+    m_grid->setColumnWidth(3, std::max(80, layoutWidth() - 30 - 100 - 40 - 26));
 }

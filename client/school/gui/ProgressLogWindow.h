@@ -14,17 +14,17 @@ public:
 
     // Fills the sheet chooser once per run (later openings keep the list and the choice),
     // then shows the chosen sheet.
-    void Prepare();
-    void ShowChosenSheet();
+    void prepare();
+    void showChosenSheet();
 
+    SheetChooser *sheets() const { return m_sheets; }
     QList<QStringList> gridRows() const;
-
-    SheetChooser *sheets = nullptr;
-    QTableWidget *sgHaladas = nullptr;
-    QPushButton *BitBtn2 = nullptr; // "Exportálás"
-    QPushButton *BitBtn1 = nullptr; // "&Ablak bezárása"
 
 protected:
     void applyFont(const QFont &font) override;
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    SheetChooser *m_sheets = nullptr;
+    QTableWidget *m_grid = nullptr;
 };

@@ -14,37 +14,37 @@ RecordGridWindow::RecordGridWindow(SchoolHost &host, const Design &design)
     : SchoolWindow(host, design.objectName, design.caption), m_design(design) {
     resize(760, 520);
     auto *layout = new QVBoxLayout(this);
-    Label1 = new QLabel(design.counterLead, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    layout->addWidget(Label1);
-    grid = schoolgrid::Create(this, design.gridName, design.titles);
+    m_counterLabel = new QLabel(design.counterLead, this);
+    m_counterLabel->setObjectName(QStringLiteral("Label1"));
+    layout->addWidget(m_counterLabel);
+    m_grid = schoolgrid::Create(this, design.gridName, design.titles);
     for (int c = 0; c < design.widths.size(); ++c)
-        grid->setColumnWidth(c, design.widths.at(c));
-    grid->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(grid, 1);
+        m_grid->setColumnWidth(c, design.widths.at(c));
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_grid, 1);
     m_below = new QVBoxLayout();
     layout->addLayout(m_below);
-    if (design.exportButton)
-        BitBtn2 = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
-    BitBtn1 = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
-    layout->addLayout(buttonRow(BitBtn2, BitBtn1));
-    addFontCommands({grid});
+    if (design.withExport)
+        m_exportButton = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
+    QPushButton *closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
+    layout->addLayout(buttonRow(m_exportButton, closeButton));
+    addFontCommands({m_grid});
 }
 
-void RecordGridWindow::Fill(const GridTable &table) {
+void RecordGridWindow::fill(const GridTable &table) {
     m_total = table.total;
-    Label1->setText(m_design.counterLead + table.total);
-    schoolgrid::Fill(grid, table.rows);
+    m_counterLabel->setText(m_design.counterLead + table.total);
+    schoolgrid::Fill(m_grid, table.rows);
     fitColumns();
-    grid->clearSelection();
+    m_grid->clearSelection();
 }
 
 QList<QStringList> RecordGridWindow::gridRows() const {
-    return schoolgrid::Rows(grid);
+    return schoolgrid::Rows(m_grid);
 }
 
 std::optional<QStringList> RecordGridWindow::selectedRow() const {
-    const QList<QTableWidgetItem *> selected = grid->selectedItems();
+    const QList<QTableWidgetItem *> selected = m_grid->selectedItems();
     if (selected.isEmpty())
         return std::nullopt;
     return gridRows().at(selected.first()->row());
@@ -53,14 +53,14 @@ std::optional<QStringList> RecordGridWindow::selectedRow() const {
 void RecordGridWindow::fitColumns() {
     // The short columns are made as wide as their texts in the font in use, never narrower
     // than their design width; the last one takes the rest.
-    for (int c = 0; c + 1 < grid->columnCount(); ++c) {
-        grid->resizeColumnToContents(c);
+    for (int c = 0; c + 1 < m_grid->columnCount(); ++c) {
+        m_grid->resizeColumnToContents(c);
         if (c < m_design.widths.size())
-            grid->setColumnWidth(c, std::max(grid->columnWidth(c), m_design.widths.at(c)));
+            m_grid->setColumnWidth(c, std::max(m_grid->columnWidth(c), m_design.widths.at(c)));
     }
 }
 
 void RecordGridWindow::applyFont(const QFont &font) {
-    grid->setFont(font);
+    m_grid->setFont(font);
     fitColumns();
 }

@@ -15,16 +15,17 @@ class RecordGridWindow : public SchoolWindow {
     Q_OBJECT
 public:
     // Shows the rows, and the total after the counter's lead text.
-    virtual void Fill(const GridTable &table);
+    virtual void fill(const GridTable &table);
     QList<QStringList> gridRows() const;
     // The selected data row, or nothing when no row is selected.
     std::optional<QStringList> selectedRow() const;
     QString total() const { return m_total; }
 
-    QLabel *Label1 = nullptr;       // the line above the grid
-    QTableWidget *grid = nullptr;   // sgHF, StringGrid1, sgBeirandok
-    QPushButton *BitBtn2 = nullptr; // "Exportálás"; none in the class overview
-    QPushButton *BitBtn1 = nullptr; // "&Ablak bezárása"
+    // The line above the grid.
+    QLabel *counterLabel() const { return m_counterLabel; }
+    QTableWidget *grid() const { return m_grid; }
+    // "Exportálás"; none in the class overview.
+    QPushButton *exportButton() const { return m_exportButton; }
 
 protected:
     struct Design {
@@ -34,7 +35,7 @@ protected:
         QStringList titles;
         QList<int> widths; // of the first columns; the others share the rest
         QString counterLead;
-        bool exportButton = true;
+        bool withExport = true;
     };
     RecordGridWindow(SchoolHost &host, const Design &design);
 
@@ -46,6 +47,9 @@ protected:
     Design m_design;
 
 private:
+    QLabel *m_counterLabel = nullptr;
+    QTableWidget *m_grid = nullptr;
+    QPushButton *m_exportButton = nullptr;
     QVBoxLayout *m_below = nullptr;
     QString m_total;
 };

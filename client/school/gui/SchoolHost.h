@@ -16,7 +16,7 @@ public:
 
     ServiceContext &context() const { return m_context; }
     DialogSeam &dialogs() const { return m_dialogs; }
-    void SetRoleMenus(bool enabled) const {
+    void setRoleMenus(bool enabled) const {
         if (m_setRoleMenus)
             m_setRoleMenus(enabled);
     }
@@ -26,7 +26,7 @@ public:
     void setExporter(std::function<void(SchoolWindow &)> exporter) {
         m_exporter = std::move(exporter);
     }
-    bool Export(SchoolWindow &window) const {
+    bool openExport(SchoolWindow &window) const {
         if (!m_exporter)
             return false;
         m_exporter(window);

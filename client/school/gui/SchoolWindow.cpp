@@ -56,7 +56,7 @@ QHBoxLayout *SchoolWindow::buttonRow(QPushButton *exportButton, QPushButton *clo
     if (exportButton) {
         row->addWidget(exportButton);
         row->addStretch(1);
-        connect(exportButton, &QPushButton::clicked, this, &SchoolWindow::ExportClick);
+        connect(exportButton, &QPushButton::clicked, this, &SchoolWindow::openExport);
     }
     closeButton->setDefault(true);
     row->addWidget(closeButton);
@@ -65,24 +65,24 @@ QHBoxLayout *SchoolWindow::buttonRow(QPushButton *exportButton, QPushButton *clo
 }
 
 void SchoolWindow::addFontCommands(const QList<QWidget *> &targets) {
-    popup = new QMenu(this);
+    m_popup = new QMenu(this);
     auto add = [this](const QString &caption, const QKeySequence &keys) {
         auto *action = new QAction(caption, this);
         action->setShortcut(keys);
         addAction(action); // the shortcuts work anywhere in the window
-        popup->addAction(action);
+        m_popup->addAction(action);
         return action;
     };
     connect(add(QStringLiteral("Betűméret növelése"), QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &SchoolWindow::IncreaseFont);
+            &QAction::triggered, this, &SchoolWindow::increaseFont);
     connect(add(QStringLiteral("Betűméret csökkentése"), QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &SchoolWindow::DecreaseFont);
+            &QAction::triggered, this, &SchoolWindow::decreaseFont);
     connect(add(QStringLiteral("Font beállítása"), QKeySequence(Qt::Key_F3)), &QAction::triggered,
-            this, &SchoolWindow::ChooseFont);
+            this, &SchoolWindow::chooseFont);
     for (QWidget *target : targets) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(target, &QWidget::customContextMenuRequested, this,
-                [this, target](const QPoint &at) { popup->popup(target->mapToGlobal(at)); });
+                [this, target](const QPoint &at) { m_popup->popup(target->mapToGlobal(at)); });
     }
 }
 
@@ -91,19 +91,19 @@ void SchoolWindow::setShownFont(const QFont &font) {
     applyFont(font);
 }
 
-void SchoolWindow::IncreaseFont() {
+void SchoolWindow::increaseFont() {
     const QFont font = StepFont(m_font, 1);
     setShownFont(font);
     ctx().settings.Display = FontToSettingText(font);
 }
 
-void SchoolWindow::DecreaseFont() {
+void SchoolWindow::decreaseFont() {
     const QFont font = StepFont(m_font, -1);
     setShownFont(font);
     ctx().settings.Display = FontToSettingText(font);
 }
 
-void SchoolWindow::ChooseFont() {
+void SchoolWindow::chooseFont() {
     std::optional<QFont> font = m_host.dialogs().chooseFont(m_font, this);
     if (!font)
         return;
@@ -112,14 +112,14 @@ void SchoolWindow::ChooseFont() {
     ctx().settings.Display = FontToSettingText(*font);
 }
 
-void SchoolWindow::ExportClick() {
-    if (!m_host.Export(*this))
+void SchoolWindow::openExport() {
+    if (!m_host.openExport(*this))
         ctx().messages.ShowNotReady();
 }
 
-void SchoolWindow::Present(bool disableMenus) {
+void SchoolWindow::present(bool disableMenus) {
     if (disableMenus)
-        m_host.SetRoleMenus(false);
+        m_host.setRoleMenus(false);
     show();
     raise();
     activateWindow();
@@ -142,7 +142,7 @@ void SchoolWindow::showEvent(QShowEvent *event) {
 }
 
 void SchoolWindow::closeEvent(QCloseEvent *event) {
-    m_host.SetRoleMenus(true);
+    m_host.setRoleMenus(true);
     event->accept(); // hidden, not destroyed: the window keeps its state for the next opening
 }
 

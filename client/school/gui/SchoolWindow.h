@@ -23,17 +23,16 @@ public:
     ~SchoolWindow() override;
 
     // Shows the window and gives it the focus; `disableMenus` first disables the role menus.
-    void Present(bool disableMenus = true);
+    void present(bool disableMenus = true);
     // "Exportálás": the window's export dialog, or the "not ready" message.
-    void ExportClick();
+    void openExport();
 
     // The font commands; the font is kept in the "Display" setting.
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
+    void increaseFont();
+    void decreaseFont();
+    void chooseFont();
     QFont shownFont() const { return m_font; }
 
-    QMenu *popup = nullptr;
 
 protected:
     SchoolWindow(SchoolHost &host, const QString &objectName, const QString &caption);
@@ -63,6 +62,7 @@ private:
     void setShownFont(const QFont &font);
 
     SchoolHost &m_host;
+    QMenu *m_popup = nullptr;
     QFont m_font;
     QList<QFrame *> m_panels;
     bool m_placed = false;

@@ -92,14 +92,14 @@ CheckListWindow &SchoolWindowSet::checkList(CheckListKind kind) {
     return classes();
 }
 
-void SchoolWindowSet::OpenCheckList(CheckListKind kind) {
+void SchoolWindowSet::openCheckList(CheckListKind kind) {
     CheckListWindow &window = checkList(kind);
-    m_host.SetRoleMenus(false);
-    window.Load();
-    window.Present();
+    m_host.setRoleMenus(false);
+    window.load();
+    window.present();
 }
 
-void SchoolWindowSet::OpenNameList() {
+void SchoolWindowSet::openNameList() {
     ServiceContext &ctx = m_host.context();
     if (!GradeLoaders(ctx).LoadInternalTeacherId() || !ReferenceLoaders(ctx).LoadGroups())
         return;
@@ -109,32 +109,32 @@ void SchoolWindowSet::OpenNameList() {
         window.hide();
         return;
     }
-    window.FillSheets();
-    window.ShowChosenSheet();
-    window.Present();
+    window.fillSheets();
+    window.showChosenSheet();
+    window.present();
 }
 
-void SchoolWindowSet::OpenAbsences(bool guardian) {
+void SchoolWindowSet::openAbsences(bool guardian) {
     AbsencesWindow &window = absences();
-    window.Load();
+    window.load();
     if (guardian)
         window.show();
     else
-        window.Present();
+        window.present();
 }
 
-void SchoolWindowSet::OpenHomework() {
+void SchoolWindowSet::openHomework() {
     ServiceContext &ctx = m_host.context();
     if (!ReferenceLoaders(ctx).LoadHomework())
         return;
     const std::optional<GridTable> table = ReplyGrid(ctx, RequestId::reqHomework, HomeworkLayout());
     if (!table)
         return;
-    homework().Fill(*table);
-    homework().Present();
+    homework().fill(*table);
+    homework().present();
 }
 
-void SchoolWindowSet::OpenTests() {
+void SchoolWindowSet::openTests() {
     ServiceContext &ctx = m_host.context();
     if (!ReferenceLoaders(ctx).LoadTests())
         return;
@@ -142,11 +142,11 @@ void SchoolWindowSet::OpenTests() {
         ReplyGrid(ctx, RequestId::reqAnnouncedTests, TestsLayout());
     if (!table)
         return;
-    tests().Fill(*table);
-    tests().Present();
+    tests().fill(*table);
+    tests().present();
 }
 
-void SchoolWindowSet::OpenProgressLog() {
+void SchoolWindowSet::openProgressLog() {
     ServiceContext &ctx = m_host.context();
     if (!GradeLoaders(ctx).LoadInternalTeacherId())
         return;
@@ -159,11 +159,11 @@ void SchoolWindowSet::OpenProgressLog() {
         window.hide();
         return;
     }
-    window.Prepare();
-    window.Present();
+    window.prepare();
+    window.present();
 }
 
-void SchoolWindowSet::OpenLessonsToLog() {
+void SchoolWindowSet::openLessonsToLog() {
     ServiceContext &ctx = m_host.context();
     // Opened only on success: a failed load would show an earlier reply.
     if (!ReferenceLoaders(ctx).LoadLessonsToLog())
@@ -172,11 +172,11 @@ void SchoolWindowSet::OpenLessonsToLog() {
         ReplyGrid(ctx, RequestId::reqLessonsToLog, LessonsToLogLayout());
     if (!table)
         return;
-    lessonsToLog().Fill(*table);
-    lessonsToLog().Present();
+    lessonsToLog().fill(*table);
+    lessonsToLog().present();
 }
 
-void SchoolWindowSet::OpenClassOverview() {
+void SchoolWindowSet::openClassOverview() {
     ServiceContext &ctx = m_host.context();
     if (!ReferenceLoaders(ctx).LoadOwnClassStudentGrid())
         return;
@@ -186,11 +186,11 @@ void SchoolWindowSet::OpenClassOverview() {
                                  table.error);
         return;
     }
-    classOverview().FillClass(ctx.tables.OwnClass.Name, table);
-    classOverview().Present();
+    classOverview().fillClass(ctx.tables.OwnClass.Name, table);
+    classOverview().present();
 }
 
-void SchoolWindowSet::OpenStudentCards() {
+void SchoolWindowSet::openStudentCards() {
     ServiceContext &ctx = m_host.context();
     ReferenceLoaders loaders(ctx);
     // Without the class there are no students to ask for; the loader has said why.
@@ -198,9 +198,9 @@ void SchoolWindowSet::OpenStudentCards() {
         return;
     if (!loaders.LoadOwnClassStudents())
         return;
-    m_host.SetRoleMenus(false);
+    m_host.setRoleMenus(false);
     StudentCardsWindow &window = studentCards();
     window.show();
-    window.Open();
-    window.Present();
+    window.fillStudents();
+    window.present();
 }

@@ -36,22 +36,22 @@ public:
 
     // "Listák" > "Termek" / "Tanárok" / "Osztályok": the window opens also when the list could
     // not be fetched (with the list of the previous opening).
-    void OpenCheckList(CheckListKind kind);
+    void openCheckList(CheckListKind kind);
     // "Névsorok".
-    void OpenNameList();
+    void openNameList();
     // "Hiányzás": the student's window takes the menus and the focus and opens also when the
     // load failed; the guardian's leaves both alone.
-    void OpenAbsences(bool guardian);
+    void openAbsences(bool guardian);
     // "Házi feladatok", "Számonkérések".
-    void OpenHomework();
-    void OpenTests();
+    void openHomework();
+    void openTests();
     // "Haladási naplók": the workbook is fetched only when it is not there yet.
-    void OpenProgressLog();
+    void openProgressLog();
     // "Beirandó órák".
-    void OpenLessonsToLog();
+    void openLessonsToLog();
     // "Tanulók adatai" > "Alapadatok (egyszerű)" / "Adatok".
-    void OpenClassOverview();
-    void OpenStudentCards();
+    void openClassOverview();
+    void openStudentCards();
 
     CheckListWindow &checkList(CheckListKind kind);
     RoomListWindow &rooms();

@@ -19,71 +19,71 @@ SheetChooser::SheetChooser(QWidget *parent, int visibleLines, const QString &nex
     : QWidget(parent) {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    Arrow1 = arrow(this, Qt::LeftArrow, QStringLiteral("Arrow1"), QStringLiteral("Előző"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMaxVisibleItems(visibleLines);
-    ComboBox1->setMinimumWidth(240);
-    Arrow2 = arrow(this, Qt::RightArrow, QStringLiteral("Arrow2"), nextHint);
-    row->addWidget(Arrow1);
-    row->addWidget(ComboBox1, 1);
-    row->addWidget(Arrow2);
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] {
+    m_previousArrow = arrow(this, Qt::LeftArrow, QStringLiteral("Arrow1"), QStringLiteral("Előző"));
+    m_titleList = new QComboBox(this);
+    m_titleList->setObjectName(QStringLiteral("ComboBox1"));
+    m_titleList->setMaxVisibleItems(visibleLines);
+    m_titleList->setMinimumWidth(240);
+    m_nextArrow = arrow(this, Qt::RightArrow, QStringLiteral("Arrow2"), nextHint);
+    row->addWidget(m_previousArrow);
+    row->addWidget(m_titleList, 1);
+    row->addWidget(m_nextArrow);
+    connect(m_titleList, &QComboBox::currentIndexChanged, this, [this] {
         updateArrows();
         emit chosen();
     });
-    connect(Arrow1, &QToolButton::clicked, this, &SheetChooser::previous);
-    connect(Arrow2, &QToolButton::clicked, this, &SheetChooser::next);
+    connect(m_previousArrow, &QToolButton::clicked, this, &SheetChooser::previous);
+    connect(m_nextArrow, &QToolButton::clicked, this, &SheetChooser::next);
     updateArrows();
 }
 
 void SheetChooser::setTitles(const QStringList &titles) {
-    const QString before = ComboBox1->currentText();
-    const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->clear();
-    ComboBox1->addItems(titles);
+    const QString before = m_titleList->currentText();
+    const QSignalBlocker quiet(m_titleList);
+    m_titleList->clear();
+    m_titleList->addItems(titles);
     const int keep = int(titles.indexOf(before));
-    ComboBox1->setCurrentIndex(titles.isEmpty() ? -1 : std::max(keep, 0));
+    m_titleList->setCurrentIndex(titles.isEmpty() ? -1 : std::max(keep, 0));
     updateArrows();
 }
 
 QStringList SheetChooser::titles() const {
     QStringList list;
-    for (int i = 0; i < ComboBox1->count(); ++i)
-        list.append(ComboBox1->itemText(i));
+    for (int i = 0; i < m_titleList->count(); ++i)
+        list.append(m_titleList->itemText(i));
     return list;
 }
 
 int SheetChooser::currentIndex() const {
-    return ComboBox1->currentIndex();
+    return m_titleList->currentIndex();
 }
 
 QString SheetChooser::currentTitle() const {
-    return ComboBox1->currentText();
+    return m_titleList->currentText();
 }
 
 void SheetChooser::choose(int index) {
-    if (index < 0 || index >= ComboBox1->count())
+    if (index < 0 || index >= m_titleList->count())
         return;
-    if (index == ComboBox1->currentIndex()) {
+    if (index == m_titleList->currentIndex()) {
         emit chosen();
         return;
     }
-    ComboBox1->setCurrentIndex(index); // emits through the list's signal
+    m_titleList->setCurrentIndex(index); // emits through the list's signal
 }
 
 void SheetChooser::previous() {
-    if (ComboBox1->currentIndex() > 0)
-        choose(ComboBox1->currentIndex() - 1);
+    if (m_titleList->currentIndex() > 0)
+        choose(m_titleList->currentIndex() - 1);
 }
 
 void SheetChooser::next() {
-    if (ComboBox1->currentIndex() + 1 < ComboBox1->count())
-        choose(ComboBox1->currentIndex() + 1);
+    if (m_titleList->currentIndex() + 1 < m_titleList->count())
+        choose(m_titleList->currentIndex() + 1);
 }
 
 void SheetChooser::updateArrows() {
-    const int index = ComboBox1->currentIndex();
-    Arrow1->setEnabled(index > 0);
-    Arrow2->setEnabled(index >= 0 && index + 1 < ComboBox1->count());
+    const int index = m_titleList->currentIndex();
+    m_previousArrow->setEnabled(index > 0);
+    m_nextArrow->setEnabled(index >= 0 && index + 1 < m_titleList->count());
 }

@@ -26,10 +26,15 @@ public:
     // The arrows are enabled when there is an entry in their direction.
     void updateArrows();
 
-    QComboBox *ComboBox1 = nullptr;
-    QToolButton *Arrow1 = nullptr; // previous
-    QToolButton *Arrow2 = nullptr; // next
+    QComboBox *titleList() const { return m_titleList; }
+    QToolButton *previousArrow() const { return m_previousArrow; }
+    QToolButton *nextArrow() const { return m_nextArrow; }
 
 signals:
     void chosen();
+
+private:
+    QComboBox *m_titleList = nullptr;
+    QToolButton *m_previousArrow = nullptr;
+    QToolButton *m_nextArrow = nullptr;
 };

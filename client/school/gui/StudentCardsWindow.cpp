@@ -19,62 +19,62 @@ StudentCardsWindow::StudentCardsWindow(SchoolHost &host)
     auto *layout = new QVBoxLayout(this);
     QFrame *top = panel(QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
-    students = new SheetChooser(top, 20, QStringLiteral("Következő"));
-    topRow->addWidget(students);
+    m_students = new SheetChooser(top, 20, QStringLiteral("Következő"));
+    topRow->addWidget(m_students);
     layout->addWidget(top);
-    StringGrid1 = schoolgrid::Create(this, QStringLiteral("StringGrid1"),
-                                     {QStringLiteral("Diák neve:"), QString()});
-    StringGrid1->setColumnWidth(0, 120);
-    StringGrid1->horizontalHeader()->setStretchLastSection(true);
-    StringGrid1->setWordWrap(false);
-    layout->addWidget(StringGrid1, 1);
-    BitBtn1 = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
-    layout->addLayout(buttonRow(nullptr, BitBtn1));
-    connect(students, &SheetChooser::chosen, this,
-            [this] { RunWhenIdle(this, ctx().runner, [this] { ShowCard(); }); });
-    addFontCommands({StringGrid1});
+    m_grid = schoolgrid::Create(this, QStringLiteral("StringGrid1"),
+                                {QStringLiteral("Diák neve:"), QString()});
+    m_grid->setColumnWidth(0, 120);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setWordWrap(false);
+    layout->addWidget(m_grid, 1);
+    QPushButton *closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
+    layout->addLayout(buttonRow(nullptr, closeButton));
+    connect(m_students, &SheetChooser::chosen, this,
+            [this] { RunWhenIdle(this, ctx().runner, [this] { showChosenCard(); }); });
+    addFontCommands({m_grid});
 }
 
-void StudentCardsWindow::Open() {
-    schoolgrid::Reset(StringGrid1);
+void StudentCardsWindow::fillStudents() {
+    schoolgrid::Reset(m_grid);
     QStringList names;
     for (const OwnClassStudent &student : ctx().tables.OwnClass.Students)
         names.append(student.Name);
     {
         // The first student is chosen afresh on every opening.
-        const QSignalBlocker quiet(students->ComboBox1);
-        students->ComboBox1->clear();
+        const QSignalBlocker quiet(m_students->titleList());
+        m_students->titleList()->clear();
     }
-    students->setTitles(names);
-    ShowCard();
+    m_students->setTitles(names);
+    showChosenCard();
 }
 
-void StudentCardsWindow::ShowCard() {
-    const int index = students->currentIndex();
+void StudentCardsWindow::showChosenCard() {
+    const int index = m_students->currentIndex();
     const QList<OwnClassStudent> &list = ctx().tables.OwnClass.Students;
     if (index < 0 || index >= list.size())
         return;
     const OwnClassStudent student = list.at(index);
-    schoolgrid::Reset(StringGrid1);
-    StringGrid1->setHorizontalHeaderLabels({QStringLiteral("Diák neve:"), student.Name});
+    schoolgrid::Reset(m_grid);
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Diák neve:"), student.Name});
     const int begun = ++m_cardsBegun;
     const SchoolLoaders::CardLoad card =
         SchoolLoaders(ctx()).LoadStudentCard(student.Id, ctx().tables.OwnClass.Id);
     if (begun != m_cardsBegun)
         return; // another student's card took the grid meanwhile
     for (const CardRow &row : card.rows)
-        schoolgrid::AppendRow(StringGrid1, {row.label, row.value});
+        schoolgrid::AppendRow(m_grid, {row.label, row.value});
 }
 
 QList<QStringList> StudentCardsWindow::gridRows() const {
-    return schoolgrid::Rows(StringGrid1);
+    return schoolgrid::Rows(m_grid);
 }
 
 void StudentCardsWindow::applyFont(const QFont &font) {
-    StringGrid1->setFont(font);
+    m_grid->setFont(font);
     // The labels are longer than the design's 120 pixels in most fonts.
     const int labels =
         QFontMetrics(font).horizontalAdvance(QStringLiteral("Gondviselő utolsó belépés dátuma:")) +
         16;
-    StringGrid1->setColumnWidth(0, std::max(120, labels));
+    m_grid->setColumnWidth(0, std::max(120, labels));
 }

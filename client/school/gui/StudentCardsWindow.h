@@ -14,21 +14,22 @@ public:
     explicit StudentCardsWindow(SchoolHost &host);
 
     // Fills the student chooser with the own class's students and shows the first one's card.
-    void Open();
+    void fillStudents();
     // Shows the chosen student's card; the card is emptied down to the student's name first,
     // so a failed request never leaves another student's data under this name.
-    void ShowCard();
+    void showChosenCard();
 
+    // The student chooser with its arrows, and the card.
+    SheetChooser *students() const { return m_students; }
+    QTableWidget *grid() const { return m_grid; }
     QList<QStringList> gridRows() const;
-
-    SheetChooser *students = nullptr; // ComboBox1 with its arrows
-    QTableWidget *StringGrid1 = nullptr;
-    QPushButton *BitBtn1 = nullptr; // "&Ablak bezárása"
 
 protected:
     void applyFont(const QFont &font) override;
 
 private:
+    SheetChooser *m_students = nullptr;
+    QTableWidget *m_grid = nullptr;
     // Counts the cards begun: a card chosen while another one's message box was open is shown
     // in that box's event loop, and the earlier card's rows must not be added to it afterwards.
     int m_cardsBegun = 0;

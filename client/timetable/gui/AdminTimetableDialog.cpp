@@ -35,38 +35,38 @@ AdminTimetableDialog::AdminTimetableDialog(TimetableHost &host) : m_host(host) {
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(520, 440);
 
-    CheckListBox1 = new QListWidget(this);
-    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label4 = new QLabel(LabelText(warningText), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    Label5 = new QLabel(this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    for (QLabel *label : {Label4, Label5})
+    m_nameList = new QListWidget(this);
+    m_nameList->setObjectName(QStringLiteral("CheckListBox1"));
+    m_progressLabel = new QLabel(this);
+    m_progressLabel->setObjectName(QStringLiteral("Label3"));
+    m_warningLabel = new QLabel(LabelText(warningText), this);
+    m_warningLabel->setObjectName(QStringLiteral("Label4"));
+    m_targetLabel = new QLabel(this);
+    m_targetLabel->setObjectName(QStringLiteral("Label5"));
+    for (QLabel *label : {m_warningLabel, m_targetLabel})
         label->setWordWrap(true);
-    Button1 = new QPushButton(QStringLiteral("Tömeges exportálás indítása"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    BitBtn1 = new QPushButton(QStringLiteral("&Ablak bezárása"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    m_startButton = new QPushButton(QStringLiteral("Tömeges exportálás indítása"), this);
+    m_startButton->setObjectName(QStringLiteral("Button1"));
+    auto *closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), this);
+    closeButton->setObjectName(QStringLiteral("BitBtn1"));
 
     auto *side = new QVBoxLayout();
-    side->addWidget(Label5);
+    side->addWidget(m_targetLabel);
     side->addSpacing(12);
-    side->addWidget(Label4);
+    side->addWidget(m_warningLabel);
     side->addStretch(1);
-    side->addWidget(Label3);
-    side->addWidget(Button1);
-    side->addWidget(BitBtn1);
+    side->addWidget(m_progressLabel);
+    side->addWidget(m_startButton);
+    side->addWidget(closeButton);
     auto *layout = new QHBoxLayout(this);
-    layout->addWidget(CheckListBox1, 1);
+    layout->addWidget(m_nameList, 1);
     layout->addLayout(side);
 
-    connect(Button1, &QPushButton::clicked, this, &AdminTimetableDialog::Button1Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_startButton, &QPushButton::clicked, this, &AdminTimetableDialog::startExport);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-QString AdminTimetableDialog::TargetText(int target) {
+QString AdminTimetableDialog::targetText(int target) {
     static const QStringList targets = {
         QStringLiteral("MS Excel"),       QStringLiteral("MS Word"),
         QStringLiteral("Nyomtató"),       QStringLiteral("TXT file"),
@@ -76,31 +76,31 @@ QString AdminTimetableDialog::TargetText(int target) {
     return QStringLiteral("Exportálási beállítások:\rCél: ") + name;
 }
 
-void AdminTimetableDialog::Prepare(TimetableWindow &source) {
+void AdminTimetableDialog::fillFrom(TimetableWindow &source) {
     m_source = &source;
-    CheckListBox1->clear();
+    m_nameList->clear();
     if (const QComboBox *names = source.nameSelector()) {
         for (int i = 0; i < names->count(); ++i) {
-            auto *item = new QListWidgetItem(names->itemText(i), CheckListBox1);
+            auto *item = new QListWidgetItem(names->itemText(i), m_nameList);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             item->setCheckState(Qt::Unchecked);
         }
     }
-    Label3->clear();
+    m_progressLabel->clear();
 }
 
-void AdminTimetableDialog::Open(TimetableWindow &source) {
-    Prepare(source);
+void AdminTimetableDialog::openFor(TimetableWindow &source) {
+    fillFrom(source);
     m_host.dialogs().showModal(*this);
 }
 
 void AdminTimetableDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     const TimetableExporter *exporter = m_host.exporter();
-    Label5->setText(LabelText(TargetText(exporter ? exporter->target() : -1)));
+    m_targetLabel->setText(LabelText(targetText(exporter ? exporter->target() : -1)));
 }
 
-void AdminTimetableDialog::Button1Click() {
+void AdminTimetableDialog::startExport() {
     if (m_running || !m_source)
         return;
     RunWhenIdle(this, m_host.context().runner, [this] { exportChecked(); });
@@ -112,16 +112,16 @@ void AdminTimetableDialog::exportChecked() {
         return;
     // The wait windows let clicks through: a second run would step the window under this one.
     m_running = true;
-    const InputLock lock({Button1, CheckListBox1});
-    for (int i = 0; i < CheckListBox1->count() && m_source; ++i) {
-        const QListWidgetItem *item = CheckListBox1->item(i);
+    const InputLock lock({m_startButton, m_nameList});
+    for (int i = 0; i < m_nameList->count() && m_source; ++i) {
+        const QListWidgetItem *item = m_nameList->item(i);
         if (item->checkState() != Qt::Checked)
             continue;
-        Label3->setText(item->text());
-        Label3->repaint();
-        if (m_source->SelectName(i, item->text()))
+        m_progressLabel->setText(item->text());
+        m_progressLabel->repaint();
+        if (m_source->selectName(i, item->text()))
             exporter->exportTimetable(*m_source);
     }
-    Label3->clear();
+    m_progressLabel->clear();
     m_running = false;
 }

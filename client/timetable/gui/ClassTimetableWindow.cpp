@@ -7,22 +7,21 @@
 ClassTimetableWindow::ClassTimetableWindow(TimetableHost &host)
     : TimetableWindow(host, TimetableKind::Class, QStringLiteral("Órarend"),
                       QStringLiteral("frmOrarendOsztaly"), QStringLiteral("SpeedButton8")) {
-    cbOsztalyNevek = new QComboBox(this);
-    addNameSelector(cbOsztalyNevek, QStringLiteral("cbOsztalyNevek"),
+    addNameSelector(new QComboBox(this), QStringLiteral("cbOsztalyNevek"),
                     QStringLiteral("Osztály/csoport:"));
 }
 
-void ClassTimetableWindow::FillNames() {
-    FillNamesOnce(ctx().tables.ClassGroupNames);
+void ClassTimetableWindow::fillNames() {
+    fillNamesOnce(ctx().tables.ClassGroupNames);
 }
 
 QString ClassTimetableWindow::selectedId() const {
-    return EntryText(ctx().tables.ClassGroupTable, cbOsztalyNevek->currentIndex(),
+    return entryText(ctx().tables.ClassGroupTable, nameSelector()->currentIndex(),
                      &ClassGroupEntry::Id);
 }
 
 QString ClassTimetableWindow::nameAt(int index) const {
-    return EntryText(ctx().tables.ClassGroupTable, index, &ClassGroupEntry::Name);
+    return entryText(ctx().tables.ClassGroupTable, index, &ClassGroupEntry::Name);
 }
 
 QString ClassTimetableWindow::printName() const {

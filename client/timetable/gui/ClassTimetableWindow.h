@@ -9,12 +9,10 @@ public:
     explicit ClassTimetableWindow(TimetableHost &host);
 
     // Fills the class selector from the class and group list the first time, with no selection.
-    void FillNames();
+    void fillNames();
 
     QString printName() const override;
     QString viewCaption() const override;
-
-    QComboBox *cbOsztalyNevek = nullptr;
 
 protected:
     QString selectedId() const override;

@@ -7,22 +7,21 @@
 RoomTimetableWindow::RoomTimetableWindow(TimetableHost &host)
     : TimetableWindow(host, TimetableKind::Room, QStringLiteral("Órarend"),
                       QStringLiteral("frmOrarendTerem"), QStringLiteral("SpeedButton8")) {
-    cbTeremNevek = new QComboBox(this);
-    addNameSelector(cbTeremNevek, QStringLiteral("cbTeremNevek"), QStringLiteral("Terem:"));
+    addNameSelector(new QComboBox(this), QStringLiteral("cbTeremNevek"), QStringLiteral("Terem:"));
 }
 
-bool RoomTimetableWindow::LoadRooms() {
-    const QString chosen = cbTeremNevek->currentText();
-    const QSignalBlocker quiet(cbTeremNevek);
-    cbTeremNevek->clear();
+bool RoomTimetableWindow::loadRooms() {
+    const QString chosen = nameSelector()->currentText();
+    const QSignalBlocker quiet(nameSelector());
+    nameSelector()->clear();
     const bool loaded = m_rooms.Load(ctx().runner, ctx().messages);
-    cbTeremNevek->addItems(m_rooms.names());
-    cbTeremNevek->setCurrentIndex(chosen.isEmpty() ? -1 : cbTeremNevek->findText(chosen));
+    nameSelector()->addItems(m_rooms.names());
+    nameSelector()->setCurrentIndex(chosen.isEmpty() ? -1 : nameSelector()->findText(chosen));
     return loaded;
 }
 
 QString RoomTimetableWindow::selectedId() const {
-    return m_rooms.idAt(cbTeremNevek->currentIndex());
+    return m_rooms.idAt(nameSelector()->currentIndex());
 }
 
 QString RoomTimetableWindow::printName() const {

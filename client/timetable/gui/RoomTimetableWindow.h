@@ -11,13 +11,11 @@ public:
 
     // Loads the room list again and refills the room selector. The room chosen before stays
     // selected when the new list still has it. False after a message when the list failed.
-    bool LoadRooms();
+    bool loadRooms();
     const RoomList &rooms() const { return m_rooms; }
 
     QString printName() const override;
     QString viewCaption() const override;
-
-    QComboBox *cbTeremNevek = nullptr;
 
 protected:
     QString selectedId() const override;

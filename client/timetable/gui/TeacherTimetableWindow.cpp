@@ -7,20 +7,19 @@
 TeacherTimetableWindow::TeacherTimetableWindow(TimetableHost &host)
     : TimetableWindow(host, TimetableKind::Teacher, QStringLiteral("Órarend"),
                       QStringLiteral("frmOrarendTanar"), QStringLiteral("SpeedButton8")) {
-    cbTanarNevek = new QComboBox(this);
-    addNameSelector(cbTanarNevek, QStringLiteral("cbTanarNevek"), QStringLiteral("Tanár:"));
+    addNameSelector(new QComboBox(this), QStringLiteral("cbTanarNevek"), QStringLiteral("Tanár:"));
 }
 
-void TeacherTimetableWindow::FillNames() {
-    FillNamesOnce(ctx().tables.TeacherNames);
+void TeacherTimetableWindow::fillNames() {
+    fillNamesOnce(ctx().tables.TeacherNames);
 }
 
 QString TeacherTimetableWindow::selectedId() const {
-    return EntryText(ctx().tables.TeacherTable, cbTanarNevek->currentIndex(), &TeacherEntry::Id);
+    return entryText(ctx().tables.TeacherTable, nameSelector()->currentIndex(), &TeacherEntry::Id);
 }
 
 QString TeacherTimetableWindow::nameAt(int index) const {
-    return EntryText(ctx().tables.TeacherTable, index, &TeacherEntry::Name);
+    return entryText(ctx().tables.TeacherTable, index, &TeacherEntry::Name);
 }
 
 QString TeacherTimetableWindow::printName() const {

@@ -9,12 +9,10 @@ public:
     explicit TeacherTimetableWindow(TimetableHost &host);
 
     // Fills the teacher selector from the teacher list the first time, with no selection.
-    void FillNames();
+    void fillNames();
 
     QString printName() const override;
     QString viewCaption() const override;
-
-    QComboBox *cbTanarNevek = nullptr;
 
 protected:
     QString selectedId() const override;

@@ -23,9 +23,9 @@ public:
     virtual TimetableWindow *gridOwner() const = 0;
     virtual void setGridOwner(TimetableWindow *window) = 0;
     // "Tömeges export" of `source`: the bulk export dialog over its names.
-    virtual void OpenBulk(TimetableWindow &source) = 0;
+    virtual void openBulkExport(TimetableWindow &source) = 0;
     // Enables or disables the main window's role menus.
-    virtual void SetRoleMenus(bool enabled) const = 0;
+    virtual void setRoleMenus(bool enabled) const = 0;
 
 protected:
     ~TimetableHost() = default;

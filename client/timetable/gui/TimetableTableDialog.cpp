@@ -101,50 +101,50 @@ TimetableTableDialog::TimetableTableDialog(const TimetableData &data, DialogSeam
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(860, 560);
 
-    sgOrarend = new QTableWidget(this);
-    sgOrarend->setObjectName(QStringLiteral("sgOrarend"));
-    sgOrarend->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgOrarend->setSelectionMode(QAbstractItemView::NoSelection);
-    sgOrarend->setFocusPolicy(Qt::NoFocus);
-    sgOrarend->setWordWrap(true);
-    sgOrarend->setTextElideMode(Qt::ElideNone);
-    sgOrarend->setItemDelegate(new FittingWordsDelegate(sgOrarend));
-    sgOrarend->horizontalHeader()->hide();
-    sgOrarend->verticalHeader()->hide();
-    sgOrarend->verticalHeader()->setMinimumSectionSize(8);
-    sgOrarend->horizontalHeader()->setMinimumSectionSize(8);
-    sgOrarend->setColumnCount(1 + LessonGrid::DayCount);
-    sgOrarend->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(QStringLiteral("sgOrarend"));
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->setFocusPolicy(Qt::NoFocus);
+    m_grid->setWordWrap(true);
+    m_grid->setTextElideMode(Qt::ElideNone);
+    m_grid->setItemDelegate(new FittingWordsDelegate(m_grid));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setMinimumSectionSize(8);
+    m_grid->horizontalHeader()->setMinimumSectionSize(8);
+    m_grid->setColumnCount(1 + LessonGrid::DayCount);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
     layout->addWidget(buildSettingsPanel());
-    layout->addWidget(sgOrarend, 1);
+    layout->addWidget(m_grid, 1);
     buildMenu();
-    connect(sgOrarend, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popup->popup(sgOrarend->viewport()->mapToGlobal(at)); });
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_popup->popup(m_grid->viewport()->mapToGlobal(at)); });
 
     setGridFont(QFont(QStringLiteral("Arial"), 10));
     setCutRule(CutRule());
-    RenderTimetableView();
+    fillGrid();
 }
 
 QWidget *TimetableTableDialog::buildSettingsPanel() {
-    pnlSettings = new QFrame(this);
-    pnlSettings->setObjectName(QStringLiteral("pnlSettings"));
-    pnlSettings->setFrameShape(QFrame::StyledPanel);
-    pnlSettings->setFixedWidth(CollapsedPanelWidth);
-    pnlSettings->setToolTip(QStringLiteral("Szerkesztés: jobb egérgomb"));
+    m_settingsPanel = new QFrame(this);
+    m_settingsPanel->setObjectName(QStringLiteral("pnlSettings"));
+    m_settingsPanel->setFrameShape(QFrame::StyledPanel);
+    m_settingsPanel->setFixedWidth(CollapsedPanelWidth);
+    m_settingsPanel->setToolTip(QStringLiteral("Szerkesztés: jobb egérgomb"));
 
     // A small arrow opens and closes the panel, as "Szerkesztés" does.
-    m_panelToggle = new QToolButton(pnlSettings);
+    m_panelToggle = new QToolButton(m_settingsPanel);
     m_panelToggle->setObjectName(QStringLiteral("btnEditor"));
     m_panelToggle->setAutoRaise(true);
     m_panelToggle->setToolTip(QStringLiteral("Szerkesztés"));
-    connect(m_panelToggle, &QToolButton::clicked, this, &TimetableTableDialog::mnEditorClick);
+    connect(m_panelToggle, &QToolButton::clicked, this, &TimetableTableDialog::toggleSettingsPanel);
 
-    m_panelContents = new QWidget(pnlSettings);
+    m_panelContents = new QWidget(m_settingsPanel);
     QWidget *contents = m_panelContents;
     contents->setObjectName(QStringLiteral("pnlSettingsContents"));
     contents->setGeometry(2, 22, OpenPanelWidth - 4, 520);
@@ -153,15 +153,15 @@ QWidget *TimetableTableDialog::buildSettingsPanel() {
     column->setSpacing(4);
 
     column->addWidget(new QLabel(QStringLiteral("Megjelenítés:"), contents));
-    cblTipus = new QListWidget(contents);
-    cblTipus->setObjectName(QStringLiteral("cblTipus"));
+    m_partList = new QListWidget(contents);
+    m_partList->setObjectName(QStringLiteral("cblTipus"));
     for (const QString &text : typeItems) {
-        auto *item = new QListWidgetItem(text, cblTipus);
+        auto *item = new QListWidgetItem(text, m_partList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    cblTipus->setFixedHeight(cblTipus->sizeHintForRow(0) * int(typeItems.size()) + 6);
-    column->addWidget(cblTipus);
+    m_partList->setFixedHeight(m_partList->sizeHintForRow(0) * int(typeItems.size()) + 6);
+    column->addWidget(m_partList);
 
     // One page per information line: its length and its five cutting characters.
     auto *pages = new QTabWidget(contents);
@@ -177,20 +177,20 @@ QWidget *TimetableTableDialog::buildSettingsPanel() {
         grid->setHorizontalSpacing(4);
         grid->setVerticalSpacing(3);
         grid->addWidget(new QLabel(QStringLiteral("Max. hossz:"), page), 0, 0);
-        seMaxHossz[i] = spinEdit(page, QStringLiteral("seMaxHossz%1").arg(n + 1));
-        grid->addWidget(seMaxHossz[i], 0, 1);
+        m_maxLengthSpins[i] = spinEdit(page, QStringLiteral("seMaxHossz%1").arg(n + 1));
+        grid->addWidget(m_maxLengthSpins[i], 0, 1);
         auto *header = new QLabel(QStringLiteral("Vágás / kezdet:"), page);
         grid->addWidget(header, 1, 0, 1, 2);
         for (int c = 0; c < InfoLineRule::CutCount; ++c) {
             const auto k = static_cast<size_t>(c);
             const QString suffix = QStringLiteral("%1%2").arg(n + 1).arg(c + 1, 2, 10, QChar('0'));
-            cbAkt[i][k] = new QCheckBox(cutLabels[c], page);
-            cbAkt[i][k]->setObjectName(QStringLiteral("cbAkt") + suffix);
-            cbAkt[i][k]->setToolTip(QStringLiteral("Vágás ennél a karakternél"));
-            seKezd[i][k] = spinEdit(page, QStringLiteral("seKezd") + suffix);
-            seKezd[i][k]->setToolTip(QStringLiteral("A keresés kezdete (karakter)"));
-            grid->addWidget(cbAkt[i][k], 2 + c, 0);
-            grid->addWidget(seKezd[i][k], 2 + c, 1);
+            m_cutChecks[i][k] = new QCheckBox(cutLabels[c], page);
+            m_cutChecks[i][k]->setObjectName(QStringLiteral("cbAkt") + suffix);
+            m_cutChecks[i][k]->setToolTip(QStringLiteral("Vágás ennél a karakternél"));
+            m_cutStartSpins[i][k] = spinEdit(page, QStringLiteral("seKezd") + suffix);
+            m_cutStartSpins[i][k]->setToolTip(QStringLiteral("A keresés kezdete (karakter)"));
+            grid->addWidget(m_cutChecks[i][k], 2 + c, 0);
+            grid->addWidget(m_cutStartSpins[i][k], 2 + c, 1);
         }
         grid->setRowStretch(2 + InfoLineRule::CutCount, 1);
         pages->addTab(page, QStringLiteral("%1. inf").arg(n + 1));
@@ -202,49 +202,50 @@ QWidget *TimetableTableDialog::buildSettingsPanel() {
 
     auto render = [this] {
         if (!m_applying)
-            RenderTimetableView();
+            fillGrid();
     };
-    connect(cblTipus, &QListWidget::itemChanged, this, render);
-    for (size_t n = 0; n < seMaxHossz.size(); ++n) {
-        connect(seMaxHossz[n], &QSpinBox::valueChanged, this, render);
-        for (size_t c = 0; c < cbAkt[n].size(); ++c) {
-            connect(cbAkt[n][c], &QCheckBox::toggled, this, render);
-            connect(seKezd[n][c], &QSpinBox::valueChanged, this, render);
+    connect(m_partList, &QListWidget::itemChanged, this, render);
+    for (size_t n = 0; n < m_maxLengthSpins.size(); ++n) {
+        connect(m_maxLengthSpins[n], &QSpinBox::valueChanged, this, render);
+        for (size_t c = 0; c < m_cutChecks[n].size(); ++c) {
+            connect(m_cutChecks[n][c], &QCheckBox::toggled, this, render);
+            connect(m_cutStartSpins[n][c], &QSpinBox::valueChanged, this, render);
         }
     }
-    return pnlSettings;
+    return m_settingsPanel;
 }
 
 void TimetableTableDialog::buildMenu() {
-    popup = new QMenu(this);
-    connect(command(this, popup, QStringLiteral("Szerkesztés"), QKeySequence()),
-            &QAction::triggered, this, &TimetableTableDialog::mnEditorClick);
-    popup->addSeparator();
-    connect(command(this, popup, QStringLiteral("Betűméret növelése"), QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &TimetableTableDialog::IncreaseFont);
-    connect(command(this, popup, QStringLiteral("Betűméret csökkentése"), QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &TimetableTableDialog::DecreaseFont);
-    connect(command(this, popup, QStringLiteral("Font beállítás"), QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &TimetableTableDialog::ChooseFont);
-    popup->addSeparator();
+    m_popup = new QMenu(this);
+    connect(command(this, m_popup, QStringLiteral("Szerkesztés"), QKeySequence()),
+            &QAction::triggered, this, &TimetableTableDialog::toggleSettingsPanel);
+    m_popup->addSeparator();
+    connect(command(this, m_popup, QStringLiteral("Betűméret növelése"), QKeySequence(Qt::Key_F4)),
+            &QAction::triggered, this, &TimetableTableDialog::increaseFont);
+    connect(
+        command(this, m_popup, QStringLiteral("Betűméret csökkentése"), QKeySequence(Qt::Key_F2)),
+        &QAction::triggered, this, &TimetableTableDialog::decreaseFont);
+    connect(command(this, m_popup, QStringLiteral("Font beállítás"), QKeySequence(Qt::Key_F3)),
+            &QAction::triggered, this, &TimetableTableDialog::chooseFont);
+    m_popup->addSeparator();
     for (int lines = 1; lines <= 3; ++lines)
-        connect(command(this, popup, QStringLiteral("Magasság %1 sor").arg(lines),
+        connect(command(this, m_popup, QStringLiteral("Magasság %1 sor").arg(lines),
                         QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + lines))),
-                &QAction::triggered, this, [this, lines] { SetRowLines(lines); });
-    pnlSettings->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(pnlSettings, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { popup->popup(pnlSettings->mapToGlobal(at)); });
+                &QAction::triggered, this, [this, lines] { setRowLines(lines); });
+    m_settingsPanel->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_settingsPanel, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { m_popup->popup(m_settingsPanel->mapToGlobal(at)); });
 }
 
 void TimetableTableDialog::setCutRule(const CutRule &rule) {
     m_applying = true;
-    cblTipus->item(0)->setCheckState(rule.showCategory ? Qt::Checked : Qt::Unchecked);
+    m_partList->item(0)->setCheckState(rule.showCategory ? Qt::Checked : Qt::Unchecked);
     for (size_t n = 0; n < rule.info.size(); ++n) {
-        cblTipus->item(int(n) + 1)->setCheckState(rule.showInfo[n] ? Qt::Checked : Qt::Unchecked);
-        seMaxHossz[n]->setValue(rule.info[n].maxLength);
+        m_partList->item(int(n) + 1)->setCheckState(rule.showInfo[n] ? Qt::Checked : Qt::Unchecked);
+        m_maxLengthSpins[n]->setValue(rule.info[n].maxLength);
         for (size_t c = 0; c < rule.info[n].cuts.size(); ++c) {
-            cbAkt[n][c]->setChecked(rule.info[n].cuts[c].enabled);
-            seKezd[n][c]->setValue(rule.info[n].cuts[c].start);
+            m_cutChecks[n][c]->setChecked(rule.info[n].cuts[c].enabled);
+            m_cutStartSpins[n][c]->setValue(rule.info[n].cuts[c].start);
         }
     }
     m_applying = false;
@@ -252,41 +253,41 @@ void TimetableTableDialog::setCutRule(const CutRule &rule) {
 
 CutRule TimetableTableDialog::cutRule() const {
     CutRule rule;
-    rule.showCategory = cblTipus->item(0)->checkState() == Qt::Checked;
+    rule.showCategory = m_partList->item(0)->checkState() == Qt::Checked;
     for (size_t n = 0; n < rule.info.size(); ++n) {
-        rule.showInfo[n] = cblTipus->item(int(n) + 1)->checkState() == Qt::Checked;
-        rule.info[n].maxLength = seMaxHossz[n]->value();
+        rule.showInfo[n] = m_partList->item(int(n) + 1)->checkState() == Qt::Checked;
+        rule.info[n].maxLength = m_maxLengthSpins[n]->value();
         for (size_t c = 0; c < rule.info[n].cuts.size(); ++c) {
-            rule.info[n].cuts[c].enabled = cbAkt[n][c]->isChecked();
-            rule.info[n].cuts[c].start = seKezd[n][c]->value();
+            rule.info[n].cuts[c].enabled = m_cutChecks[n][c]->isChecked();
+            rule.info[n].cuts[c].start = m_cutStartSpins[n][c]->value();
         }
     }
     return rule;
 }
 
-void TimetableTableDialog::ApplyCutRuleString(const QString &text) {
+void TimetableTableDialog::applyCutRuleString(const QString &text) {
     setCutRule(::ApplyCutRuleString(text));
-    RenderTimetableView();
+    fillGrid();
 }
 
-QString TimetableTableDialog::MakeCutRuleString() const {
+QString TimetableTableDialog::cutRuleString() const {
     return ::MakeCutRuleString(cutRule());
 }
 
-void TimetableTableDialog::RenderTimetableView() {
+void TimetableTableDialog::fillGrid() {
     const TimetableViewTexts texts = RenderTimetableTexts(m_data.grid, cutRule());
     const QColor fixedColour = palette().color(QPalette::Button);
-    QFont bold = sgOrarend->font();
+    QFont bold = m_grid->font();
     bold.setBold(true);
 
-    sgOrarend->setUpdatesEnabled(false);
-    sgOrarend->clearContents();
-    sgOrarend->setColumnCount(int(texts.columnHeaders.size()));
-    sgOrarend->setRowCount(1 + int(texts.lessons.size()));
+    m_grid->setUpdatesEnabled(false);
+    m_grid->clearContents();
+    m_grid->setColumnCount(int(texts.columnHeaders.size()));
+    m_grid->setRowCount(1 + int(texts.lessons.size()));
     auto put = [this](int row, int column, const QString &text) {
         auto *item = new QTableWidgetItem(text);
         item->setTextAlignment(Qt::AlignCenter);
-        sgOrarend->setItem(row, column, item);
+        m_grid->setItem(row, column, item);
         return item;
     };
     for (int column = 0; column < texts.columnHeaders.size(); ++column)
@@ -299,75 +300,76 @@ void TimetableTableDialog::RenderTimetableView() {
         for (size_t day = 0; day < cells.size(); ++day)
             put(row, int(day) + 1, cells[day]);
     }
-    sgOrarend->setUpdatesEnabled(true);
+    m_grid->setUpdatesEnabled(true);
 }
 
 void TimetableTableDialog::placePanelControls() {
-    const bool open = pnlSettings->width() >= 20;
+    const bool open = m_settingsPanel->width() >= 20;
     m_panelContents->setVisible(open);
     m_panelToggle->setArrowType(open ? Qt::LeftArrow : Qt::RightArrow);
-    m_panelToggle->setGeometry(pnlSettings->width() - 15, 2, 14, 18);
+    m_panelToggle->setGeometry(m_settingsPanel->width() - 15, 2, 14, 18);
 }
 
-void TimetableTableDialog::mnEditorClick() {
-    pnlSettings->setFixedWidth(pnlSettings->width() < 20 ? OpenPanelWidth : CollapsedPanelWidth);
+void TimetableTableDialog::toggleSettingsPanel() {
+    m_settingsPanel->setFixedWidth(m_settingsPanel->width() < 20 ? OpenPanelWidth
+                                                                 : CollapsedPanelWidth);
     placePanelControls();
     // The layout moves the grid at once, so the columns follow the new width.
     layout()->activate();
     resizeColumns();
 }
 
-void TimetableTableDialog::SetRowLines(int lines) {
+void TimetableTableDialog::setRowLines(int lines) {
     m_rowLines = std::clamp(lines, 1, 3);
-    const int h = QFontMetrics(sgOrarend->font()).height();
+    const int h = QFontMetrics(m_grid->font()).height();
     const int heights[3] = {3 + h, 3 + 2 * h, 9 + 3 * h};
     const int height = heights[m_rowLines - 1];
-    sgOrarend->verticalHeader()->setDefaultSectionSize(height);
-    for (int row = 0; row < sgOrarend->rowCount(); ++row)
-        sgOrarend->setRowHeight(row, height);
+    m_grid->verticalHeader()->setDefaultSectionSize(height);
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        m_grid->setRowHeight(row, height);
 }
 
 void TimetableTableDialog::setGridFont(const QFont &font) {
-    sgOrarend->setFont(font);
-    SetRowLines(m_rowLines);
-    RenderTimetableView();
+    m_grid->setFont(font);
+    setRowLines(m_rowLines);
+    fillGrid();
 }
 
-void TimetableTableDialog::IncreaseFont() {
-    setGridFont(StepFont(sgOrarend->font(), 1));
+void TimetableTableDialog::increaseFont() {
+    setGridFont(StepFont(m_grid->font(), 1));
 }
 
-void TimetableTableDialog::DecreaseFont() {
-    setGridFont(StepFont(sgOrarend->font(), -1));
+void TimetableTableDialog::decreaseFont() {
+    setGridFont(StepFont(m_grid->font(), -1));
 }
 
-void TimetableTableDialog::ChooseFont() {
-    if (const auto font = m_dialogs.chooseFont(sgOrarend->font(), this))
+void TimetableTableDialog::chooseFont() {
+    if (const auto font = m_dialogs.chooseFont(m_grid->font(), this))
         setGridFont(*font);
 }
 
 int TimetableTableDialog::columnCount() const {
-    return sgOrarend->columnCount();
+    return m_grid->columnCount();
 }
 
 int TimetableTableDialog::rowCount() const {
-    return sgOrarend->rowCount();
+    return m_grid->rowCount();
 }
 
 QString TimetableTableDialog::cellText(int column, int row) const {
-    const QTableWidgetItem *item = sgOrarend->item(row, column);
+    const QTableWidgetItem *item = m_grid->item(row, column);
     return item ? item->text() : QString();
 }
 
 int TimetableTableDialog::widthUnit() const {
-    return std::max(0, (width() - pnlSettings->width() - 20) / 26);
+    return std::max(0, (width() - m_settingsPanel->width() - 20) / 26);
 }
 
 void TimetableTableDialog::resizeColumns() {
     const int unit = widthUnit();
-    sgOrarend->setColumnWidth(0, unit);
-    for (int day = 1; day < sgOrarend->columnCount(); ++day)
-        sgOrarend->setColumnWidth(day, 5 * unit);
+    m_grid->setColumnWidth(0, unit);
+    for (int day = 1; day < m_grid->columnCount(); ++day)
+        m_grid->setColumnWidth(day, 5 * unit);
 }
 
 void TimetableTableDialog::resizeEvent(QResizeEvent *event) {

@@ -23,21 +23,21 @@ public:
     TimetableTableDialog(const TimetableData &data, DialogSeam &dialogs, QWidget *parent = nullptr);
 
     // The settings panel's controls from a CutRuleString, and back.
-    void ApplyCutRuleString(const QString &text);
-    QString MakeCutRuleString() const;
+    void applyCutRuleString(const QString &text);
+    QString cutRuleString() const;
     // The rule the controls show.
     CutRule cutRule() const;
 
     // Fills the grid from the shared lesson grid with the current rule.
-    void RenderTimetableView();
+    void fillGrid();
 
     // Shows or hides the settings panel ("Szerkesztés").
-    void mnEditorClick();
+    void toggleSettingsPanel();
     // Default row height for 1, 2 or 3 text lines.
-    void SetRowLines(int lines);
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
+    void setRowLines(int lines);
+    void increaseFont();
+    void decreaseFont();
+    void chooseFont();
 
     // The grid as the export and the print read it: column 0 the lesson numbers, row 0 the
     // day names.
@@ -50,14 +50,18 @@ public:
     static constexpr int CollapsedPanelWidth = 16;
     static constexpr int OpenPanelWidth = 184;
 
-    QFrame *pnlSettings = nullptr;
-    QListWidget *cblTipus = nullptr; // "Tantárgy", "1. információ" ... "3. információ"
-    std::array<QSpinBox *, CutRule::InfoCount> seMaxHossz{};
-    // [information][cutting character]: cbAkt101 ... cbAkt305, seKezd101 ... seKezd305
-    std::array<std::array<QCheckBox *, InfoLineRule::CutCount>, CutRule::InfoCount> cbAkt{};
-    std::array<std::array<QSpinBox *, InfoLineRule::CutCount>, CutRule::InfoCount> seKezd{};
-    QTableWidget *sgOrarend = nullptr;
-    QMenu *popup = nullptr;
+    // The settings panel, collapsed to a strip or open.
+    QFrame *settingsPanel() const { return m_settingsPanel; }
+    // What the cells show: "Tantárgy", "1. információ" ... "3. információ".
+    QListWidget *partList() const { return m_partList; }
+    // An information line's length, and its cutting characters with where their search starts
+    // (seMaxHossz1..3, cbAkt101 ... cbAkt305, seKezd101 ... seKezd305).
+    QSpinBox *maxLengthSpin(size_t info) const { return m_maxLengthSpins.at(info); }
+    QCheckBox *cutCheck(size_t info, size_t cut) const { return m_cutChecks.at(info).at(cut); }
+    QSpinBox *cutStartSpin(size_t info, size_t cut) const {
+        return m_cutStartSpins.at(info).at(cut);
+    }
+    QTableWidget *grid() const { return m_grid; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -73,6 +77,15 @@ private:
 
     const TimetableData &m_data;
     DialogSeam &m_dialogs;
+    QFrame *m_settingsPanel = nullptr;
+    QListWidget *m_partList = nullptr;
+    std::array<QSpinBox *, CutRule::InfoCount> m_maxLengthSpins{};
+    // [information][cutting character]
+    std::array<std::array<QCheckBox *, InfoLineRule::CutCount>, CutRule::InfoCount> m_cutChecks{};
+    std::array<std::array<QSpinBox *, InfoLineRule::CutCount>, CutRule::InfoCount>
+        m_cutStartSpins{};
+    QTableWidget *m_grid = nullptr;
+    QMenu *m_popup = nullptr;
     QToolButton *m_panelToggle = nullptr;
     QWidget *m_panelContents = nullptr;
     int m_rowLines = 2;

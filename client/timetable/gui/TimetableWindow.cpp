@@ -57,7 +57,7 @@ TimetableWindow::TimetableWindow(TimetableHost &host, TimetableKind kind, const 
     resize(620, 560);
     buildWindow(tableButtonName);
     buildMenu();
-    setMemoFont(SettingTextToFont(ctx().settings.Display));
+    setDayListFont(SettingTextToFont(ctx().settings.Display));
     updateButtons();
 }
 
@@ -85,85 +85,85 @@ void TimetableWindow::buildWindow(const QString &tableButtonName) {
     auto *weekLabel = new QLabel(QStringLiteral("Hét:"), m_topPanel);
     weekLabel->setMinimumWidth(110);
     weekRow->addWidget(weekLabel);
-    Arrow1 = arrowButton(m_topPanel, Qt::LeftArrow, QStringLiteral("Arrow1"),
-                         QStringLiteral("Előző hét"));
-    cbHetek = new QComboBox(m_topPanel);
-    cbHetek->setObjectName(QStringLiteral("cbHetek"));
-    cbHetek->setMinimumWidth(260);
-    Arrow2 = arrowButton(m_topPanel, Qt::RightArrow, QStringLiteral("Arrow2"),
-                         QStringLiteral("Következő hét"));
-    weekRow->addWidget(Arrow1);
-    weekRow->addWidget(cbHetek, 1);
-    weekRow->addWidget(Arrow2);
+    m_previousWeekButton = arrowButton(m_topPanel, Qt::LeftArrow, QStringLiteral("Arrow1"),
+                                       QStringLiteral("Előző hét"));
+    m_weekChooser = new QComboBox(m_topPanel);
+    m_weekChooser->setObjectName(QStringLiteral("cbHetek"));
+    m_weekChooser->setMinimumWidth(260);
+    m_nextWeekButton = arrowButton(m_topPanel, Qt::RightArrow, QStringLiteral("Arrow2"),
+                                   QStringLiteral("Következő hét"));
+    weekRow->addWidget(m_previousWeekButton);
+    weekRow->addWidget(m_weekChooser, 1);
+    weekRow->addWidget(m_nextWeekButton);
     top->addLayout(weekRow);
     m_nameRow = new QHBoxLayout();
     top->addLayout(m_nameRow);
     layout->addWidget(m_topPanel);
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    layout->addWidget(Memo1, 1);
+    m_dayListBox = new QPlainTextEdit(this);
+    m_dayListBox->setObjectName(QStringLiteral("Memo1"));
+    m_dayListBox->setReadOnly(true);
+    m_dayListBox->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(m_dayListBox, 1);
 
     auto *bottomPanel = new QFrame(this);
     bottomPanel->setObjectName(QStringLiteral("Panel2"));
     bottomPanel->setFrameShape(QFrame::StyledPanel);
     auto *bottom = new QHBoxLayout(bottomPanel);
     bottom->setContentsMargins(8, 6, 8, 6);
-    picture = new QLabel(bottomPanel);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
-    picture->setToolTip(QStringLiteral("Használja a jobb egérgombot is!"));
-    tableButton = new QPushButton(QStringLiteral("Táblázatos megtekintés"), bottomPanel);
-    tableButton->setObjectName(tableButtonName);
-    BitBtn2 = new QPushButton(QStringLiteral("Exportálás"), bottomPanel);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    btnAdmin = new QPushButton(QStringLiteral("Tömeges export"), bottomPanel);
-    btnAdmin->setObjectName(QStringLiteral("btnAdmin"));
-    btnAdmin->hide();
-    BitBtn1 = new QPushButton(QStringLiteral("&Ablak bezárása"), bottomPanel);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    bottom->addWidget(picture);
-    bottom->addWidget(tableButton);
-    bottom->addWidget(BitBtn2);
-    bottom->addWidget(btnAdmin);
+    m_hintImage = new QLabel(bottomPanel);
+    m_hintImage->setObjectName(QStringLiteral("Image1"));
+    m_hintImage->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
+    m_hintImage->setToolTip(QStringLiteral("Használja a jobb egérgombot is!"));
+    m_tableButton = new QPushButton(QStringLiteral("Táblázatos megtekintés"), bottomPanel);
+    m_tableButton->setObjectName(tableButtonName);
+    m_exportButton = new QPushButton(QStringLiteral("Exportálás"), bottomPanel);
+    m_exportButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_bulkExportButton = new QPushButton(QStringLiteral("Tömeges export"), bottomPanel);
+    m_bulkExportButton->setObjectName(QStringLiteral("btnAdmin"));
+    m_bulkExportButton->hide();
+    m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), bottomPanel);
+    m_closeButton->setObjectName(QStringLiteral("BitBtn1"));
+    bottom->addWidget(m_hintImage);
+    bottom->addWidget(m_tableButton);
+    bottom->addWidget(m_exportButton);
+    bottom->addWidget(m_bulkExportButton);
     bottom->addStretch(1);
-    bottom->addWidget(BitBtn1);
+    bottom->addWidget(m_closeButton);
     layout->addWidget(bottomPanel);
 
-    connect(cbHetek, &QComboBox::currentIndexChanged, this, [this] { cbHetekChange(); });
-    connect(Arrow1, &QToolButton::clicked, this, &TimetableWindow::Arrow1Click);
-    connect(Arrow2, &QToolButton::clicked, this, &TimetableWindow::Arrow2Click);
-    connect(tableButton, &QPushButton::clicked, this, &TimetableWindow::ShowTableView);
-    connect(BitBtn2, &QPushButton::clicked, this, &TimetableWindow::exportClick);
-    connect(btnAdmin, &QPushButton::clicked, this, &TimetableWindow::bulkExportClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_weekChooser, &QComboBox::currentIndexChanged, this, [this] { loadSelectedWeek(); });
+    connect(m_previousWeekButton, &QToolButton::clicked, this, &TimetableWindow::showPreviousWeek);
+    connect(m_nextWeekButton, &QToolButton::clicked, this, &TimetableWindow::showNextWeek);
+    connect(m_tableButton, &QPushButton::clicked, this, &TimetableWindow::showTableView);
+    connect(m_exportButton, &QPushButton::clicked, this, &TimetableWindow::openExport);
+    connect(m_bulkExportButton, &QPushButton::clicked, this, &TimetableWindow::openBulkExport);
+    connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TimetableWindow::buildMenu() {
-    popup = new QMenu(this);
+    m_popup = new QMenu(this);
     auto add = [this](const QString &caption, const QKeySequence &keys) {
         auto *action = new QAction(caption, this);
         if (!keys.isEmpty())
             action->setShortcut(keys);
         addAction(action); // the shortcuts work anywhere in the window
-        popup->addAction(action);
+        m_popup->addAction(action);
         return action;
     };
-    MenuItem1 = add(QStringLiteral("Táblázatos megtekintés"), QKeySequence());
-    popup->addSeparator();
+    m_tableViewAction = add(QStringLiteral("Táblázatos megtekintés"), QKeySequence());
+    m_popup->addSeparator();
     QAction *bigger = add(QStringLiteral("Betűméret növelése"), QKeySequence(Qt::Key_F4));
     QAction *smaller = add(QStringLiteral("Betűméret csökkentése"), QKeySequence(Qt::Key_F2));
     QAction *choose = add(QStringLiteral("Font beállítása"), QKeySequence(Qt::Key_F3));
-    connect(MenuItem1, &QAction::triggered, this, &TimetableWindow::ShowTableView);
-    connect(bigger, &QAction::triggered, this, &TimetableWindow::IncreaseFont);
-    connect(smaller, &QAction::triggered, this, &TimetableWindow::DecreaseFont);
-    connect(choose, &QAction::triggered, this, &TimetableWindow::ChooseFont);
-    for (QWidget *target : {static_cast<QWidget *>(this), static_cast<QWidget *>(Memo1)}) {
+    connect(m_tableViewAction, &QAction::triggered, this, &TimetableWindow::showTableView);
+    connect(bigger, &QAction::triggered, this, &TimetableWindow::increaseFont);
+    connect(smaller, &QAction::triggered, this, &TimetableWindow::decreaseFont);
+    connect(choose, &QAction::triggered, this, &TimetableWindow::chooseFont);
+    for (QWidget *target : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_dayListBox)}) {
         target->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(target, &QWidget::customContextMenuRequested, this,
-                [this, target](const QPoint &at) { popup->popup(target->mapToGlobal(at)); });
+                [this, target](const QPoint &at) { m_popup->popup(target->mapToGlobal(at)); });
     }
 }
 
@@ -179,11 +179,11 @@ void TimetableWindow::addNameSelector(QComboBox *selector, const QString &name,
     m_nameRow->addSpacing(34); // under the week selector, past the "previous" arrow
     m_nameRow->addWidget(selector, 1);
     m_nameRow->addSpacing(34);
-    connect(selector, &QComboBox::currentIndexChanged, this, [this] { cbHetekChange(); });
+    connect(selector, &QComboBox::currentIndexChanged, this, [this] { loadSelectedWeek(); });
     updateButtons();
 }
 
-void TimetableWindow::FillNamesOnce(const QStringList &names) {
+void TimetableWindow::fillNamesOnce(const QStringList &names) {
     if (!m_nameSelector || m_nameSelector->count() > 0)
         return;
     const QSignalBlocker quiet(m_nameSelector);
@@ -196,17 +196,17 @@ QString TimetableWindow::nameAt(int index) const {
     return m_nameSelector ? m_nameSelector->itemText(index) : QString();
 }
 
-void TimetableWindow::FillWeeks(const SchoolWeeks &weeks) {
-    if (cbHetek->currentIndex() >= 0)
+void TimetableWindow::fillWeeks(const SchoolWeeks &weeks) {
+    if (m_weekChooser->currentIndex() >= 0)
         return;
-    const QSignalBlocker quiet(cbHetek);
-    cbHetek->clear();
-    cbHetek->addItems(weeks.SchoolWeekList);
-    cbHetek->setCurrentIndex(weeks.isEmpty() ? -1 : weeks.CurrentWeekIndex);
+    const QSignalBlocker quiet(m_weekChooser);
+    m_weekChooser->clear();
+    m_weekChooser->addItems(weeks.SchoolWeekList);
+    m_weekChooser->setCurrentIndex(weeks.isEmpty() ? -1 : weeks.CurrentWeekIndex);
     updateButtons();
 }
 
-void TimetableWindow::cbHetekChange() {
+void TimetableWindow::loadSelectedWeek() {
     if (m_loading)
         return;
     // A request of its own (the keep-alive) may be running: the runner would refuse this one
@@ -217,12 +217,12 @@ void TimetableWindow::cbHetekChange() {
             m_retryPending = true;
             QTimer::singleShot(RetryInterval, this, [this] {
                 m_retryPending = false;
-                cbHetekChange();
+                loadSelectedWeek();
             });
         }
         return;
     }
-    const int week = cbHetek->currentIndex();
+    const int week = m_weekChooser->currentIndex();
     if (week < 0)
         return;
     QString id;
@@ -235,66 +235,67 @@ void TimetableWindow::cbHetekChange() {
     }
     m_loading = true;
     {
-        const InputLock lock(
-            {cbHetek, m_nameSelector, Arrow1, Arrow2, tableButton, BitBtn2, btnAdmin});
+        const InputLock lock({m_weekChooser, m_nameSelector, m_previousWeekButton, m_nextWeekButton,
+                              m_tableButton, m_exportButton, m_bulkExportButton});
         TimetableLoader loader(ctx().runner, ctx().session, ctx().messages, timetable());
-        Memo1->setPlainText(loader.LoadDayList(m_kind, week, id).join(QLatin1Char('\n')));
+        m_dayListBox->setPlainText(loader.LoadDayList(m_kind, week, id).join(QLatin1Char('\n')));
         m_weekLoaded = !loader.dayListFailed();
-        Memo1->moveCursor(QTextCursor::Start);
-        Memo1->verticalScrollBar()->setValue(0);
+        m_dayListBox->moveCursor(QTextCursor::Start);
+        m_dayListBox->verticalScrollBar()->setValue(0);
         loader.BuildLessonGrid(m_kind);
         m_host.setGridOwner(this);
-        m_host.view().RenderTimetableView();
+        m_host.view().fillGrid();
     }
     m_loading = false;
     updateButtons();
 }
 
 bool TimetableWindow::hasSelection() const {
-    return cbHetek->currentIndex() >= 0 && (!m_nameSelector || m_nameSelector->currentIndex() >= 0);
+    return m_weekChooser->currentIndex() >= 0 &&
+           (!m_nameSelector || m_nameSelector->currentIndex() >= 0);
 }
 
 void TimetableWindow::updateButtons() {
-    const int index = cbHetek->currentIndex();
+    const int index = m_weekChooser->currentIndex();
     // Without a week and a name there is no timetable of this window to show.
-    tableButton->setEnabled(hasSelection());
-    MenuItem1->setEnabled(hasSelection());
-    Arrow1->setEnabled(PreviousWeekEnabled(index, cbHetek->count()));
-    Arrow2->setEnabled(NextWeekEnabled(index, cbHetek->count()));
-    BitBtn2->setEnabled(!m_exportNeedsLines || !Memo1->document()->isEmpty());
-    btnAdmin->setEnabled(!btnAdmin->isHidden() && BitBtn2->isEnabled());
+    m_tableButton->setEnabled(hasSelection());
+    m_tableViewAction->setEnabled(hasSelection());
+    m_previousWeekButton->setEnabled(PreviousWeekEnabled(index, m_weekChooser->count()));
+    m_nextWeekButton->setEnabled(NextWeekEnabled(index, m_weekChooser->count()));
+    m_exportButton->setEnabled(!m_exportNeedsLines || !m_dayListBox->document()->isEmpty());
+    m_bulkExportButton->setEnabled(!m_bulkExportButton->isHidden() && m_exportButton->isEnabled());
 }
 
 void TimetableWindow::selectWeek(int index) {
-    if (index == cbHetek->currentIndex())
+    if (index == m_weekChooser->currentIndex())
         return;
     {
-        const QSignalBlocker quiet(cbHetek);
-        cbHetek->setCurrentIndex(index);
+        const QSignalBlocker quiet(m_weekChooser);
+        m_weekChooser->setCurrentIndex(index);
     }
-    cbHetekChange();
+    loadSelectedWeek();
     updateButtons();
 }
 
-void TimetableWindow::Arrow1Click() {
-    StepWeek(0);
+void TimetableWindow::showPreviousWeek() {
+    stepWeek(0);
 }
 
-void TimetableWindow::Arrow2Click() {
-    StepWeek(1);
+void TimetableWindow::showNextWeek() {
+    stepWeek(1);
 }
 
-int TimetableWindow::StepWeek(int direction) {
-    selectWeek(::StepWeek(cbHetek->currentIndex(), cbHetek->count(), direction));
-    return cbHetek->currentIndex();
+int TimetableWindow::stepWeek(int direction) {
+    selectWeek(::StepWeek(m_weekChooser->currentIndex(), m_weekChooser->count(), direction));
+    return m_weekChooser->currentIndex();
 }
 
 QStringList TimetableWindow::dayListLines() const {
-    const QString text = Memo1->toPlainText();
+    const QString text = m_dayListBox->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-bool TimetableWindow::SelectName(int index, const QString &name) {
+bool TimetableWindow::selectName(int index, const QString &name) {
     if (!m_nameSelector || m_loading)
         return false;
     // Two teachers may share a name: the row of the list is the item, the name only checks it.
@@ -306,68 +307,68 @@ bool TimetableWindow::SelectName(int index, const QString &name) {
         const QSignalBlocker quiet(m_nameSelector);
         m_nameSelector->setCurrentIndex(index);
     }
-    cbHetekChange();
+    loadSelectedWeek();
     return m_weekLoaded && !m_retryPending && m_name == name;
 }
 
-void TimetableWindow::ClaimLessonGrid() {
+void TimetableWindow::claimLessonGrid() {
     if (m_host.gridOwner() != this)
-        cbHetekChange();
+        loadSelectedWeek();
 }
 
-void TimetableWindow::ShowTableView() {
+void TimetableWindow::showTableView() {
     if (!hasSelection())
         return;
-    ClaimLessonGrid();
+    claimLessonGrid();
     TimetableTableDialog &view = m_host.view();
     view.setWindowTitle(viewCaption());
-    view.RenderTimetableView();
+    view.fillGrid();
     m_host.dialogs().showModal(view);
 }
 
-void TimetableWindow::setMemoFont(const QFont &font) {
-    Memo1->setFont(font);
+void TimetableWindow::setDayListFont(const QFont &font) {
+    m_dayListBox->setFont(font);
 }
 
-void TimetableWindow::IncreaseFont() {
-    const QFont font = StepFont(Memo1->font(), 1);
-    setMemoFont(font);
+void TimetableWindow::increaseFont() {
+    const QFont font = StepFont(m_dayListBox->font(), 1);
+    setDayListFont(font);
     ctx().settings.Display = FontToSettingText(font);
 }
 
-void TimetableWindow::DecreaseFont() {
-    const QFont font = StepFont(Memo1->font(), -1);
-    setMemoFont(font);
+void TimetableWindow::decreaseFont() {
+    const QFont font = StepFont(m_dayListBox->font(), -1);
+    setDayListFont(font);
     ctx().settings.Display = FontToSettingText(font);
 }
 
-void TimetableWindow::ChooseFont() {
-    std::optional<QFont> font = m_host.dialogs().chooseFont(Memo1->font(), this);
+void TimetableWindow::chooseFont() {
+    std::optional<QFont> font = m_host.dialogs().chooseFont(m_dayListBox->font(), this);
     if (!font)
         return;
     *font = ClampFont(*font);
-    setMemoFont(*font);
+    setDayListFont(*font);
     ctx().settings.Display = FontToSettingText(*font);
 }
 
 void TimetableWindow::setBulkMode(bool bulk) {
     m_bulk = bulk;
     // The bulk export runs the export dialog's action, so it is offered only with one.
-    btnAdmin->setHidden(!(bulk && m_host.exporter()));
+    m_bulkExportButton->setHidden(!(bulk && m_host.exporter()));
     updateButtons();
 }
 
-void TimetableWindow::exportClick() {
+void TimetableWindow::openExport() {
     if (TimetableExporter *exporter = m_host.exporter()) {
-        ClaimLessonGrid();
+        claimLessonGrid();
         exporter->open(*this);
     } else {
         ctx().messages.ShowNotReady();
     }
 }
 
-void TimetableWindow::bulkExportClick() {
-    m_host.OpenBulk(*this);
+void TimetableWindow::openBulkExport() {
+    m_host.openBulkExport(*this);
 }
 
 void TimetableWindow::showEvent(QShowEvent *event) {
@@ -380,16 +381,16 @@ void TimetableWindow::showEvent(QShowEvent *event) {
     }
     QList<QWidget *> panels;
     for (QFrame *panel : findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
-        if (panel != Memo1)
+        if (panel != m_dayListBox)
             panels.append(panel);
     ApplyWindowColours(this, panels, ctx().settings);
-    setMemoFont(SettingTextToFont(ctx().settings.Display));
+    setDayListFont(SettingTextToFont(ctx().settings.Display));
 }
 
 void TimetableWindow::closeEvent(QCloseEvent *event) {
-    m_host.SetRoleMenus(true);
+    m_host.setRoleMenus(true);
     const auto index = static_cast<size_t>(m_cutRuleIndex);
     if (index < ctx().settings.Vagas.size())
-        ctx().settings.Vagas[index] = m_host.view().MakeCutRuleString();
+        ctx().settings.Vagas[index] = m_host.view().cutRuleString();
     event->accept(); // hidden, not destroyed: the window keeps its state for the next opening
 }

@@ -32,16 +32,16 @@ public:
 
     // Fills the week selector the first time (no selection yet) and selects the current week;
     // later openings keep the user's week.
-    void FillWeeks(const SchoolWeeks &weeks);
+    void fillWeeks(const SchoolWeeks &weeks);
     // Loads and shows the selected week of the selected name (nothing without either); while
     // another request runs, as soon as it has ended.
-    void cbHetekChange();
-    // One week back (Arrow1) or forward (Arrow2); neither wraps around.
-    void Arrow1Click();
-    void Arrow2Click();
+    void loadSelectedWeek();
+    // One week back or forward, as the arrows beside the week selector; neither wraps around.
+    void showPreviousWeek();
+    void showNextWeek();
     // Direction 1 as the "next" arrow, anything else as the "previous" one; returns the week
     // index then selected. The export reads the new day list with dayListLines().
-    int StepWeek(int direction);
+    int stepWeek(int direction);
     // The shown week was loaded by the last change (false after a failed request, or while a
     // change waits for another request to end).
     bool weekLoaded() const { return m_weekLoaded; }
@@ -60,20 +60,20 @@ public:
     // first item that is) and loads its week. True only when the window then shows that
     // timetable: false when there is no such item, or its week failed, was put off behind
     // another request or could not start because a load was already under way.
-    bool SelectName(int index, const QString &name);
+    bool selectName(int index, const QString &name);
 
     // "Táblázatos megtekintés": the table view of this window's week, shown modally.
-    void ShowTableView();
+    void showTableView();
     // A week is chosen, and a name in the windows that have a name selector.
     bool hasSelection() const;
     // Makes sure the shared lesson grid holds this window's week (another window may have
     // built one since), reloading it when not.
-    void ClaimLessonGrid();
+    void claimLessonGrid();
 
     // The text-box font commands; the font is kept in the "Display" setting.
-    void IncreaseFont();
-    void DecreaseFont();
-    void ChooseFont();
+    void increaseFont();
+    void decreaseFont();
+    void chooseFont();
 
     // The text rule setting (0 = Vagas1 ... 4 = Vagas5) stored on close.
     void setCutRuleIndex(int index) { m_cutRuleIndex = index; }
@@ -85,17 +85,20 @@ public:
     // How soon a change made while another request runs is tried again (ms).
     static constexpr int RetryInterval = 50;
 
-    QComboBox *cbHetek = nullptr;
-    QToolButton *Arrow1 = nullptr; // previous week
-    QToolButton *Arrow2 = nullptr; // next week
-    QPlainTextEdit *Memo1 = nullptr;
-    QPushButton *tableButton = nullptr; // sbTablazatView / SpeedButton8
-    QPushButton *BitBtn2 = nullptr;     // "Exportálás"
-    QPushButton *btnAdmin = nullptr;    // "Tömeges export"
-    QPushButton *BitBtn1 = nullptr;     // "&Ablak bezárása"
-    QLabel *picture = nullptr;
-    QMenu *popup = nullptr;
-    QAction *MenuItem1 = nullptr; // "Táblázatos megtekintés"
+    QComboBox *weekChooser() const { return m_weekChooser; }
+    QToolButton *previousWeekButton() const { return m_previousWeekButton; }
+    QToolButton *nextWeekButton() const { return m_nextWeekButton; }
+    // The read-only text box with the day list.
+    QPlainTextEdit *dayListBox() const { return m_dayListBox; }
+    // "Táblázatos megtekintés", as a button and as the popup menu's command.
+    QPushButton *tableButton() const { return m_tableButton; }
+    QAction *tableViewAction() const { return m_tableViewAction; }
+    QPushButton *exportButton() const { return m_exportButton; }
+    // "Tömeges export".
+    QPushButton *bulkExportButton() const { return m_bulkExportButton; }
+    QPushButton *closeButton() const { return m_closeButton; }
+    // The hint to use the right mouse button.
+    QLabel *hintImage() const { return m_hintImage; }
 
 protected:
     // Every window but the own timetable offers "Exportálás" only once a day list is shown.
@@ -106,10 +109,10 @@ protected:
     // Adds the name selector with its label to the top panel.
     void addNameSelector(QComboBox *selector, const QString &name, const QString &label);
     // Fills the name selector the first time it is opened, with no name selected.
-    void FillNamesOnce(const QStringList &names);
+    void fillNamesOnce(const QStringList &names);
     // A member of entry `index` of a reference table, empty when there is no such entry.
     template <typename Entry>
-    static QString EntryText(const QList<Entry> &table, int index, QString Entry::*member) {
+    static QString entryText(const QList<Entry> &table, int index, QString Entry::*member) {
         return index >= 0 && index < table.size() ? table[index].*member : QString();
     }
     // The id the calendar request sends for the selected name, and the name it shows.
@@ -126,15 +129,26 @@ protected:
 private:
     void buildWindow(const QString &tableButtonName);
     void buildMenu();
-    void setMemoFont(const QFont &font);
+    void setDayListFont(const QFont &font);
     void updateButtons();
     void selectWeek(int index);
-    void exportClick();
-    void bulkExportClick();
+    void openExport();
+    void openBulkExport();
 
     TimetableHost &m_host;
     TimetableKind m_kind;
     bool m_exportNeedsLines;
+    QComboBox *m_weekChooser = nullptr;
+    QToolButton *m_previousWeekButton = nullptr;
+    QToolButton *m_nextWeekButton = nullptr;
+    QPlainTextEdit *m_dayListBox = nullptr;
+    QPushButton *m_tableButton = nullptr; // sbTablazatView / SpeedButton8
+    QPushButton *m_exportButton = nullptr;
+    QPushButton *m_bulkExportButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QLabel *m_hintImage = nullptr;
+    QMenu *m_popup = nullptr;
+    QAction *m_tableViewAction = nullptr;
     QFrame *m_topPanel = nullptr;
     QHBoxLayout *m_nameRow = nullptr;
     QComboBox *m_nameSelector = nullptr;

@@ -81,11 +81,11 @@ TimetableWindow &TimetableWindowSet::window(TimetableKind kind) {
     return own();
 }
 
-void TimetableWindowSet::OpenBulk(TimetableWindow &source) {
-    bulk().Open(source);
+void TimetableWindowSet::openBulkExport(TimetableWindow &source) {
+    bulk().openFor(source);
 }
 
-void TimetableWindowSet::SetRoleMenus(bool enabled) const {
+void TimetableWindowSet::setRoleMenus(bool enabled) const {
     if (m_setRoleMenus)
         m_setRoleMenus(enabled);
 }
@@ -94,27 +94,27 @@ bool TimetableWindowSet::prepare(TimetableWindow &window, const std::function<bo
     TimetableLoader loader(m_ctx.runner, m_ctx.session, m_ctx.messages, m_timetable);
     if (!loader.LoadSchoolWeeks())
         return false;
-    window.FillWeeks(m_timetable.weeks);
+    window.fillWeeks(m_timetable.weeks);
     if (loadNames && !loadNames())
         return false;
     const int rule = CutRuleSettingIndex(window.kind(), m_ctx.session.role == Session::Teacher);
     window.setCutRuleIndex(rule);
-    view().ApplyCutRuleString(m_ctx.settings.Vagas[static_cast<size_t>(rule)]);
+    view().applyCutRuleString(m_ctx.settings.Vagas[static_cast<size_t>(rule)]);
     return true;
 }
 
 void TimetableWindowSet::present(TimetableWindow &window) {
-    SetRoleMenus(false);
+    setRoleMenus(false);
     window.show();
     window.raise();
     window.activateWindow();
 }
 
-void TimetableWindowSet::OpenOwnTimetable() {
+void TimetableWindowSet::openOwnTimetable() {
     OwnTimetableWindow &window = own();
     if (!prepare(window, {}))
         return;
-    window.cbHetekChange();
+    window.loadSelectedWeek();
     present(window);
 }
 
@@ -125,27 +125,27 @@ void TimetableWindowSet::openNamed(TimetableWindow &window, bool bulk,
         present(window);
 }
 
-void TimetableWindowSet::OpenTeacherTimetable(bool bulk) {
+void TimetableWindowSet::openTeacherTimetable(bool bulk) {
     TeacherTimetableWindow &window = teacher();
     openNamed(window, bulk, [this, &window] {
         if (!ReferenceLoaders(m_ctx).LoadTeachers())
             return false;
-        window.FillNames();
+        window.fillNames();
         return true;
     });
 }
 
-void TimetableWindowSet::OpenClassTimetable(bool bulk) {
+void TimetableWindowSet::openClassTimetable(bool bulk) {
     ClassTimetableWindow &window = classes();
     openNamed(window, bulk, [this, &window] {
         if (!ReferenceLoaders(m_ctx).LoadClassesAndGroups())
             return false;
-        window.FillNames();
+        window.fillNames();
         return true;
     });
 }
 
-void TimetableWindowSet::OpenRoomTimetable(bool bulk) {
+void TimetableWindowSet::openRoomTimetable(bool bulk) {
     RoomTimetableWindow &window = room();
-    openNamed(window, bulk, [&window] { return window.LoadRooms(); });
+    openNamed(window, bulk, [&window] { return window.loadRooms(); });
 }

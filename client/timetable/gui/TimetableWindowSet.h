@@ -30,11 +30,11 @@ public:
 
     // "Órarend" of the teacher, student and guardian menus: the own timetable of the current
     // week (or of the week chosen at an earlier opening).
-    void OpenOwnTimetable();
+    void openOwnTimetable();
     // "Órarend" > "Tanárok" / "Osztályok" / "Termek"; `bulk` for the "Tömeges órarend" ones.
-    void OpenTeacherTimetable(bool bulk);
-    void OpenClassTimetable(bool bulk);
-    void OpenRoomTimetable(bool bulk);
+    void openTeacherTimetable(bool bulk);
+    void openClassTimetable(bool bulk);
+    void openRoomTimetable(bool bulk);
 
     OwnTimetableWindow &own();
     TeacherTimetableWindow &teacher();
@@ -60,8 +60,8 @@ public:
     ServiceContext &context() const override { return m_ctx; }
     TimetableData &timetable() const override { return m_timetable; }
     DialogSeam &dialogs() const override { return m_dialogs; }
-    void SetRoleMenus(bool enabled) const override;
-    void OpenBulk(TimetableWindow &source) override;
+    void setRoleMenus(bool enabled) const override;
+    void openBulkExport(TimetableWindow &source) override;
 
     // The window whose week the shared lesson grid holds.
     TimetableWindow *gridOwner() const override { return m_gridOwner; }

@@ -74,10 +74,10 @@ protected:
 
     // The teacher's own timetable on week `index`, its export dialog opened for it.
     OwnTimetableWindow &ownTimetableOn(int index) {
-        windows->OpenOwnTimetable();
+        windows->openOwnTimetable();
         OwnTimetableWindow &w = windows->own();
-        w.cbHetek->setCurrentIndex(index);
-        w.BitBtn2->click();
+        w.weekChooser()->setCurrentIndex(index);
+        w.exportButton()->click();
         return w;
     }
 
@@ -93,10 +93,10 @@ protected:
     }
     // The day list of week `index` of the window, loaded on its own.
     QStringList dayListOf(TimetableWindow &w, int index) {
-        const int before = w.cbHetek->currentIndex();
-        w.cbHetek->setCurrentIndex(index);
+        const int before = w.weekChooser()->currentIndex();
+        w.weekChooser()->setCurrentIndex(index);
         const QStringList lines = w.dayListLines();
-        w.cbHetek->setCurrentIndex(before);
+        w.weekChooser()->setCurrentIndex(before);
         return lines;
     }
 
@@ -210,7 +210,7 @@ TEST_F(TimetableDialog, TwoWeeksToATextFileAndTheWindowBackOnItsFirstWeek) {
     EXPECT_TRUE(text.startsWith(a)) << text.left(300).toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("\f\r\n") + b)) << text.toStdString();
     // Back on the week it started from, showing that week.
-    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), start);
     EXPECT_EQ(w.dayListLines(), first);
     EXPECT_EQ(dialog->sourceLines(), first);
 }
@@ -235,7 +235,7 @@ TEST_F(TimetableDialog, StartedOnTheLastWeekExportsThatWeekAloneAndSaysSo) {
     EXPECT_TRUE(text.startsWith(DemoService::teacher().fullName + QStringLiteral("\r\n\r\n")));
     EXPECT_FALSE(text.contains(QStringLiteral(" hét)")));
     EXPECT_FALSE(text.contains(QLatin1Char('\f')));
-    EXPECT_EQ(w.cbHetek->currentIndex(), last);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), last);
     EXPECT_EQ(w.dayListLines(), lines);
 }
 
@@ -249,7 +249,7 @@ TEST_F(TimetableDialog, AWeekThatFailsToLoadEndsTheExportAndKeepsWhatWasWritten)
     dialog->cbKetHetes->setCurrentIndex(3);
     // Once the second week is shown, the next calendar request (the third week's) fails.
     int changes = 0;
-    QObject::connect(w.Memo1, &QPlainTextEdit::textChanged, [&] {
+    QObject::connect(w.dayListBox(), &QPlainTextEdit::textChanged, [&] {
         if (changes++ == 0)
             service->setFault(QStringLiteral("status-500"), QStringLiteral("CalendarApi"), 1);
     });
@@ -270,7 +270,7 @@ TEST_F(TimetableDialog, AWeekThatFailsToLoadEndsTheExportAndKeepsWhatWasWritten)
                               second.join(QStringLiteral("\r\n"))));
     EXPECT_FALSE(text.contains(QStringLiteral("(C hét)")));
     EXPECT_FALSE(text.contains(QStringLiteral("(D hét)")));
-    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), start);
     EXPECT_EQ(w.dayListLines(), first);
 }
 
@@ -335,9 +335,9 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
     const int start = ctx.timetable.weeks.CurrentWeekIndex;
     OwnTimetableWindow &w = ownTimetableOn(start);
     qsizetype lessons = ReadLessonEvents(ctx.timetable.calendarReply).size();
-    w.cbHetek->setCurrentIndex(start + 1);
+    w.weekChooser()->setCurrentIndex(start + 1);
     lessons += ReadLessonEvents(ctx.timetable.calendarReply).size();
-    w.cbHetek->setCurrentIndex(start);
+    w.weekChooser()->setCurrentIndex(start);
     ASSERT_GT(lessons, 0);
 
     dialog->setTarget(ExportTarget::Calendar);
@@ -365,21 +365,21 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
 
 TEST_F(TimetableDialog, BulkExportWritesOneFileForEveryCheckedTeacher) {
     signIn(DemoService::admin());
-    windows->OpenTeacherTimetable(true);
+    windows->openTeacherTimetable(true);
     TeacherTimetableWindow &w = windows->teacher();
-    ASSERT_GT(w.cbTanarNevek->count(), 3);
-    w.cbTanarNevek->setCurrentIndex(0);
-    ASSERT_FALSE(w.btnAdmin->isHidden());
+    ASSERT_GT(w.nameSelector()->count(), 3);
+    w.nameSelector()->setCurrentIndex(0);
+    ASSERT_FALSE(w.bulkExportButton()->isHidden());
     dialog->setTarget(ExportTarget::TextFile);
 
     AdminTimetableDialog &bulk = windows->bulk();
-    bulk.Prepare(w);
+    bulk.fillFrom(w);
     QStringList checked;
     for (int row : {1, 3}) {
-        bulk.CheckListBox1->item(row)->setCheckState(Qt::Checked);
-        checked.append(bulk.CheckListBox1->item(row)->text());
+        bulk.nameList()->item(row)->setCheckState(Qt::Checked);
+        checked.append(bulk.nameList()->item(row)->text());
     }
-    bulk.Button1->click();
+    bulk.startButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
 
     const QStringList files = filesIn(QStringLiteral("txt"));
@@ -404,7 +404,7 @@ TEST_F(TimetableDialog, WithoutAPrinterOneBoxAndNoWeekWalked) {
     EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Error);
     EXPECT_TRUE(rec.boxes[0].text.contains(QStringLiteral("nyomtató")));
     EXPECT_TRUE(service->requests().isEmpty());
-    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), start);
 }
 
 namespace {
@@ -450,9 +450,9 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
     const int start = ctx.timetable.weeks.CurrentWeekIndex;
     OwnTimetableWindow &w = ownTimetableOn(start);
     const TimetableViewTexts weekA = viewTexts();
-    w.cbHetek->setCurrentIndex(start + 1);
+    w.weekChooser()->setCurrentIndex(start + 1);
     const TimetableViewTexts weekB = viewTexts();
-    w.cbHetek->setCurrentIndex(start);
+    w.weekChooser()->setCurrentIndex(start);
     ASSERT_FALSE(FirstLessonWord(weekA).isEmpty());
     const QString name = DemoService::teacher().fullName;
 
@@ -468,7 +468,7 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
     EXPECT_TRUE(QFileInfo(sheets[0]).fileName().startsWith(QStringLiteral("Órarend_Nagy_Péter_")))
         << sheets[0].toStdString();
     EXPECT_TRUE(dialog->stStatus->text().endsWith(QDir::toNativeSeparators(sheets[0])));
-    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), start);
 
     // Read back through our own reader: a sheet per week, the view's texts in the lesson rows.
     TMibReadXlsx reader(sheets[0]);
@@ -520,7 +520,7 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
         EXPECT_TRUE(file.endsWith(QStringLiteral(".docx")));
         inputs.append(converted + QLatin1Char('/') + QString::fromLatin1(d.file));
         ASSERT_TRUE(QFile::copy(file, inputs.last()));
-        EXPECT_EQ(w.cbHetek->currentIndex(), start);
+        EXPECT_EQ(w.weekChooser()->currentIndex(), start);
     }
 
     QString log;
@@ -611,7 +611,7 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     dialog->cbMent->setCurrentIndex(2);
     dialog->cbKetHetes->setCurrentIndex(3);
     int changes = 0;
-    const auto connection = QObject::connect(w.Memo1, &QPlainTextEdit::textChanged, [&] {
+    const auto connection = QObject::connect(w.dayListBox(), &QPlainTextEdit::textChanged, [&] {
         if (changes++ == 0)
             service->setFault(QStringLiteral("status-500"), QStringLiteral("CalendarApi"), 1);
     });
@@ -628,14 +628,14 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     EXPECT_TRUE(body.blocks.join(u'|').contains(QStringLiteral("<PAGE>") + name +
                                                 QStringLiteral(" (B hét)")));
     EXPECT_FALSE(body.blocks.join(u'|').contains(QStringLiteral("(C hét)")));
-    EXPECT_EQ(w.cbHetek->currentIndex(), start);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), start);
     EXPECT_EQ(w.dayListLines(), first);
 
     // Started on the last week: that week alone, on a sheet named as one week's is, and the
     // information box.
     rec.boxes.clear();
     const int last = ctx.timetable.weeks.count() - 1;
-    w.cbHetek->setCurrentIndex(last);
+    w.weekChooser()->setCurrentIndex(last);
     dialog->setTarget(ExportTarget::Spreadsheet);
     dialog->cbKetHetes->setCurrentIndex(1);
     dialog->BitBtn6->click();
@@ -646,26 +646,26 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     TMibReadXlsx reader(sheets[0]);
     EXPECT_EQ(reader.SheetCount(), 1);
     EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend"));
-    EXPECT_EQ(w.cbHetek->currentIndex(), last);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), last);
 }
 
 TEST_F(TimetableDialog, BulkExportToTheSpreadsheetWritesAWorkbookForEveryCheckedTeacher) {
     signIn(DemoService::admin());
-    windows->OpenTeacherTimetable(true);
+    windows->openTeacherTimetable(true);
     TeacherTimetableWindow &w = windows->teacher();
-    w.cbTanarNevek->setCurrentIndex(0);
+    w.nameSelector()->setCurrentIndex(0);
     dialog->setTarget(ExportTarget::Spreadsheet);
     dialog->cbMent->setCurrentIndex(2);
     dialog->cbTeljes->setCurrentIndex(0); // the full texts: each teacher's own groups and rooms
 
     AdminTimetableDialog &bulk = windows->bulk();
-    bulk.Prepare(w);
+    bulk.fillFrom(w);
     QStringList checked;
     for (int row : {1, 2, 3}) {
-        bulk.CheckListBox1->item(row)->setCheckState(Qt::Checked);
-        checked.append(bulk.CheckListBox1->item(row)->text());
+        bulk.nameList()->item(row)->setCheckState(Qt::Checked);
+        checked.append(bulk.nameList()->item(row)->text());
     }
-    bulk.Button1->click();
+    bulk.startButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_TRUE(opened.files.isEmpty());
 

@@ -236,7 +236,7 @@ TEST_F(OfficeGallery, TeachersDialogs) {
             statistics.diagram().chart(k - 1).size())
             << k;
 
-    school->OpenLessonsToLog();
+    school->openLessonsToLog();
 
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
@@ -244,15 +244,15 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         dialog.setRows(school->lessonsToLog().gridRows());
         writeBoth(dialog, QStringLiteral("beirando"));
     }
-    school->OpenProgressLog();
+    school->openProgressLog();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         ProgressLogExportDialog dialog(ctx, *printer);
-        dialog.setChosenSheet(school->progressLog().sheets->currentTitle());
+        dialog.setChosenSheet(school->progressLog().sheets()->currentTitle());
         dialog.cbOsszes->setCurrentIndex(1);
         writeBoth(dialog, QStringLiteral("haladasi"));
     }
-    school->OpenNameList();
+    school->openNameList();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         NameListExportDialog dialog(ctx, *printer);
@@ -260,10 +260,10 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         dialog.cbOsszes->setCurrentIndex(2);
         writeBoth(dialog, QStringLiteral("nevsor"));
     }
-    school->OpenCheckList(CheckListKind::Teachers);
+    school->openCheckList(CheckListKind::Teachers);
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     CheckListWindow &teachers = school->checkList(CheckListKind::Teachers);
-    teachers.CheckAll();
+    teachers.checkAll();
     QStringList checked = teachers.checkedEntries();
     ASSERT_GE(checked.size(), 2);
     {
@@ -276,10 +276,10 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     }
 
     for (CheckListKind kind : {CheckListKind::Rooms, CheckListKind::ClassesAndGroups}) {
-        school->OpenCheckList(kind);
+        school->openCheckList(kind);
         rec.boxes.clear();
         CheckListWindow &list = school->checkList(kind);
-        list.CheckAll();
+        list.checkAll();
         CheckListExportDialog dialog(ctx, *printer);
         dialog.setListKind(CheckListExportDialog::ListKind(list.variant().exportListKind));
         dialog.setCheckedEntries(list.checkedEntries().mid(0, 8));
@@ -303,7 +303,7 @@ TEST_F(OfficeGallery, StudentsDialogs) {
     grades->openOwnGrades();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     exportFromGradeWindow(grades->ownGrades().exportButton(), QStringLiteral("diakjegyek"));
-    school->OpenAbsences(false);
+    school->openAbsences(false);
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     const QList<QStringList> absences = school->absences().gridRows();
     ASSERT_FALSE(absences.isEmpty());
@@ -312,7 +312,7 @@ TEST_F(OfficeGallery, StudentsDialogs) {
         dialog.setRows(absences);
         writeBoth(dialog, QStringLiteral("hianyzas"));
     }
-    school->OpenHomework();
+    school->openHomework();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         HomeworkExportDialog dialog(ctx, *printer);

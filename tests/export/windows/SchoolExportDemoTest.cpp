@@ -54,7 +54,7 @@ protected:
 
 TEST_F(SchoolExportDemo, NameListOfAllGroupsHoldsEachGroupsOwnStudents) {
     signIn(DemoService::classTeacher());
-    windows->OpenNameList();
+    windows->openNameList();
     NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible());
     const int count = int(names.sheets()->titles().size());
@@ -106,16 +106,16 @@ TEST_F(SchoolExportDemo, NameListOfAllGroupsHoldsEachGroupsOwnStudents) {
 
 TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
     signIn(DemoService::teacher());
-    windows->OpenProgressLog();
+    windows->openProgressLog();
     ProgressLogWindow &log = windows->progressLog();
     ASSERT_TRUE(log.isVisible());
-    const QStringList sheets = log.sheets->titles();
+    const QStringList sheets = log.sheets()->titles();
     ASSERT_GE(sheets.size(), 3);
     const int lessons = int(log.gridRows().size());
     ASSERT_GT(lessons, 0);
 
     ProgressLogExportDialog dialog(ctx, *printer);
-    dialog.setChosenSheet(log.sheets->currentTitle());
+    dialog.setChosenSheet(log.sheets()->currentTitle());
     dialog.setTarget(ExportTarget::PdfFile);
     dialog.RunExport();
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -141,5 +141,5 @@ TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
     for (const PdfWord &word : printed)
         titles += word.text == QStringLiteral("Péter,");
     EXPECT_EQ(titles, sheets.size());
-    EXPECT_EQ(log.sheets->titles(), sheets); // the window is left as it was
+    EXPECT_EQ(log.sheets()->titles(), sheets); // the window is left as it was
 }

@@ -79,76 +79,76 @@ protected:
 
 TEST_F(SchoolWindowsDemo, CheckListsShowTheInstitutesListsAndCountChecks) {
     signIn(DemoService::teacher());
-    windows->OpenCheckList(CheckListKind::Teachers);
+    windows->openCheckList(CheckListKind::Teachers);
     CheckListWindow &teachers = windows->checkList(CheckListKind::Teachers);
     EXPECT_TRUE(teachers.isVisible());
     EXPECT_FALSE(menusEnabled());
-    EXPECT_EQ(teachers.Label3->text(), QStringLiteral("/ 20 tanár"));
-    EXPECT_EQ(teachers.Label4->text(), QStringLiteral("0"));
+    EXPECT_EQ(teachers.totalLabel()->text(), QStringLiteral("/ 20 tanár"));
+    EXPECT_EQ(teachers.checkedCountLabel()->text(), QStringLiteral("0"));
     // Reply order; cut at the parenthesis unless the text begins with one.
-    EXPECT_EQ(teachers.clbLista->item(0)->text(), QStringLiteral("(Óraadó) Vincze Gábor"));
-    EXPECT_EQ(teachers.clbLista->item(6)->text(), QStringLiteral("Kovács Katalin"));
+    EXPECT_EQ(teachers.fullList()->item(0)->text(), QStringLiteral("(Óraadó) Vincze Gábor"));
+    EXPECT_EQ(teachers.fullList()->item(6)->text(), QStringLiteral("Kovács Katalin"));
 
-    teachers.Edit1->setText(QStringLiteral("ko"));
-    ASSERT_EQ(teachers.clbSelect->count(), 1);
-    EXPECT_EQ(teachers.clbSelect->item(0)->text(), QStringLiteral("Kovács Katalin"));
-    teachers.clbSelect->item(0)->setCheckState(Qt::Checked);
-    EXPECT_EQ(teachers.Label4->text(), QStringLiteral("1"));
-    teachers.Edit1->clear();
-    EXPECT_EQ(teachers.clbSelect->count(), 20);
+    teachers.filterEdit()->setText(QStringLiteral("ko"));
+    ASSERT_EQ(teachers.filteredList()->count(), 1);
+    EXPECT_EQ(teachers.filteredList()->item(0)->text(), QStringLiteral("Kovács Katalin"));
+    teachers.filteredList()->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(teachers.checkedCountLabel()->text(), QStringLiteral("1"));
+    teachers.filterEdit()->clear();
+    EXPECT_EQ(teachers.filteredList()->count(), 20);
     EXPECT_EQ(teachers.checkedEntries(), QStringList{QStringLiteral("Kovács Katalin")});
-    EXPECT_EQ(teachers.clbSelect->item(6)->checkState(), Qt::Checked);
-    teachers.clbLista->item(0)->setCheckState(Qt::Checked);
-    EXPECT_EQ(teachers.clbSelect->item(0)->checkState(), Qt::Checked);
-    EXPECT_EQ(teachers.Label4->text(), QStringLiteral("2"));
+    EXPECT_EQ(teachers.filteredList()->item(6)->checkState(), Qt::Checked);
+    teachers.fullList()->item(0)->setCheckState(Qt::Checked);
+    EXPECT_EQ(teachers.filteredList()->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(teachers.checkedCountLabel()->text(), QStringLiteral("2"));
 
     teachers.close();
     EXPECT_TRUE(menusEnabled());
     // Reopening fetches the list anew: the checks start again.
-    windows->OpenCheckList(CheckListKind::Teachers);
-    EXPECT_EQ(teachers.Label4->text(), QStringLiteral("0"));
+    windows->openCheckList(CheckListKind::Teachers);
+    EXPECT_EQ(teachers.checkedCountLabel()->text(), QStringLiteral("0"));
 
-    windows->OpenCheckList(CheckListKind::Rooms);
+    windows->openCheckList(CheckListKind::Rooms);
     CheckListWindow &rooms = windows->checkList(CheckListKind::Rooms);
-    EXPECT_EQ(rooms.Label3->text(), QStringLiteral("/ 20 terem"));
-    EXPECT_EQ(rooms.clbLista->item(0)->text(), QStringLiteral("101-es terem"));
+    EXPECT_EQ(rooms.totalLabel()->text(), QStringLiteral("/ 20 terem"));
+    EXPECT_EQ(rooms.fullList()->item(0)->text(), QStringLiteral("101-es terem"));
     // Accented letters match only in the same case.
-    rooms.Edit1->setText(QStringLiteral("é"));
-    ASSERT_EQ(rooms.clbSelect->count(), 1);
-    EXPECT_EQ(rooms.clbSelect->item(0)->text(), QStringLiteral("Kémia labor"));
-    rooms.Edit1->setText(QStringLiteral("É"));
-    ASSERT_EQ(rooms.clbSelect->count(), 1);
-    EXPECT_EQ(rooms.clbSelect->item(0)->text(), QStringLiteral("Énekterem"));
-    rooms.SpeedButton1->click();
-    rooms.Edit1->clear();
+    rooms.filterEdit()->setText(QStringLiteral("é"));
+    ASSERT_EQ(rooms.filteredList()->count(), 1);
+    EXPECT_EQ(rooms.filteredList()->item(0)->text(), QStringLiteral("Kémia labor"));
+    rooms.filterEdit()->setText(QStringLiteral("É"));
+    ASSERT_EQ(rooms.filteredList()->count(), 1);
+    EXPECT_EQ(rooms.filteredList()->item(0)->text(), QStringLiteral("Énekterem"));
+    rooms.checkAllButton()->click();
+    rooms.filterEdit()->clear();
     EXPECT_EQ(rooms.checkedEntries(), QStringList{QStringLiteral("Énekterem")});
     EXPECT_TRUE(rec.boxes.isEmpty());
 }
 
 TEST_F(SchoolWindowsDemo, AFailedListLoadStillOpensTheWindowWithTheEarlierList) {
     signIn(DemoService::teacher());
-    windows->OpenCheckList(CheckListKind::ClassesAndGroups);
+    windows->openCheckList(CheckListKind::ClassesAndGroups);
     CheckListWindow &classes = windows->checkList(CheckListKind::ClassesAndGroups);
-    const int loaded = classes.clbLista->count();
+    const int loaded = classes.fullList()->count();
     ASSERT_GT(loaded, 8);
     classes.close();
     ASSERT_TRUE(service->setFault(QStringLiteral("html-error"), QStringLiteral("GetOsztaly")));
-    windows->OpenCheckList(CheckListKind::ClassesAndGroups);
+    windows->openCheckList(CheckListKind::ClassesAndGroups);
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Sy01001")});
     EXPECT_TRUE(classes.isVisible());
-    EXPECT_EQ(classes.clbLista->count(), loaded);
-    EXPECT_EQ(classes.clbSelect->count(), 0);
+    EXPECT_EQ(classes.fullList()->count(), loaded);
+    EXPECT_EQ(classes.filteredList()->count(), 0);
 }
 
 TEST_F(SchoolWindowsDemo, NameListFillsTheStudentTableWithExactlyTheChosenGroup) {
     signIn(DemoService::classTeacher());
-    windows->OpenNameList();
+    windows->openNameList();
     NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible()) << captions().join(QLatin1Char(',')).toStdString();
     const QStringList sheets = names.sheets()->titles();
     ASSERT_GE(sheets.size(), 3);
     EXPECT_EQ(names.sheets()->currentIndex(), 0);
-    EXPECT_FALSE(names.sheets()->Arrow1->isEnabled());
+    EXPECT_FALSE(names.sheets()->previousArrow()->isEnabled());
     const QList<QStringList> first = names.gridRows();
     ASSERT_GE(first.size(), 10);
     EXPECT_TRUE(first.at(0).at(0).startsWith(QStringLiteral("1. ")));
@@ -172,13 +172,13 @@ TEST_F(SchoolWindowsDemo, NameListFillsTheStudentTableWithExactlyTheChosenGroup)
     names.sheets()->choose(smallest);
     EXPECT_EQ(ctx.tables.StudentNameTable.size(), sizes.at(smallest));
     names.sheets()->choose(int(sheets.size()) - 1);
-    EXPECT_FALSE(names.sheets()->Arrow2->isEnabled());
-    EXPECT_TRUE(names.sheets()->Arrow1->isEnabled());
+    EXPECT_FALSE(names.sheets()->nextArrow()->isEnabled());
+    EXPECT_TRUE(names.sheets()->previousArrow()->isEnabled());
 }
 
 TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
     signIn(DemoService::classTeacher());
-    windows->OpenNameList();
+    windows->openNameList();
     NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible());
     ASSERT_GE(names.sheets()->titles().size(), 2);
@@ -197,18 +197,18 @@ TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
                                  QFileDevice::FileModificationTime));
     file.close();
 
-    names.FillSheets();
-    names.ShowChosenSheet();
+    names.fillSheets();
+    names.showChosenSheet();
     EXPECT_EQ(names.sheets()->titles(), QStringList{QStringLiteral("1 11.b fizika")});
     EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Új Diák"), QString()}}));
 }
 
 TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
     signIn(DemoService::teacher());
-    windows->OpenProgressLog();
+    windows->openProgressLog();
     ProgressLogWindow &log = windows->progressLog();
     ASSERT_TRUE(log.isVisible()) << captions().join(QLatin1Char(',')).toStdString();
-    const QStringList sheets = log.sheets->titles();
+    const QStringList sheets = log.sheets()->titles();
     ASSERT_GE(sheets.size(), 3);
     const QList<QStringList> rows = log.gridRows();
     ASSERT_GE(rows.size(), 20);
@@ -217,16 +217,16 @@ TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
     EXPECT_FALSE(rows.at(0).at(3).isEmpty());
     // The second log has its headings only: an empty grid, the window stays usable.
     EXPECT_TRUE(sheets.at(1).endsWith(QStringLiteral(" (új csoport)")));
-    log.sheets->choose(1);
+    log.sheets()->choose(1);
     EXPECT_TRUE(log.gridRows().isEmpty());
-    log.sheets->choose(int(sheets.size()) - 1);
+    log.sheets()->choose(int(sheets.size()) - 1);
     EXPECT_FALSE(log.gridRows().isEmpty());
-    EXPECT_FALSE(log.sheets->Arrow2->isEnabled());
+    EXPECT_FALSE(log.sheets()->nextArrow()->isEnabled());
     log.close();
     // Present now: no second download, the earlier choice is kept.
     service->clearRequests();
-    windows->OpenProgressLog();
-    EXPECT_EQ(log.sheets->currentIndex(), sheets.size() - 1);
+    windows->openProgressLog();
+    EXPECT_EQ(log.sheets()->currentIndex(), sheets.size() - 1);
     for (const QJsonValue &request : service->requests())
         EXPECT_FALSE(request.toObject()
                          .value(QStringLiteral("path"))
@@ -236,7 +236,7 @@ TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
 
 TEST_F(SchoolWindowsDemo, ProgressLogWithNothingLoggedOpensNothing) {
     signIn(DemoService::trainee());
-    windows->OpenProgressLog();
+    windows->openProgressLog();
     EXPECT_FALSE(windows->progressLog().isVisible());
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Információ")});
     EXPECT_TRUE(menusEnabled());
@@ -244,19 +244,20 @@ TEST_F(SchoolWindowsDemo, ProgressLogWithNothingLoggedOpensNothing) {
 
 TEST_F(SchoolWindowsDemo, LessonsToLogOpenOnlyAfterASuccessfulLoad) {
     signIn(DemoService::teacher());
-    windows->OpenLessonsToLog();
+    windows->openLessonsToLog();
     LessonsToLogWindow &lessons = windows->lessonsToLog();
     ASSERT_TRUE(lessons.isVisible());
     const QList<QStringList> rows = lessons.gridRows();
     ASSERT_FALSE(rows.isEmpty());
-    EXPECT_EQ(lessons.Label1->text(), QStringLiteral("Beirandó órák száma: %1").arg(rows.size()));
+    EXPECT_EQ(lessons.counterLabel()->text(),
+              QStringLiteral("Beirandó órák száma: %1").arg(rows.size()));
     EXPECT_TRUE(rows.at(0).at(2).endsWith(QLatin1Char('.')));
-    EXPECT_TRUE(lessons.BitBtn2->isEnabled());
+    EXPECT_TRUE(lessons.exportButton()->isEnabled());
     lessons.close();
 
     ASSERT_TRUE(
         service->setFault(QStringLiteral("malformed-json"), QStringLiteral("NemNaplozott")));
-    windows->OpenLessonsToLog();
+    windows->openLessonsToLog();
     EXPECT_FALSE(lessons.isVisible());
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Sy99990")});
     EXPECT_TRUE(menusEnabled());
@@ -264,17 +265,17 @@ TEST_F(SchoolWindowsDemo, LessonsToLogOpenOnlyAfterASuccessfulLoad) {
 
 TEST_F(SchoolWindowsDemo, LessonsToLogOfATeacherWithoutLessons) {
     signIn(DemoService::trainee());
-    windows->OpenLessonsToLog();
+    windows->openLessonsToLog();
     LessonsToLogWindow &lessons = windows->lessonsToLog();
     ASSERT_TRUE(lessons.isVisible());
-    EXPECT_EQ(lessons.Label1->text(), QStringLiteral("Beirandó órák száma: 0"));
+    EXPECT_EQ(lessons.counterLabel()->text(), QStringLiteral("Beirandó órák száma: 0"));
     EXPECT_TRUE(lessons.gridRows().isEmpty());
-    EXPECT_FALSE(lessons.BitBtn2->isEnabled());
+    EXPECT_FALSE(lessons.exportButton()->isEnabled());
 }
 
 TEST_F(SchoolWindowsDemo, AbsencesComeInDayBlocksNewestFirst) {
     signIn(DemoService::student());
-    windows->OpenAbsences(false);
+    windows->openAbsences(false);
     AbsencesWindow &absences = windows->absences();
     ASSERT_TRUE(absences.isVisible());
     EXPECT_FALSE(menusEnabled());
@@ -293,19 +294,19 @@ TEST_F(SchoolWindowsDemo, AbsencesComeInDayBlocksNewestFirst) {
         EXPECT_GT(headings.at(i - 1), headings.at(i));
     EXPECT_TRUE(dates.contains(QStringLiteral("   0. óra")));
     // A lesson recorded twice shows once, with the later record.
-    EXPECT_EQ(rows.size(), absences.sgHianyzas->rowCount());
-    EXPECT_TRUE(absences.sgHianyzas->isColumnHidden(5));
-    absences.cbTanar->setChecked(true);
-    EXPECT_FALSE(absences.sgHianyzas->isColumnHidden(5));
-    EXPECT_EQ(absences.sgHianyzas->columnWidth(5), 120);
-    absences.cbTema->setChecked(false);
-    EXPECT_TRUE(absences.sgHianyzas->isColumnHidden(6));
+    EXPECT_EQ(rows.size(), absences.grid()->rowCount());
+    EXPECT_TRUE(absences.grid()->isColumnHidden(5));
+    absences.teacherCheck()->setChecked(true);
+    EXPECT_FALSE(absences.grid()->isColumnHidden(5));
+    EXPECT_EQ(absences.grid()->columnWidth(5), 120);
+    absences.topicCheck()->setChecked(false);
+    EXPECT_TRUE(absences.grid()->isColumnHidden(6));
     EXPECT_EQ(absences.gridRows(), rows);
 }
 
 TEST_F(SchoolWindowsDemo, TheGuardiansAbsencesLeaveTheMenusAlone) {
     signIn(DemoService::guardian());
-    windows->OpenAbsences(true);
+    windows->openAbsences(true);
     EXPECT_TRUE(windows->absences().isVisible());
     EXPECT_TRUE(main->mnSzulo->menuAction()->isEnabled());
     EXPECT_FALSE(windows->absences().gridRows().isEmpty());
@@ -313,43 +314,45 @@ TEST_F(SchoolWindowsDemo, TheGuardiansAbsencesLeaveTheMenusAlone) {
 
 TEST_F(SchoolWindowsDemo, HomeworkAndTestsCountTheServicesTotal) {
     signIn(DemoService::student());
-    windows->OpenHomework();
+    windows->openHomework();
     HomeworkWindow &homework = windows->homework();
     ASSERT_TRUE(homework.isVisible());
     EXPECT_EQ(homework.gridRows().size(), 100);
     EXPECT_GT(homework.total().toInt(), 100);
-    EXPECT_EQ(homework.Label1->text(), QStringLiteral("Házi feladatok száma: ") + homework.total());
+    EXPECT_EQ(homework.counterLabel()->text(),
+              QStringLiteral("Házi feladatok száma: ") + homework.total());
     EXPECT_TRUE(homework.gridRows().at(0).at(4).endsWith(QLatin1Char('.')));
-    homework.grid->selectRow(1);
-    EXPECT_EQ(homework.Label3->text(), QStringLiteral("2. házi feladat ( Beadás legkésőbb: ") +
-                                           homework.gridRows().at(1).at(1) + QLatin1Char(')'));
-    EXPECT_EQ(homework.Label2->text(), homework.gridRows().at(1).at(5));
+    homework.grid()->selectRow(1);
+    EXPECT_EQ(homework.titleLabel()->text(),
+              QStringLiteral("2. házi feladat ( Beadás legkésőbb: ") +
+                  homework.gridRows().at(1).at(1) + QLatin1Char(')'));
+    EXPECT_EQ(homework.textLabel()->text(), homework.gridRows().at(1).at(5));
     homework.close();
 
-    windows->OpenTests();
+    windows->openTests();
     AnnouncedTestsWindow &tests = windows->tests();
     ASSERT_TRUE(tests.isVisible());
     EXPECT_EQ(tests.gridRows().size(), 100);
     EXPECT_GT(tests.total().toInt(), 100);
-    tests.grid->selectRow(0);
-    EXPECT_TRUE(tests.Label2->text().startsWith(QStringLiteral("1. számonkérés, (")));
-    tests.BitBtn2->click();
+    tests.grid()->selectRow(0);
+    EXPECT_TRUE(tests.selectionLabel()->text().startsWith(QStringLiteral("1. számonkérés, (")));
+    tests.exportButton()->click();
     EXPECT_EQ(captions().size(), 1); // "not ready"
     tests.close();
 
     rec.boxes.clear();
     ASSERT_TRUE(service->setFault(QStringLiteral("html-error"), QStringLiteral("HaziFeladat")));
-    windows->OpenHomework();
+    windows->openHomework();
     EXPECT_FALSE(homework.isVisible());
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Sy01001")});
 }
 
 TEST_F(SchoolWindowsDemo, ClassOverviewListsTheOwnClass) {
     signIn(DemoService::classTeacher());
-    windows->OpenClassOverview();
+    windows->openClassOverview();
     ClassOverviewWindow &overview = windows->classOverview();
     ASSERT_TRUE(overview.isVisible());
-    EXPECT_EQ(overview.Label1->text(), QStringLiteral("Osztályom: 9.a"));
+    EXPECT_EQ(overview.counterLabel()->text(), QStringLiteral("Osztályom: 9.a"));
     const QList<QStringList> rows = overview.gridRows();
     ASSERT_GE(rows.size(), 20);
     EXPECT_EQ(rows.at(1).at(0), QStringLiteral("2"));
@@ -359,9 +362,9 @@ TEST_F(SchoolWindowsDemo, ClassOverviewListsTheOwnClass) {
 
 TEST_F(SchoolWindowsDemo, ATeacherWithoutAClassIsToldSo) {
     signIn(DemoService::trainee());
-    windows->OpenClassOverview();
+    windows->openClassOverview();
     EXPECT_FALSE(windows->classOverview().isVisible());
-    windows->OpenStudentCards();
+    windows->openStudentCards();
     EXPECT_FALSE(windows->studentCards().isVisible());
     ASSERT_EQ(rec.boxes.size(), 2);
     for (const MessageRecorder::Box &box : rec.boxes)
@@ -371,12 +374,12 @@ TEST_F(SchoolWindowsDemo, ATeacherWithoutAClassIsToldSo) {
 
 TEST_F(SchoolWindowsDemo, StudentCardsShowFourPartsAndStepThroughTheClass) {
     signIn(DemoService::classTeacher());
-    windows->OpenStudentCards();
+    windows->openStudentCards();
     StudentCardsWindow &cards = windows->studentCards();
     ASSERT_TRUE(cards.isVisible());
-    const QStringList students = cards.students->titles();
+    const QStringList students = cards.students()->titles();
     ASSERT_GE(students.size(), 20);
-    EXPECT_EQ(cards.StringGrid1->horizontalHeaderItem(1)->text(), students.at(0));
+    EXPECT_EQ(cards.grid()->horizontalHeaderItem(1)->text(), students.at(0));
     QList<QStringList> rows = cards.gridRows();
     ASSERT_EQ(rows.size(), 25);
     EXPECT_EQ(rows.at(0).at(0), QStringLiteral("OM azonosító:"));
@@ -384,29 +387,29 @@ TEST_F(SchoolWindowsDemo, StudentCardsShowFourPartsAndStepThroughTheClass) {
     EXPECT_FALSE(rows.at(4).at(1).contains(QStringLiteral("<br")));
 
     // The sixth student has no guardian on record: five rows of "-".
-    cards.students->choose(5);
+    cards.students()->choose(5);
     rows = cards.gridRows();
     ASSERT_EQ(rows.size(), 25);
     for (int r = 7; r < 12; ++r)
         EXPECT_EQ(rows.at(r).at(1), QStringLiteral("-")) << rows.at(r).at(0).toStdString();
 
-    cards.students->choose(int(students.size()) - 1);
-    EXPECT_FALSE(cards.students->Arrow2->isEnabled());
-    cards.students->next(); // nothing in that direction
-    EXPECT_EQ(cards.students->currentIndex(), students.size() - 1);
+    cards.students()->choose(int(students.size()) - 1);
+    EXPECT_FALSE(cards.students()->nextArrow()->isEnabled());
+    cards.students()->next(); // nothing in that direction
+    EXPECT_EQ(cards.students()->currentIndex(), students.size() - 1);
     EXPECT_TRUE(rec.boxes.isEmpty());
 }
 
 TEST_F(SchoolWindowsDemo, AFailedCardRequestNeverLeavesAnotherStudentsData) {
     signIn(DemoService::classTeacher());
-    windows->OpenStudentCards();
+    windows->openStudentCards();
     StudentCardsWindow &cards = windows->studentCards();
     ASSERT_EQ(cards.gridRows().size(), 25);
 
     // A later part fails: the card shows the parts before it.
     ASSERT_TRUE(service->setFault(QStringLiteral("html-error"),
                                   QStringLiteral("GetTanuloiTanugyiadatokGrid"), 1));
-    cards.students->choose(1);
+    cards.students()->choose(1);
     EXPECT_EQ(cards.gridRows().size(), 12);
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Ta01001")});
 
@@ -414,18 +417,18 @@ TEST_F(SchoolWindowsDemo, AFailedCardRequestNeverLeavesAnotherStudentsData) {
     rec.boxes.clear();
     ASSERT_TRUE(service->setFault(QStringLiteral("html-error"),
                                   QStringLiteral("GetTanuloiAlapadatokGrid"), 1));
-    cards.students->choose(2);
+    cards.students()->choose(2);
     EXPECT_TRUE(cards.gridRows().isEmpty());
-    EXPECT_EQ(cards.StringGrid1->horizontalHeaderItem(1)->text(), cards.students->titles().at(2));
+    EXPECT_EQ(cards.grid()->horizontalHeaderItem(1)->text(), cards.students()->titles().at(2));
 }
 
 // The message box of a failed part runs events: a student chosen meanwhile gets the card, and
 // the first student's rows that arrived before the failure never join it.
 TEST_F(SchoolWindowsDemo, AStudentChosenDuringACardsMessageGetsTheCardAlone) {
     signIn(DemoService::classTeacher());
-    windows->OpenStudentCards();
+    windows->openStudentCards();
     StudentCardsWindow &cards = windows->studentCards();
-    ASSERT_GE(cards.students->titles().size(), 3);
+    ASSERT_GE(cards.students()->titles().size(), 3);
     struct ChooseDuringBox : MessageBackend {
         MessageRecorder *rec = nullptr;
         std::function<void()> during;
@@ -439,16 +442,16 @@ TEST_F(SchoolWindowsDemo, AStudentChosenDuringACardsMessageGetsTheCardAlone) {
         }
     } hook;
     hook.rec = &rec;
-    hook.during = [&cards] { cards.students->choose(2); };
+    hook.during = [&cards] { cards.students()->choose(2); };
     ctx.messages.setBackend(&hook);
 
     // The third part comes in a shape the card cannot read: reported after its request ended.
     ASSERT_TRUE(service->setFault(QStringLiteral("wrong-shape"),
                                   QStringLiteral("GetTanuloiTanugyiadatokGrid"), 1));
-    cards.students->choose(1);
+    cards.students()->choose(1);
     ctx.messages.setBackend(&rec);
     EXPECT_EQ(rec.boxes.size(), 1);
-    EXPECT_EQ(cards.StringGrid1->horizontalHeaderItem(1)->text(), cards.students->titles().at(2));
+    EXPECT_EQ(cards.grid()->horizontalHeaderItem(1)->text(), cards.students()->titles().at(2));
     const QList<QStringList> rows = cards.gridRows();
     EXPECT_EQ(rows.size(), 25);
     EXPECT_EQ(column(rows, 0).count(QStringLiteral("OM azonosító:")), 1);
@@ -456,12 +459,12 @@ TEST_F(SchoolWindowsDemo, AStudentChosenDuringACardsMessageGetsTheCardAlone) {
 
 TEST_F(SchoolWindowsDemo, ACardPartWithoutRowsKeepsWhatCameBeforeAndSaysSo) {
     signIn(DemoService::classTeacher());
-    windows->OpenStudentCards();
+    windows->openStudentCards();
     StudentCardsWindow &cards = windows->studentCards();
-    ASSERT_GE(cards.students->titles().size(), 2);
+    ASSERT_GE(cards.students()->titles().size(), 2);
     // A student the service no longer knows: its first part comes without rows.
     ctx.tables.OwnClass.Students[1].Id = QStringLiteral("999999");
-    cards.students->choose(1);
+    cards.students()->choose(1);
     EXPECT_TRUE(cards.gridRows().isEmpty());
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes.at(0).caption, QStringLiteral("Információ"));

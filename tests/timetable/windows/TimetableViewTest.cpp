@@ -38,14 +38,14 @@ struct ViewFixture {
 
 // Every control of the settings panel, as the rule it shows.
 void ExpectControlsShow(const TimetableTableDialog &view, const CutRule &rule) {
-    EXPECT_EQ(view.cblTipus->item(0)->checkState() == Qt::Checked, rule.showCategory);
+    EXPECT_EQ(view.partList()->item(0)->checkState() == Qt::Checked, rule.showCategory);
     for (size_t n = 0; n < 3; ++n) {
         SCOPED_TRACE(n + 1);
-        EXPECT_EQ(view.cblTipus->item(int(n) + 1)->checkState() == Qt::Checked, rule.showInfo[n]);
-        EXPECT_EQ(view.seMaxHossz[n]->value(), rule.info[n].maxLength);
+        EXPECT_EQ(view.partList()->item(int(n) + 1)->checkState() == Qt::Checked, rule.showInfo[n]);
+        EXPECT_EQ(view.maxLengthSpin(n)->value(), rule.info[n].maxLength);
         for (size_t c = 0; c < 5; ++c) {
-            EXPECT_EQ(view.cbAkt[n][c]->isChecked(), rule.info[n].cuts[c].enabled) << c;
-            EXPECT_EQ(view.seKezd[n][c]->value(), rule.info[n].cuts[c].start) << c;
+            EXPECT_EQ(view.cutCheck(n, c)->isChecked(), rule.info[n].cuts[c].enabled) << c;
+            EXPECT_EQ(view.cutStartSpin(n, c)->value(), rule.info[n].cuts[c].start) << c;
         }
     }
 }
@@ -53,14 +53,14 @@ void ExpectControlsShow(const TimetableTableDialog &view, const CutRule &rule) {
 TEST(TimetableView, StartsWithTheDesignValuesAndTheControlNames) {
     ViewFixture f;
     ExpectControlsShow(f.view, CutRule());
-    EXPECT_EQ(f.view.pnlSettings->width(), TimetableTableDialog::CollapsedPanelWidth);
-    EXPECT_EQ(f.view.sgOrarend->font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(f.view.sgOrarend->font().pointSize(), 10);
-    EXPECT_EQ(f.view.findChild<QCheckBox *>(QStringLiteral("cbAkt305")), f.view.cbAkt[2][4]);
-    EXPECT_EQ(f.view.findChild<QSpinBox *>(QStringLiteral("seKezd203")), f.view.seKezd[1][2]);
-    EXPECT_EQ(f.view.findChild<QSpinBox *>(QStringLiteral("seMaxHossz3")), f.view.seMaxHossz[2]);
-    EXPECT_EQ(f.view.seKezd[0][0]->minimum(), 1);
-    EXPECT_EQ(f.view.seKezd[0][0]->maximum(), 99);
+    EXPECT_EQ(f.view.settingsPanel()->width(), TimetableTableDialog::CollapsedPanelWidth);
+    EXPECT_EQ(f.view.grid()->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(f.view.grid()->font().pointSize(), 10);
+    EXPECT_EQ(f.view.findChild<QCheckBox *>(QStringLiteral("cbAkt305")), f.view.cutCheck(2, 4));
+    EXPECT_EQ(f.view.findChild<QSpinBox *>(QStringLiteral("seKezd203")), f.view.cutStartSpin(1, 2));
+    EXPECT_EQ(f.view.findChild<QSpinBox *>(QStringLiteral("seMaxHossz3")), f.view.maxLengthSpin(2));
+    EXPECT_EQ(f.view.cutStartSpin(0, 0)->minimum(), 1);
+    EXPECT_EQ(f.view.cutStartSpin(0, 0)->maximum(), 99);
 }
 
 TEST(TimetableView, CutRuleStringsRoundTripThroughTheControls) {
@@ -72,29 +72,29 @@ TEST(TimetableView, CutRuleStringsRoundTripThroughTheControls) {
          {CutRuleTeacher, CutRuleRoom, CutRuleStudent, CutRuleClass, custom}) {
         SCOPED_TRACE(text.toStdString());
         ViewFixture f;
-        f.view.ApplyCutRuleString(text);
+        f.view.applyCutRuleString(text);
         ExpectControlsShow(f.view, ApplyCutRuleString(text));
-        EXPECT_EQ(f.view.MakeCutRuleString(), text);
+        EXPECT_EQ(f.view.cutRuleString(), text);
     }
 
     // Controls set one by one come back unchanged through a string on a fresh view.
     ViewFixture source;
     int value = 2;
     for (size_t n = 0; n < 3; ++n) {
-        source.view.seMaxHossz[n]->setValue(value++);
+        source.view.maxLengthSpin(n)->setValue(value++);
         for (size_t c = 0; c < 5; ++c) {
-            source.view.cbAkt[n][c]->setChecked((n + c) % 2 == 0);
-            source.view.seKezd[n][c]->setValue(value++);
+            source.view.cutCheck(n, c)->setChecked((n + c) % 2 == 0);
+            source.view.cutStartSpin(n, c)->setValue(value++);
         }
     }
-    source.view.cblTipus->item(0)->setCheckState(Qt::Checked);
-    source.view.cblTipus->item(2)->setCheckState(Qt::Unchecked);
-    source.view.cblTipus->item(3)->setCheckState(Qt::Checked);
+    source.view.partList()->item(0)->setCheckState(Qt::Checked);
+    source.view.partList()->item(2)->setCheckState(Qt::Unchecked);
+    source.view.partList()->item(3)->setCheckState(Qt::Checked);
     ViewFixture target;
-    target.view.ApplyCutRuleString(source.view.MakeCutRuleString());
+    target.view.applyCutRuleString(source.view.cutRuleString());
     ExpectControlsShow(target.view, source.view.cutRule());
     EXPECT_TRUE(target.view.cutRule().showCategory);
-    EXPECT_EQ(target.view.seKezd[2][4]->value(), 19);
+    EXPECT_EQ(target.view.cutStartSpin(2, 4)->value(), 19);
 }
 
 TEST(TimetableView, ShortOrBrokenStringsLeaveTheRestAtZero) {
@@ -128,7 +128,7 @@ TEST(TimetableView, ShortOrBrokenStringsLeaveTheRestAtZero) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
         ViewFixture f;
-        f.view.ApplyCutRuleString(QString::fromLatin1(c.text));
+        f.view.applyCutRuleString(QString::fromLatin1(c.text));
         CutRule expected = zeros();
         c.set(expected);
         ExpectControlsShow(f.view, expected);
@@ -137,10 +137,10 @@ TEST(TimetableView, ShortOrBrokenStringsLeaveTheRestAtZero) {
 
 TEST(TimetableView, AllTypeItemsOffLeaveLessonCellsEmptyAndKeepTheHeaders) {
     ViewFixture f;
-    f.view.RenderTimetableView();
+    f.view.fillGrid();
     ASSERT_FALSE(f.view.cellText(1, 1).isEmpty());
     for (int i = 0; i < 4; ++i)
-        f.view.cblTipus->item(i)->setCheckState(Qt::Unchecked);
+        f.view.partList()->item(i)->setCheckState(Qt::Unchecked);
     ASSERT_EQ(f.view.rowCount(), 7);
     ASSERT_EQ(f.view.columnCount(), 6);
     const QStringList days = {QString(),
@@ -168,28 +168,28 @@ TEST(TimetableView, EveryControlChangeRendersTheCellsAtOnce) {
     const Case cases[] = {
         {"none", [](TimetableTableDialog &) {}, "Angol nyelv\n10.b-ang1"},
         {"Tantárgy on",
-         [](TimetableTableDialog &v) { v.cblTipus->item(0)->setCheckState(Qt::Checked); },
+         [](TimetableTableDialog &v) { v.partList()->item(0)->setCheckState(Qt::Checked); },
          "Idegen nyelv\nAngol nyelv\n10.b-ang1"},
         {"1. információ off",
-         [](TimetableTableDialog &v) { v.cblTipus->item(1)->setCheckState(Qt::Unchecked); },
+         [](TimetableTableDialog &v) { v.partList()->item(1)->setCheckState(Qt::Unchecked); },
          "10.b-ang1"},
         {"3. információ on",
-         [](TimetableTableDialog &v) { v.cblTipus->item(3)->setCheckState(Qt::Checked); },
+         [](TimetableTableDialog &v) { v.partList()->item(3)->setCheckState(Qt::Checked); },
          "Angol nyelv\n10.b-ang1\nNyelvi labor"},
-        {"length 1 = 5", [](TimetableTableDialog &v) { v.seMaxHossz[0]->setValue(5); },
+        {"length 1 = 5", [](TimetableTableDialog &v) { v.maxLengthSpin(0)->setValue(5); },
          "Angol\n10.b-ang1"},
-        {"\"_\" from 13", [](TimetableTableDialog &v) { v.seKezd[0][0]->setValue(13); },
+        {"\"_\" from 13", [](TimetableTableDialog &v) { v.cutStartSpin(0, 0)->setValue(13); },
          "Angol nyelv_haladó c\n10.b-ang1"},
-        {"\"_\" off", [](TimetableTableDialog &v) { v.cbAkt[0][0]->setChecked(false); },
+        {"\"_\" off", [](TimetableTableDialog &v) { v.cutCheck(0, 0)->setChecked(false); },
          "Angol nyelv_haladó c\n10.b-ang1"},
         {"\"-\" of line 2 from 1",
          [](TimetableTableDialog &v) {
-             v.cbAkt[1][1]->setChecked(true);
-             v.seKezd[1][1]->setValue(1);
+             v.cutCheck(1, 1)->setChecked(true);
+             v.cutStartSpin(1, 1)->setValue(1);
          },
          "Angol nyelv\n10.b"},
         {"\".\" of line 2 from 10",
-         [](TimetableTableDialog &v) { v.cbAkt[1][3]->setChecked(true); },
+         [](TimetableTableDialog &v) { v.cutCheck(1, 3)->setChecked(true); },
          "Angol nyelv\n10.b-ang1"},
     };
     for (const Case &c : cases) {
@@ -197,17 +197,17 @@ TEST(TimetableView, EveryControlChangeRendersTheCellsAtOnce) {
         ViewFixture f;
         c.apply(f.view);
         EXPECT_EQ(f.view.cellText(3, 3), QString::fromUtf8(c.cell));
-        EXPECT_EQ(f.view.sgOrarend->item(3, 3)->textAlignment(), int(Qt::AlignCenter));
+        EXPECT_EQ(f.view.grid()->item(3, 3)->textAlignment(), int(Qt::AlignCenter));
     }
 }
 
 TEST(TimetableView, LessonColumnIsBoldAndCellsWrapCentred) {
     ViewFixture f;
-    EXPECT_TRUE(f.view.sgOrarend->wordWrap());
-    EXPECT_EQ(f.view.sgOrarend->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_TRUE(f.view.grid()->wordWrap());
+    EXPECT_EQ(f.view.grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
     for (int row = 1; row < f.view.rowCount(); ++row) {
-        EXPECT_TRUE(f.view.sgOrarend->item(row, 0)->font().bold());
-        EXPECT_FALSE(f.view.sgOrarend->item(row, 2)->font().bold());
+        EXPECT_TRUE(f.view.grid()->item(row, 0)->font().bold());
+        EXPECT_FALSE(f.view.grid()->item(row, 2)->font().bold());
     }
 }
 
@@ -216,20 +216,20 @@ TEST(TimetableView, SettingsPanelOpensAndClosesAndTheColumnsFollow) {
     f.view.resize(886, 500);
     f.view.show();
     auto expectColumns = [&](int panel) {
-        EXPECT_EQ(f.view.pnlSettings->width(), panel);
+        EXPECT_EQ(f.view.settingsPanel()->width(), panel);
         const int unit = (886 - panel - 20) / 26;
         EXPECT_EQ(f.view.widthUnit(), unit);
-        EXPECT_EQ(f.view.sgOrarend->columnWidth(0), unit);
+        EXPECT_EQ(f.view.grid()->columnWidth(0), unit);
         for (int day = 1; day <= 5; ++day)
-            EXPECT_EQ(f.view.sgOrarend->columnWidth(day), 5 * unit);
+            EXPECT_EQ(f.view.grid()->columnWidth(day), 5 * unit);
     };
     expectColumns(16);
-    f.view.mnEditorClick();
+    f.view.toggleSettingsPanel();
     expectColumns(184);
-    f.view.mnEditorClick();
+    f.view.toggleSettingsPanel();
     expectColumns(16);
     f.view.resize(600, 500);
-    EXPECT_EQ(f.view.sgOrarend->columnWidth(1), 5 * ((600 - 16 - 20) / 26));
+    EXPECT_EQ(f.view.grid()->columnWidth(1), 5 * ((600 - 16 - 20) / 26));
     f.view.hide();
 }
 
@@ -244,11 +244,11 @@ TEST(TimetableView, RowHeightCommandsFollowTheGridFont) {
                           {"Magasság 3 sor", QKeySequence(Qt::CTRL | Qt::Key_3), 3},
                           {"Magasság 2 sor", QKeySequence(Qt::CTRL | Qt::Key_2), 2}};
     for (const int size : {10, 16}) {
-        QFont font = f.view.sgOrarend->font();
+        QFont font = f.view.grid()->font();
         font.setPointSize(size);
         f.dialogs.font = font;
-        f.view.ChooseFont();
-        const int h = QFontMetrics(f.view.sgOrarend->font()).height();
+        f.view.chooseFont();
+        const int h = QFontMetrics(f.view.grid()->font()).height();
         for (const Case &c : cases) {
             SCOPED_TRACE(c.caption);
             QAction *action = Command(f.view, QString::fromUtf8(c.caption));
@@ -257,7 +257,7 @@ TEST(TimetableView, RowHeightCommandsFollowTheGridFont) {
             action->trigger();
             const int expected = c.lines == 1 ? 3 + h : c.lines == 2 ? 3 + 2 * h : 9 + 3 * h;
             for (int row = 0; row < f.view.rowCount(); ++row)
-                EXPECT_EQ(f.view.sgOrarend->rowHeight(row), expected);
+                EXPECT_EQ(f.view.grid()->rowHeight(row), expected);
         }
     }
 }
@@ -273,17 +273,17 @@ TEST(TimetableView, GridFontCommandsStayBetween7And20) {
     EXPECT_EQ(choose->shortcut(), QKeySequence(Qt::Key_F3));
     for (int i = 0; i < 15; ++i)
         bigger->trigger();
-    EXPECT_EQ(f.view.sgOrarend->font().pointSize(), 20);
+    EXPECT_EQ(f.view.grid()->font().pointSize(), 20);
     for (int i = 0; i < 20; ++i)
         smaller->trigger();
-    EXPECT_EQ(f.view.sgOrarend->font().pointSize(), 7);
+    EXPECT_EQ(f.view.grid()->font().pointSize(), 7);
     f.dialogs.font = QFont(QStringLiteral("Courier"), 13);
     choose->trigger();
-    EXPECT_EQ(f.view.sgOrarend->font().family(), QStringLiteral("Courier"));
-    EXPECT_EQ(f.view.sgOrarend->font().pointSize(), 13);
+    EXPECT_EQ(f.view.grid()->font().family(), QStringLiteral("Courier"));
+    EXPECT_EQ(f.view.grid()->font().pointSize(), 13);
     f.dialogs.font.reset(); // cancelled
     choose->trigger();
-    EXPECT_EQ(f.view.sgOrarend->font().pointSize(), 13);
+    EXPECT_EQ(f.view.grid()->font().pointSize(), 13);
     EXPECT_EQ(f.dialogs.fontsOffered.size(), 2);
 }
 

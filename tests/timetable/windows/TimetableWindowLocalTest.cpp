@@ -70,7 +70,7 @@ TEST(TimetableWindowLocal, TextBoxFontCommandsAreClampedAndKeptInDisplay) {
         QAction *command = Command(w, QString::fromUtf8(c.command));
         ASSERT_NE(command, nullptr);
         command->trigger();
-        EXPECT_EQ(w.Memo1->font().pointSize(), c.size);
+        EXPECT_EQ(w.dayListBox()->font().pointSize(), c.size);
         EXPECT_EQ(f.ctx.settings.Display,
                   *c.stored ? QString::fromLatin1(c.stored) : QString::fromLatin1(c.display));
     }
@@ -89,13 +89,13 @@ TEST(TimetableWindowLocal, FontKeysAndTheTableViewAreOfferedInEveryWindow) {
                   QKeySequence(Qt::Key_F2));
         EXPECT_EQ(Command(*w, QStringLiteral("Font beállítása"))->shortcut(),
                   QKeySequence(Qt::Key_F3));
-        EXPECT_EQ(Command(*w, QStringLiteral("Táblázatos megtekintés")), w->MenuItem1);
-        EXPECT_EQ(w->picture->toolTip(), QStringLiteral("Használja a jobb egérgombot is!"));
-        EXPECT_EQ(w->BitBtn1->text(), QStringLiteral("&Ablak bezárása"));
-        EXPECT_TRUE(w->Memo1->isReadOnly());
+        EXPECT_EQ(Command(*w, QStringLiteral("Táblázatos megtekintés")), w->tableViewAction());
+        EXPECT_EQ(w->hintImage()->toolTip(), QStringLiteral("Használja a jobb egérgombot is!"));
+        EXPECT_EQ(w->closeButton()->text(), QStringLiteral("&Ablak bezárása"));
+        EXPECT_TRUE(w->dayListBox()->isReadOnly());
     }
-    EXPECT_EQ(f.windows.own().tableButton->objectName(), QStringLiteral("sbTablazatView"));
-    EXPECT_EQ(f.windows.room().tableButton->objectName(), QStringLiteral("SpeedButton8"));
+    EXPECT_EQ(f.windows.own().tableButton()->objectName(), QStringLiteral("sbTablazatView"));
+    EXPECT_EQ(f.windows.room().tableButton()->objectName(), QStringLiteral("SpeedButton8"));
     EXPECT_EQ(f.windows.own().windowTitle(), QStringLiteral("Órarendem"));
     EXPECT_EQ(f.windows.classes().windowTitle(), QStringLiteral("Órarend"));
 }
@@ -103,23 +103,23 @@ TEST(TimetableWindowLocal, FontKeysAndTheTableViewAreOfferedInEveryWindow) {
 TEST(TimetableWindowLocal, WeekSelectorIsFilledOnceAndArrowsFollowTheEnds) {
     LocalFixture f;
     ClassTimetableWindow &w = f.windows.classes();
-    w.FillWeeks(ThreeWeeks());
-    ASSERT_EQ(w.cbHetek->count(), 3);
-    EXPECT_EQ(w.cbHetek->currentIndex(), 1);
-    EXPECT_TRUE(w.Arrow1->isEnabled());
-    EXPECT_TRUE(w.Arrow2->isEnabled());
+    w.fillWeeks(ThreeWeeks());
+    ASSERT_EQ(w.weekChooser()->count(), 3);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), 1);
+    EXPECT_TRUE(w.previousWeekButton()->isEnabled());
+    EXPECT_TRUE(w.nextWeekButton()->isEnabled());
 
     // No class chosen: the arrows page, but nothing is loaded.
-    w.Arrow2->click();
-    EXPECT_EQ(w.cbHetek->currentIndex(), 2);
-    EXPECT_FALSE(w.Arrow2->isEnabled());
-    w.Arrow2Click();
-    EXPECT_EQ(w.cbHetek->currentIndex(), 2);
-    w.Arrow1->click();
-    w.Arrow1->click();
-    EXPECT_EQ(w.cbHetek->currentIndex(), 0);
-    EXPECT_FALSE(w.Arrow1->isEnabled());
-    EXPECT_EQ(w.StepWeek(0), 0);
+    w.nextWeekButton()->click();
+    EXPECT_EQ(w.weekChooser()->currentIndex(), 2);
+    EXPECT_FALSE(w.nextWeekButton()->isEnabled());
+    w.showNextWeek();
+    EXPECT_EQ(w.weekChooser()->currentIndex(), 2);
+    w.previousWeekButton()->click();
+    w.previousWeekButton()->click();
+    EXPECT_EQ(w.weekChooser()->currentIndex(), 0);
+    EXPECT_FALSE(w.previousWeekButton()->isEnabled());
+    EXPECT_EQ(w.stepWeek(0), 0);
     EXPECT_TRUE(w.dayListLines().isEmpty());
     EXPECT_TRUE(f.rec.boxes.isEmpty());
 
@@ -127,9 +127,9 @@ TEST(TimetableWindowLocal, WeekSelectorIsFilledOnceAndArrowsFollowTheEnds) {
     SchoolWeeks later = ThreeWeeks();
     later.CurrentWeekIndex = 2;
     later.SchoolWeekList[0] = QStringLiteral("changed");
-    w.FillWeeks(later);
-    EXPECT_EQ(w.cbHetek->currentIndex(), 0);
-    EXPECT_EQ(w.cbHetek->itemText(0), QStringLiteral("1. hét"));
+    w.fillWeeks(later);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), 0);
+    EXPECT_EQ(w.weekChooser()->itemText(0), QStringLiteral("1. hét"));
 }
 
 TEST(TimetableWindowLocal, NameSelectorsFillOnceWithNoSelection) {
@@ -142,48 +142,48 @@ TEST(TimetableWindowLocal, NameSelectorsFillOnceWithNoSelection) {
     f.ctx.tables.ClassGroupNames = {QStringLiteral("9.a"), QStringLiteral("9.b"),
                                     QStringLiteral("9.a angol")};
     TeacherTimetableWindow &teachers = f.windows.teacher();
-    teachers.FillNames();
+    teachers.fillNames();
     ClassTimetableWindow &classes = f.windows.classes();
-    classes.FillNames();
-    EXPECT_EQ(teachers.cbTanarNevek->count(), 2);
-    EXPECT_EQ(teachers.cbTanarNevek->currentIndex(), -1);
-    EXPECT_EQ(classes.cbOsztalyNevek->count(), 3);
-    EXPECT_EQ(classes.cbOsztalyNevek->currentIndex(), -1);
+    classes.fillNames();
+    EXPECT_EQ(teachers.nameSelector()->count(), 2);
+    EXPECT_EQ(teachers.nameSelector()->currentIndex(), -1);
+    EXPECT_EQ(classes.nameSelector()->count(), 3);
+    EXPECT_EQ(classes.nameSelector()->currentIndex(), -1);
 
     // Without a teacher there is no table to show, not even the grid another window built.
-    teachers.FillWeeks(ThreeWeeks());
-    EXPECT_FALSE(teachers.tableButton->isEnabled());
-    EXPECT_FALSE(teachers.MenuItem1->isEnabled());
-    teachers.ShowTableView();
+    teachers.fillWeeks(ThreeWeeks());
+    EXPECT_FALSE(teachers.tableButton()->isEnabled());
+    EXPECT_FALSE(teachers.tableViewAction()->isEnabled());
+    teachers.showTableView();
     EXPECT_TRUE(f.dialogs.modalTitles.isEmpty());
 
-    teachers.cbTanarNevek->setCurrentIndex(1);
+    teachers.nameSelector()->setCurrentIndex(1);
     EXPECT_EQ(teachers.selectedName(), QStringLiteral("Béres Béla"));
-    EXPECT_TRUE(teachers.tableButton->isEnabled());
-    teachers.tableButton->click();
+    EXPECT_TRUE(teachers.tableButton()->isEnabled());
+    teachers.tableButton()->click();
     EXPECT_EQ(f.dialogs.modalTitles, QStringList{QStringLiteral("Tanár órarend: Béres Béla")});
 
     f.ctx.tables.TeacherNames.append(QStringLiteral("Cseh Csaba"));
-    teachers.FillNames();
-    EXPECT_EQ(teachers.cbTanarNevek->count(), 2);
-    EXPECT_EQ(teachers.cbTanarNevek->currentIndex(), 1);
+    teachers.fillNames();
+    EXPECT_EQ(teachers.nameSelector()->count(), 2);
+    EXPECT_EQ(teachers.nameSelector()->currentIndex(), 1);
 }
 
 TEST(TimetableWindowLocal, ExportButtonFollowsTheDayListAndWaitsForTheExport) {
     LocalFixture f;
     // The own timetable can always be exported, the others once a week is shown.
-    EXPECT_TRUE(f.windows.own().BitBtn2->isEnabled());
-    EXPECT_FALSE(f.windows.teacher().BitBtn2->isEnabled());
-    EXPECT_FALSE(f.windows.room().BitBtn2->isEnabled());
+    EXPECT_TRUE(f.windows.own().exportButton()->isEnabled());
+    EXPECT_FALSE(f.windows.teacher().exportButton()->isEnabled());
+    EXPECT_FALSE(f.windows.room().exportButton()->isEnabled());
 
-    f.windows.own().BitBtn2->click();
+    f.windows.own().exportButton()->click();
     ASSERT_EQ(f.rec.boxes.size(), 1);
     EXPECT_EQ(f.rec.boxes[0].text, Messages::notReadyText);
 
     RecordingExporter exporter;
     f.windows.setExporter(&exporter);
     f.ctx.session.userFullName = QStringLiteral("Kiss Éva");
-    f.windows.own().BitBtn2->click();
+    f.windows.own().exportButton()->click();
     ASSERT_EQ(exporter.opened.size(), 1);
     EXPECT_EQ(exporter.opened[0].printName, QStringLiteral("Kiss Éva"));
     EXPECT_EQ(exporter.opened[0].kind, 0);
@@ -208,8 +208,8 @@ TEST(TimetableWindowLocal, BulkButtonOnlyForBulkCommandsWithAnExport) {
                                    static_cast<TimetableWindow *>(&f.windows.classes()),
                                    static_cast<TimetableWindow *>(&f.windows.room())}) {
             w->setBulkMode(c.bulk);
-            EXPECT_EQ(!w->btnAdmin->isHidden(), c.shown) << w->objectName().toStdString();
-            EXPECT_FALSE(w->btnAdmin->isEnabled()); // no day list yet
+            EXPECT_EQ(!w->bulkExportButton()->isHidden(), c.shown) << w->objectName().toStdString();
+            EXPECT_FALSE(w->bulkExportButton()->isEnabled()); // no day list yet
         }
     }
 }
@@ -223,35 +223,35 @@ TEST(TimetableWindowLocal, BulkDialogTextsAndListFromTheNameSelector) {
         {0, "MS Excel"},       {1, "MS Word"},           {2, "Nyomtató"}, {3, "TXT file"},
         {4, "Adobe PDF file"}, {5, "Naptárfájl (.ics)"}, {-1, " - "},     {6, " - "}};
     for (const Case &c : cases)
-        EXPECT_EQ(AdminTimetableDialog::TargetText(c.target),
+        EXPECT_EQ(AdminTimetableDialog::targetText(c.target),
                   QStringLiteral("Exportálási beállítások:\rCél: ") + QString::fromUtf8(c.text));
 
     LocalFixture f;
     RecordingExporter exporter;
     f.windows.setExporter(&exporter);
     f.ctx.tables.ClassGroupNames = {QStringLiteral("9.a"), QStringLiteral("9.b")};
-    f.windows.classes().FillNames();
+    f.windows.classes().fillNames();
     AdminTimetableDialog &bulk = f.windows.bulk();
     EXPECT_EQ(bulk.windowTitle(), QStringLiteral("Tömeges exportálás"));
-    EXPECT_EQ(bulk.Label4->text(),
+    EXPECT_EQ(bulk.warningLabel()->text(),
               QStringLiteral("Figyelem!\n\nElőször nézze meg a nyomtatási beállításokat!"));
-    bulk.Prepare(f.windows.classes());
-    ASSERT_EQ(bulk.CheckListBox1->count(), 2);
-    EXPECT_EQ(bulk.CheckListBox1->item(1)->text(), QStringLiteral("9.b"));
-    EXPECT_EQ(bulk.CheckListBox1->item(1)->checkState(), Qt::Unchecked);
-    bulk.Button1Click();
+    bulk.fillFrom(f.windows.classes());
+    ASSERT_EQ(bulk.nameList()->count(), 2);
+    EXPECT_EQ(bulk.nameList()->item(1)->text(), QStringLiteral("9.b"));
+    EXPECT_EQ(bulk.nameList()->item(1)->checkState(), Qt::Unchecked);
+    bulk.startExport();
     EXPECT_TRUE(exporter.exported.isEmpty());
 
     // The own timetable has no names to export.
-    bulk.Prepare(f.windows.own());
-    EXPECT_EQ(bulk.CheckListBox1->count(), 0);
+    bulk.fillFrom(f.windows.own());
+    EXPECT_EQ(bulk.nameList()->count(), 0);
 }
 
 TEST(TimetableWindowLocal, ClosingHidesTheWindowAndStoresItsRule) {
     LocalFixture f;
     RoomTimetableWindow &w = f.windows.room();
     w.setCutRuleIndex(2);
-    f.windows.view().ApplyCutRuleString(CutRuleClass);
+    f.windows.view().applyCutRuleString(CutRuleClass);
     w.show();
     w.close();
     EXPECT_TRUE(w.isHidden());

@@ -117,24 +117,24 @@ void ExpectDayListOfWeek(const QStringList &lines, const SchoolWeekDate &week, i
 
 TEST_F(TimetableWindowsDemo, OwnTimetableShowsTheCurrentWeekAsDayListAndGrid) {
     signIn(DemoService::teacher());
-    windows->OpenOwnTimetable();
+    windows->openOwnTimetable();
     OwnTimetableWindow &w = windows->own();
     const SchoolWeeks &weeks = ctx.timetable.weeks;
 
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Órarendem"));
     EXPECT_TRUE(rec.boxes.isEmpty());
-    ASSERT_EQ(w.cbHetek->count(), weeks.count());
-    EXPECT_EQ(w.cbHetek->itemText(3), weeks.SchoolWeekList[3]);
+    ASSERT_EQ(w.weekChooser()->count(), weeks.count());
+    EXPECT_EQ(w.weekChooser()->itemText(3), weeks.SchoolWeekList[3]);
     ASSERT_GT(weeks.CurrentWeekIndex, 0);
     EXPECT_TRUE(
         weeks.SchoolWeekList[weeks.CurrentWeekIndex].contains(QStringLiteral("2024.11.18")));
-    EXPECT_EQ(w.cbHetek->currentIndex(), weeks.CurrentWeekIndex);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), weeks.CurrentWeekIndex);
     // A teacher's own day list has two title parts per lesson.
     ExpectDayListOfWeek(w.dayListLines(), week(weeks.CurrentWeekIndex), 2);
-    EXPECT_EQ(w.Memo1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(w.dayListBox()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(w.printName(), DemoService::teacher().fullName);
-    EXPECT_TRUE(w.BitBtn2->isEnabled());
+    EXPECT_TRUE(w.exportButton()->isEnabled());
     EXPECT_FALSE(roleMenuEnabled(main->mnTanar1));
     EXPECT_FALSE(setupEnabled());
 
@@ -144,7 +144,7 @@ TEST_F(TimetableWindowsDemo, OwnTimetableShowsTheCurrentWeekAsDayListAndGrid) {
     CutRule wholeFirstLine;
     wholeFirstLine.showInfo = {true, false, false};
     wholeFirstLine.info[0] = InfoLineRule{CutRule::MaxNumber, {}};
-    view.ApplyCutRuleString(MakeCutRuleString(wholeFirstLine));
+    view.applyCutRuleString(MakeCutRuleString(wholeFirstLine));
     QHash<QPair<int, int>, QString> expected;
     for (const CalendarEvent &event : ReadLessonEvents(ctx.timetable.calendarReply)) {
         const int day = ReadServiceDate(event.Date).dayOfWeek();
@@ -172,60 +172,60 @@ TEST_F(TimetableWindowsDemo, OwnTimetableShowsTheCurrentWeekAsDayListAndGrid) {
     EXPECT_EQ(filled, expected.size());
 
     // The table button shows the view with the own caption.
-    w.tableButton->click();
+    w.tableButton()->click();
     EXPECT_EQ(dialogs.modalTitles,
               QStringList{QStringLiteral("Órarend: ") + DemoService::teacher().fullName});
 }
 
 TEST_F(TimetableWindowsDemo, WeekArrowsStopAtBothEndsWithoutWrapping) {
     signIn(DemoService::teacher());
-    windows->OpenOwnTimetable();
+    windows->openOwnTimetable();
     OwnTimetableWindow &w = windows->own();
-    const int last = w.cbHetek->count() - 1;
+    const int last = w.weekChooser()->count() - 1;
 
-    w.cbHetek->setCurrentIndex(1);
+    w.weekChooser()->setCurrentIndex(1);
     service->clearRequests();
-    w.Arrow1->click();
-    EXPECT_EQ(w.cbHetek->currentIndex(), 0);
-    EXPECT_FALSE(w.Arrow1->isEnabled());
-    EXPECT_TRUE(w.Arrow2->isEnabled());
+    w.previousWeekButton()->click();
+    EXPECT_EQ(w.weekChooser()->currentIndex(), 0);
+    EXPECT_FALSE(w.previousWeekButton()->isEnabled());
+    EXPECT_TRUE(w.nextWeekButton()->isEnabled());
     ASSERT_EQ(requestTargets().size(), 1);
     EXPECT_TRUE(requestTargets()[0].contains(week(0).StartDate));
     ExpectDayListOfWeek(w.dayListLines(), week(0), 2);
 
     // At the first week the "previous" step neither moves nor asks the service.
     service->clearRequests();
-    EXPECT_EQ(w.StepWeek(-1), 0);
-    w.Arrow1Click();
-    EXPECT_EQ(w.cbHetek->currentIndex(), 0);
+    EXPECT_EQ(w.stepWeek(-1), 0);
+    w.showPreviousWeek();
+    EXPECT_EQ(w.weekChooser()->currentIndex(), 0);
     EXPECT_TRUE(requestTargets().isEmpty());
 
-    w.cbHetek->setCurrentIndex(last - 1);
+    w.weekChooser()->setCurrentIndex(last - 1);
     service->clearRequests();
-    w.Arrow2->click();
-    EXPECT_EQ(w.cbHetek->currentIndex(), last);
-    EXPECT_FALSE(w.Arrow2->isEnabled());
-    EXPECT_TRUE(w.Arrow1->isEnabled());
+    w.nextWeekButton()->click();
+    EXPECT_EQ(w.weekChooser()->currentIndex(), last);
+    EXPECT_FALSE(w.nextWeekButton()->isEnabled());
+    EXPECT_TRUE(w.previousWeekButton()->isEnabled());
     ASSERT_EQ(requestTargets().size(), 1);
     EXPECT_TRUE(requestTargets()[0].contains(week(last).StartDate));
 
     service->clearRequests();
-    EXPECT_EQ(w.StepWeek(1), last);
-    EXPECT_EQ(w.cbHetek->currentIndex(), last);
+    EXPECT_EQ(w.stepWeek(1), last);
+    EXPECT_EQ(w.weekChooser()->currentIndex(), last);
     EXPECT_TRUE(requestTargets().isEmpty());
 }
 
 TEST_F(TimetableWindowsDemo, AWeekChosenDuringAnotherRequestLoadsWhenThatEnds) {
     signIn(DemoService::teacher());
-    windows->OpenOwnTimetable();
+    windows->openOwnTimetable();
     OwnTimetableWindow &w = windows->own();
     const QStringList before = w.dayListLines();
-    const int chosen = w.cbHetek->currentIndex() + 1;
+    const int chosen = w.weekChooser()->currentIndex() + 1;
     service->clearRequests();
     {
         // As while the keep-alive request runs.
         const Runner::BusyHold busy(ctx.runner);
-        w.cbHetek->setCurrentIndex(chosen);
+        w.weekChooser()->setCurrentIndex(chosen);
         QTest::qWait(3 * TimetableWindow::RetryInterval);
         EXPECT_EQ(w.dayListLines(), before);
         EXPECT_TRUE(requestTargets().isEmpty());
@@ -239,19 +239,19 @@ TEST_F(TimetableWindowsDemo, AWeekChosenDuringAnotherRequestLoadsWhenThatEnds) {
 
 TEST_F(TimetableWindowsDemo, SecondOpeningKeepsTheChosenWeek) {
     signIn(DemoService::teacher());
-    windows->OpenOwnTimetable();
+    windows->openOwnTimetable();
     OwnTimetableWindow *first = &windows->own();
     const int chosen = ctx.timetable.weeks.CurrentWeekIndex - 2;
-    first->cbHetek->setCurrentIndex(chosen);
+    first->weekChooser()->setCurrentIndex(chosen);
     first->close();
     EXPECT_TRUE(first->isHidden());
 
     service->clearRequests();
-    windows->OpenOwnTimetable();
+    windows->openOwnTimetable();
     EXPECT_EQ(&windows->own(), first);
     EXPECT_TRUE(first->isVisible());
-    EXPECT_EQ(first->cbHetek->currentIndex(), chosen);
-    EXPECT_EQ(first->cbHetek->count(), ctx.timetable.weeks.count());
+    EXPECT_EQ(first->weekChooser()->currentIndex(), chosen);
+    EXPECT_EQ(first->weekChooser()->count(), ctx.timetable.weeks.count());
     // The weeks are not asked for again; the chosen week is loaded once more.
     ASSERT_EQ(requestTargets().size(), 1);
     EXPECT_TRUE(requestTargets()[0].contains(week(chosen).StartDate));
@@ -276,7 +276,7 @@ TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus
         makeWindows();
         signIn(c.account);
         const Settings before = ctx.settings;
-        windows->OpenOwnTimetable();
+        windows->openOwnTimetable();
         OwnTimetableWindow &w = windows->own();
         QMenu *menu = (*main).*c.menu;
         EXPECT_FALSE(roleMenuEnabled(menu));
@@ -285,14 +285,14 @@ TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus
 
         // The view opened with the role's rule; the user changes it.
         TimetableTableDialog &view = windows->view();
-        EXPECT_EQ(view.MakeCutRuleString(), before.Vagas[c.rule]);
-        view.cblTipus->item(0)->setCheckState(Qt::Checked);
-        view.seMaxHossz[1]->setValue(33);
-        view.cbAkt[2][4]->setChecked(true);
-        const QString changed = view.MakeCutRuleString();
+        EXPECT_EQ(view.cutRuleString(), before.Vagas[c.rule]);
+        view.partList()->item(0)->setCheckState(Qt::Checked);
+        view.maxLengthSpin(1)->setValue(33);
+        view.cutCheck(2, 4)->setChecked(true);
+        const QString changed = view.cutRuleString();
         ASSERT_NE(changed, before.Vagas[c.rule]);
 
-        w.BitBtn1->click();
+        w.closeButton()->click();
         EXPECT_TRUE(w.isHidden());
         EXPECT_TRUE(roleMenuEnabled(menu));
         EXPECT_TRUE(setupEnabled());
@@ -303,43 +303,43 @@ TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus
 
 TEST_F(TimetableWindowsDemo, RoomWindowPagesThroughTheWeeksOfTheChosenRoom) {
     signIn(DemoService::teacher());
-    windows->OpenRoomTimetable(false);
+    windows->openRoomTimetable(false);
     RoomTimetableWindow &w = windows->room();
     ASSERT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Órarend"));
     EXPECT_TRUE(rec.boxes.isEmpty());
-    ASSERT_GT(w.cbTeremNevek->count(), 3);
-    EXPECT_EQ(w.cbTeremNevek->count(), w.rooms().count());
-    EXPECT_EQ(w.cbTeremNevek->currentIndex(), -1);
+    ASSERT_GT(w.nameSelector()->count(), 3);
+    EXPECT_EQ(w.nameSelector()->count(), w.rooms().count());
+    EXPECT_EQ(w.nameSelector()->currentIndex(), -1);
     EXPECT_TRUE(w.dayListLines().isEmpty()); // nothing loads until a room is picked
-    EXPECT_FALSE(w.BitBtn2->isEnabled());
-    EXPECT_TRUE(w.btnAdmin->isHidden());
+    EXPECT_FALSE(w.exportButton()->isEnabled());
+    EXPECT_TRUE(w.bulkExportButton()->isHidden());
     EXPECT_FALSE(roleMenuEnabled(main->mnTanar2));
 
-    const int current = w.cbHetek->currentIndex();
+    const int current = w.weekChooser()->currentIndex();
     EXPECT_EQ(current, ctx.timetable.weeks.CurrentWeekIndex);
     service->clearRequests();
-    w.cbTeremNevek->setCurrentIndex(2);
-    const QString room = w.cbTeremNevek->itemText(2);
+    w.nameSelector()->setCurrentIndex(2);
+    const QString room = w.nameSelector()->itemText(2);
     ASSERT_EQ(requestTargets().size(), 1);
     EXPECT_TRUE(requestTargets()[0].contains(QLatin1Char('=') + w.rooms().idAt(2)));
     EXPECT_TRUE(requestTargets()[0].contains(week(current).StartDate));
     ExpectDayListOfWeek(w.dayListLines(), week(current), 3);
-    EXPECT_TRUE(w.BitBtn2->isEnabled());
+    EXPECT_TRUE(w.exportButton()->isEnabled());
     EXPECT_EQ(w.printName(), room);
 
     for (int step : {1, 1, -1}) {
         service->clearRequests();
-        const int expectedWeek = w.cbHetek->currentIndex() + step;
-        (step == 1 ? w.Arrow2 : w.Arrow1)->click();
-        EXPECT_EQ(w.cbHetek->currentIndex(), expectedWeek);
+        const int expectedWeek = w.weekChooser()->currentIndex() + step;
+        (step == 1 ? w.nextWeekButton() : w.previousWeekButton())->click();
+        EXPECT_EQ(w.weekChooser()->currentIndex(), expectedWeek);
         ASSERT_EQ(requestTargets().size(), 1);
         EXPECT_TRUE(requestTargets()[0].contains(week(expectedWeek).StartDate));
         EXPECT_TRUE(requestTargets()[0].contains(QLatin1Char('=') + w.rooms().idAt(2)));
         ExpectDayListOfWeek(w.dayListLines(), week(expectedWeek), 3);
     }
 
-    w.tableButton->click();
+    w.tableButton()->click();
     EXPECT_EQ(dialogs.modalTitles.value(0), QStringLiteral("Terem órarend: ") + room);
     EXPECT_EQ(windows->gridOwner(), &w);
 }
@@ -348,32 +348,32 @@ TEST_F(TimetableWindowsDemo, TeacherWindowPagesAndBulkExportsTheCheckedTeachers)
     RecordingExporter exporter;
     windows->setExporter(&exporter);
     signIn(DemoService::classTeacher());
-    windows->OpenTeacherTimetable(true);
+    windows->openTeacherTimetable(true);
     TeacherTimetableWindow &w = windows->teacher();
     ASSERT_TRUE(w.isVisible());
     const SharedTables &tables = ctx.tables;
     ASSERT_GT(tables.TeacherNames.size(), 4);
-    EXPECT_EQ(w.cbTanarNevek->count(), tables.TeacherNames.size());
-    EXPECT_EQ(w.cbTanarNevek->currentIndex(), -1);
-    EXPECT_FALSE(w.btnAdmin->isHidden());
-    EXPECT_FALSE(w.btnAdmin->isEnabled()); // nothing to export yet
+    EXPECT_EQ(w.nameSelector()->count(), tables.TeacherNames.size());
+    EXPECT_EQ(w.nameSelector()->currentIndex(), -1);
+    EXPECT_FALSE(w.bulkExportButton()->isHidden());
+    EXPECT_FALSE(w.bulkExportButton()->isEnabled()); // nothing to export yet
 
-    w.cbTanarNevek->setCurrentIndex(1);
-    const int current = w.cbHetek->currentIndex();
+    w.nameSelector()->setCurrentIndex(1);
+    const int current = w.weekChooser()->currentIndex();
     ExpectDayListOfWeek(w.dayListLines(), week(current), 3);
     EXPECT_EQ(w.printName(), tables.TeacherTable[1].Name);
     EXPECT_EQ(w.viewCaption(), QStringLiteral("Tanár órarend: ") + tables.TeacherTable[1].Name);
-    EXPECT_TRUE(w.BitBtn2->isEnabled());
-    EXPECT_TRUE(w.btnAdmin->isEnabled());
+    EXPECT_TRUE(w.exportButton()->isEnabled());
+    EXPECT_TRUE(w.bulkExportButton()->isEnabled());
 
-    w.Arrow2->click();
-    EXPECT_EQ(w.cbHetek->currentIndex(), current + 1);
-    w.Arrow1->click();
-    w.Arrow1->click();
-    EXPECT_EQ(w.cbHetek->currentIndex(), current - 1);
+    w.nextWeekButton()->click();
+    EXPECT_EQ(w.weekChooser()->currentIndex(), current + 1);
+    w.previousWeekButton()->click();
+    w.previousWeekButton()->click();
+    EXPECT_EQ(w.weekChooser()->currentIndex(), current - 1);
     ExpectDayListOfWeek(w.dayListLines(), week(current - 1), 3);
 
-    w.BitBtn2->click();
+    w.exportButton()->click();
     ASSERT_EQ(exporter.opened.size(), 1);
     EXPECT_EQ(exporter.opened[0].printName, tables.TeacherTable[1].Name);
     EXPECT_EQ(exporter.opened[0].lines, w.dayListLines());
@@ -386,19 +386,19 @@ TEST_F(TimetableWindowsDemo, TeacherWindowPagesAndBulkExportsTheCheckedTeachers)
     dialogs.onModal = [&](QDialog &dialog) {
         auto &bulk = dynamic_cast<AdminTimetableDialog &>(dialog);
         bulk.show();
-        shownNames = bulk.CheckListBox1->count();
-        for (int i = 0; i < bulk.CheckListBox1->count(); ++i)
-            EXPECT_EQ(bulk.CheckListBox1->item(i)->checkState(), Qt::Unchecked);
-        target = bulk.Label5->text();
-        bulk.Button1Click(); // nothing checked: nothing exported
+        shownNames = bulk.nameList()->count();
+        for (int i = 0; i < bulk.nameList()->count(); ++i)
+            EXPECT_EQ(bulk.nameList()->item(i)->checkState(), Qt::Unchecked);
+        target = bulk.targetLabel()->text();
+        bulk.startExport(); // nothing checked: nothing exported
         EXPECT_TRUE(exporter.exported.isEmpty());
-        bulk.CheckListBox1->item(3)->setCheckState(Qt::Checked);
-        bulk.CheckListBox1->item(0)->setCheckState(Qt::Checked);
-        bulk.Button1->click();
-        EXPECT_TRUE(bulk.Label3->text().isEmpty());
+        bulk.nameList()->item(3)->setCheckState(Qt::Checked);
+        bulk.nameList()->item(0)->setCheckState(Qt::Checked);
+        bulk.startButton()->click();
+        EXPECT_TRUE(bulk.progressLabel()->text().isEmpty());
         bulk.close();
     };
-    w.btnAdmin->click();
+    w.bulkExportButton()->click();
     EXPECT_EQ(shownNames, tables.TeacherNames.size());
     EXPECT_EQ(target, QStringLiteral("Exportálási beállítások:\nCél: Adobe PDF file"));
     ASSERT_EQ(exporter.exported.size(), 2);
@@ -413,7 +413,7 @@ TEST_F(TimetableWindowsDemo, TeacherWindowPagesAndBulkExportsTheCheckedTeachers)
                                      tables.TeacherTable[teacher].Id));
     }
     EXPECT_NE(exporter.exported[0].lines, exporter.exported[1].lines);
-    EXPECT_EQ(w.cbTanarNevek->currentText(), tables.TeacherNames[3]);
+    EXPECT_EQ(w.nameSelector()->currentText(), tables.TeacherNames[3]);
 }
 
 // The bulk run exports only timetables it has loaded, each under its own name: it waits for a
@@ -423,18 +423,18 @@ TEST_F(TimetableWindowsDemo, BulkExportWritesOnlyWhatItLoadedUnderItsOwnName) {
     RecordingExporter exporter;
     windows->setExporter(&exporter);
     signIn(DemoService::classTeacher());
-    windows->OpenTeacherTimetable(true);
+    windows->openTeacherTimetable(true);
     TeacherTimetableWindow &w = windows->teacher();
     SharedTables &tables = ctx.tables;
     ASSERT_GT(tables.TeacherNames.size(), 4);
-    w.cbTanarNevek->setCurrentIndex(0);
+    w.nameSelector()->setCurrentIndex(0);
     AdminTimetableDialog &bulk = windows->bulk();
     const auto run = [&](std::initializer_list<int> rows) {
         exporter.exported.clear();
-        bulk.Prepare(w);
+        bulk.fillFrom(w);
         for (int row : rows)
-            bulk.CheckListBox1->item(row)->setCheckState(Qt::Checked);
-        bulk.Button1->click();
+            bulk.nameList()->item(row)->setCheckState(Qt::Checked);
+        bulk.startButton()->click();
     };
 
     {
@@ -459,7 +459,7 @@ TEST_F(TimetableWindowsDemo, BulkExportWritesOnlyWhatItLoadedUnderItsOwnName) {
 
     // Two teachers of the same name: each row loads its own teacher's week.
     tables.TeacherTable[2].Name = tables.TeacherTable[1].Name;
-    w.cbTanarNevek->setItemText(2, tables.TeacherTable[1].Name);
+    w.nameSelector()->setItemText(2, tables.TeacherTable[1].Name);
     service->clearRequests();
     run({1, 2});
     ASSERT_EQ(exporter.exported.size(), 2);
@@ -472,7 +472,7 @@ TEST_F(TimetableWindowsDemo, BulkExportWritesOnlyWhatItLoadedUnderItsOwnName) {
 TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWindow) {
     signIn(DemoService::teacher());
     ASSERT_TRUE(service->setFault(QStringLiteral("html-error"), QStringLiteral("GetTeremList"), 1));
-    windows->OpenRoomTimetable(false);
+    windows->openRoomTimetable(false);
     EXPECT_FALSE(windows->room().isVisible());
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Sy01001"));
@@ -481,35 +481,35 @@ TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWind
 
     // The next try succeeds; then a failed week leaves the text box empty and export off.
     rec.boxes.clear();
-    windows->OpenRoomTimetable(false);
+    windows->openRoomTimetable(false);
     RoomTimetableWindow &w = windows->room();
     ASSERT_TRUE(w.isVisible());
-    w.cbTeremNevek->setCurrentIndex(1);
+    w.nameSelector()->setCurrentIndex(1);
     ASSERT_FALSE(w.dayListLines().isEmpty());
     ASSERT_TRUE(service->setFault(QStringLiteral("malformed-json"), QString(), 1));
-    w.Arrow2->click();
+    w.nextWeekButton()->click();
     EXPECT_TRUE(w.dayListLines().isEmpty());
-    EXPECT_FALSE(w.BitBtn2->isEnabled());
+    EXPECT_FALSE(w.exportButton()->isEnabled());
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Ta01002"));
-    EXPECT_TRUE(w.Arrow1->isEnabled()); // the user can page on
+    EXPECT_TRUE(w.previousWeekButton()->isEnabled()); // the user can page on
 }
 
 TEST_F(TimetableWindowsDemo, TableViewOfAReopenedWindowShowsItsOwnWeekAgain) {
     signIn(DemoService::teacher());
-    windows->OpenRoomTimetable(false);
+    windows->openRoomTimetable(false);
     RoomTimetableWindow &rooms = windows->room();
-    rooms.cbTeremNevek->setCurrentIndex(0);
+    rooms.nameSelector()->setCurrentIndex(0);
     const QJsonArray roomReply = ctx.timetable.calendarReply;
     rooms.close();
     // The own timetable builds the shared grid next ...
-    windows->OpenOwnTimetable();
+    windows->openOwnTimetable();
     windows->own().close();
     ASSERT_NE(ctx.timetable.calendarReply, roomReply);
     // ... so the room window's table view loads the room's week again before it shows.
-    windows->OpenRoomTimetable(false);
-    EXPECT_EQ(rooms.cbTeremNevek->currentIndex(), 0); // the room stays chosen
-    rooms.tableButton->click();
+    windows->openRoomTimetable(false);
+    EXPECT_EQ(rooms.nameSelector()->currentIndex(), 0); // the room stays chosen
+    rooms.tableButton()->click();
     EXPECT_EQ(windows->gridOwner(), &rooms);
     EXPECT_EQ(ctx.timetable.calendarReply, roomReply);
     EXPECT_EQ(ctx.timetable.gridKind, TimetableKind::Room);
