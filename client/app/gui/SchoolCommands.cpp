@@ -61,30 +61,30 @@ SchoolWindowSet &InstallSchoolCommands(AppContext &ctx, MainWindow &main, Printe
     static QtDialogs dialogs;
     // Owned by the main window, so the school windows live as long as the run.
     auto *windows = new SchoolWindowSet(
-        ctx, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
+        ctx, dialogs, [&main](bool enabled) { main.setRoleMenusEnabled(enabled); }, &main);
     windows->setExporter(
         [&ctx, &printers](SchoolWindow &window) { OpenExport(ctx, dialogs, printers, window); });
     // A command chosen while the keep-alive runs starts as soon as it has ended.
-    const auto install = [&main, &ctx, windows](const char *name, std::function<void()> open) {
-        main.setCommand(QString::fromLatin1(name),
-                        [&ctx, windows, open] { RunWhenIdle(windows, ctx.runner, open); });
+    const auto install = [&main, &ctx, windows](MenuCommand command, std::function<void()> open) {
+        main.setCommand(command, [&ctx, windows, open] { RunWhenIdle(windows, ctx.runner, open); });
     };
-    const auto command = [install, windows](const char *name, void (SchoolWindowSet::*open)()) {
-        install(name, [windows, open] { (windows->*open)(); });
+    const auto window = [install, windows](MenuCommand command, void (SchoolWindowSet::*open)()) {
+        install(command, [windows, open] { (windows->*open)(); });
     };
-    install("mnTermek", [windows] { windows->OpenCheckList(CheckListKind::Rooms); });
-    install("mnPedagogugok", [windows] { windows->OpenCheckList(CheckListKind::Teachers); });
-    install("mnOsztalyok", [windows] { windows->OpenCheckList(CheckListKind::ClassesAndGroups); });
-    install("mnDiakHianyzas", [windows] { windows->OpenAbsences(false); });
-    install("mnSzuloHianyzas", [windows] { windows->OpenAbsences(true); });
-    command("mnTanarNevsorok", &SchoolWindowSet::OpenNameList);
-    command("mnDiakHaziFeladat", &SchoolWindowSet::OpenHomework);
-    command("mnSzuloHaziFeladat", &SchoolWindowSet::OpenHomework);
-    command("mnDiakSzamonkeres", &SchoolWindowSet::OpenTests);
-    command("mnSzuloSzamonkeres", &SchoolWindowSet::OpenTests);
-    command("mnTanarHaladasi", &SchoolWindowSet::OpenProgressLog);
-    command("MenuItem2", &SchoolWindowSet::OpenLessonsToLog);
-    command("mnOfDiakEgysz", &SchoolWindowSet::OpenClassOverview);
-    command("mnOfDiakOssz", &SchoolWindowSet::OpenStudentCards);
+    using C = MenuCommand;
+    install(C::RoomList, [windows] { windows->OpenCheckList(CheckListKind::Rooms); });
+    install(C::TeacherList, [windows] { windows->OpenCheckList(CheckListKind::Teachers); });
+    install(C::ClassList, [windows] { windows->OpenCheckList(CheckListKind::ClassesAndGroups); });
+    install(C::StudentAbsences, [windows] { windows->OpenAbsences(false); });
+    install(C::GuardianAbsences, [windows] { windows->OpenAbsences(true); });
+    window(C::NameLists, &SchoolWindowSet::OpenNameList);
+    window(C::StudentHomework, &SchoolWindowSet::OpenHomework);
+    window(C::GuardianHomework, &SchoolWindowSet::OpenHomework);
+    window(C::StudentTests, &SchoolWindowSet::OpenTests);
+    window(C::GuardianTests, &SchoolWindowSet::OpenTests);
+    window(C::ProgressLogs, &SchoolWindowSet::OpenProgressLog);
+    window(C::LessonsToLog, &SchoolWindowSet::OpenLessonsToLog);
+    window(C::ClassOverview, &SchoolWindowSet::OpenClassOverview);
+    window(C::StudentCards, &SchoolWindowSet::OpenStudentCards);
     return *windows;
 }
