@@ -130,7 +130,7 @@ TEST(MainWindow, MenuTreeCaptionsShortcutsSeparatorsAndHiddenRoleMenus) {
     EXPECT_EQ(w.centralWidget()->height() + w.statusBar()->height(), 292);
 }
 
-TEST(MainWindow, SetRoleMenusTouchesOnlyVisibleRoleMenusAndAlwaysSetup) {
+TEST(MainWindow, RoleMenusSwitchTouchesOnlyVisibleRoleMenusAndAlwaysSetup) {
     MainFixture f;
     MainWindow w(f.ctx, {});
     w.roleMenu(RoleMenu::Teacher)->menuAction()->setVisible(true);

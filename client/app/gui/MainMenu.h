@@ -13,9 +13,9 @@ struct MainMenuEntry {
     enum Kind { Menu, Command, Separator };
     Kind kind;
     int level;
-    const char *caption;    // with its accelerator, as shown
-    const char *objectName; // kept as it always was: settings and tests find actions by it
-    const char *shortcut = nullptr;
+    const char *caption;            // with its accelerator, as shown
+    const char *objectName;         // kept as it always was: settings and tests find actions by it
+    const char *shortcut = nullptr; // in Qt's portable text, "Ctrl+Alt+P"
     MenuCommand command = MenuCommand::Quit; // for commands only
     RoleMenu role = RoleMenu::None;          // for top-level menus only
     bool enabledAtStart = true;
