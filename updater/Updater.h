@@ -15,12 +15,12 @@ class FreshetView {
 public:
     enum class Icon { Error, Warning, Information };
     virtual ~FreshetView() = default;
-    virtual void setVersionLine(const QString &text) = 0; // StaticText1
-    virtual void setStatus(const QString &text) = 0;      // StaticText2
-    virtual void setPanelVisible(bool visible) = 0;       // Panel1
-    virtual void setFileName(const QString &name) = 0;    // lblFileName
-    virtual void setComment(const QString &comment) = 0;  // lblComment
-    // Gauge1 and Label2.
+    virtual void setVersionLine(const QString &text) = 0; // the version line
+    virtual void setStatus(const QString &text) = 0;      // the status line
+    virtual void setPanelVisible(bool visible) = 0;       // the file panel
+    virtual void setFileName(const QString &name) = 0;    // in the file panel
+    virtual void setComment(const QString &comment) = 0;  // under the file name
+    // The gauge and the text after the file name.
     virtual void setProgress(qint64 position, qint64 maximum, const QString &text) = 0;
     virtual void showMessage(Icon icon, const QString &caption, const QString &text) = 0;
     virtual bool ask(const QString &caption, const QString &text) = 0;

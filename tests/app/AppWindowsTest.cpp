@@ -96,27 +96,27 @@ TEST(SettingsDialog, ShowsTheSettingsAndTakesThemOverOnlyOnOk) {
 
     f.dialogs.script = [&](QDialog &) {
         EXPECT_EQ(setup.windowTitle(), L("Beállítások"));
-        EXPECT_EQ(setup.PageControl1->count(), 4);
-        EXPECT_EQ(setup.PageControl1->tabText(2), L("OM <-> Név"));
-        EXPECT_EQ(setup.PageControl1->currentIndex(), 0);
-        EXPECT_EQ(setup.StaticText1->text(), f.ctx.folders.dataFolder);
-        EXPECT_EQ(setup.StaticText2->text(), f.ctx.folders.exeFolder);
-        EXPECT_EQ(setup.SpinEdit1->value(), 90);
-        EXPECT_EQ(setup.SpinEdit1->minimum(), 30);
-        EXPECT_EQ(setup.SpinEdit1->maximum(), 180);
-        EXPECT_TRUE(setup.cbUpda->isChecked());
-        EXPECT_FALSE(setup.cbUpdaView->isChecked());
-        ASSERT_EQ(setup.StringGrid1->rowCount(), 2);
-        EXPECT_EQ(setup.StringGrid1->horizontalHeaderItem(1)->text(), L("Azonosító (OM)"));
-        EXPECT_EQ(setup.StringGrid1->item(0, 0)->text(), L("Kovács Katalin"));
-        EXPECT_EQ(setup.StringGrid1->item(0, 1)->text(), L("kovacs.katalin"));
-        EXPECT_EQ(setup.StringGrid1->item(1, 0)->text(), QString());
-        EXPECT_EQ(setup.StringGrid1->item(1, 1)->text(), L("szabo.bence"));
+        EXPECT_EQ(setup.pages()->count(), 4);
+        EXPECT_EQ(setup.pages()->tabText(2), L("OM <-> Név"));
+        EXPECT_EQ(setup.pages()->currentIndex(), 0);
+        EXPECT_EQ(setup.dataFolderField()->text(), f.ctx.folders.dataFolder);
+        EXPECT_EQ(setup.programFolderField()->text(), f.ctx.folders.exeFolder);
+        EXPECT_EQ(setup.emergencySeconds()->value(), 90);
+        EXPECT_EQ(setup.emergencySeconds()->minimum(), 30);
+        EXPECT_EQ(setup.emergencySeconds()->maximum(), 180);
+        EXPECT_TRUE(setup.updateAtCloseCheck()->isChecked());
+        EXPECT_FALSE(setup.showUpdateSiteCheck()->isChecked());
+        ASSERT_EQ(setup.namesGrid()->rowCount(), 2);
+        EXPECT_EQ(setup.namesGrid()->horizontalHeaderItem(1)->text(), L("Azonosító (OM)"));
+        EXPECT_EQ(setup.namesGrid()->item(0, 0)->text(), L("Kovács Katalin"));
+        EXPECT_EQ(setup.namesGrid()->item(0, 1)->text(), L("kovacs.katalin"));
+        EXPECT_EQ(setup.namesGrid()->item(1, 0)->text(), QString());
+        EXPECT_EQ(setup.namesGrid()->item(1, 1)->text(), L("szabo.bence"));
         // Edits, then Cancel.
-        setup.cbUpda->setChecked(false);
-        setup.SpinEdit1->setValue(150);
-        setup.BitBtn5Click();
-        setup.MenuItem1Click();
+        setup.updateAtCloseCheck()->setChecked(false);
+        setup.emergencySeconds()->setValue(150);
+        setup.restoreDefaultColours();
+        setup.addNameRow();
         setup.reject();
     };
     f.ctx.settings.Color1 = 0x00112233;
@@ -131,9 +131,9 @@ TEST(SettingsDialog, ShowsTheSettingsAndTakesThemOverOnlyOnOk) {
     // Untouched and saved: the colours and the names stay as they were.
     f.dialogs.script = [&](QDialog &) {
         // The grid is filled again from the list: the row added last time is gone.
-        EXPECT_EQ(setup.StringGrid1->rowCount(), 2);
+        EXPECT_EQ(setup.namesGrid()->rowCount(), 2);
         EXPECT_EQ(background(&setup), WinColor(0x00112233));
-        EXPECT_EQ(background(setup.Panel1), WinColor(0x00445566));
+        EXPECT_EQ(background(setup.panel()), WinColor(0x00445566));
         setup.accept();
     };
     EXPECT_TRUE(setup.execute());
@@ -145,19 +145,19 @@ TEST(SettingsDialog, ShowsTheSettingsAndTakesThemOverOnlyOnOk) {
     // Edits saved: switches, time, colours and names; an empty row adds nothing.
     f.dialogs.colour = QColor(0x10, 0x20, 0x30);
     f.dialogs.script = [&](QDialog &) {
-        setup.cbUpda->setChecked(false);
-        setup.cbUpdaView->setChecked(true);
-        setup.cbStartLogin->setChecked(false);
-        setup.SpinEdit1->setValue(150);
-        setup.BitBtn1Click();
-        setup.BitBtn5Click();
-        setup.BitBtn3Click();
-        setup.MenuItem1Click();
-        setup.MenuItem1Click();
-        setup.StringGrid1->setItem(3, 0, new QTableWidgetItem(L("Nagy Péter")));
-        setup.StringGrid1->setItem(3, 1, new QTableWidgetItem(L("nagy.peter")));
-        setup.StringGrid1->setCurrentCell(0, 1);
-        setup.MenuItem2Click();
+        setup.updateAtCloseCheck()->setChecked(false);
+        setup.showUpdateSiteCheck()->setChecked(true);
+        setup.startLoginCheck()->setChecked(false);
+        setup.emergencySeconds()->setValue(150);
+        setup.chooseBackground();
+        setup.restoreDefaultColours();
+        setup.choosePanelColour();
+        setup.addNameRow();
+        setup.addNameRow();
+        setup.namesGrid()->setItem(3, 0, new QTableWidgetItem(L("Nagy Péter")));
+        setup.namesGrid()->setItem(3, 1, new QTableWidgetItem(L("nagy.peter")));
+        setup.namesGrid()->setCurrentCell(0, 1);
+        setup.deleteNameRow();
         setup.accept();
     };
     EXPECT_TRUE(setup.execute());
@@ -180,7 +180,7 @@ TEST(SettingsDialog, MenuCommandRecolorsTheMainWindowAtOnce) {
     f.dialogs.colour = QColor(0xAA, 0xBB, 0xCC);
     f.dialogs.script = [](QDialog &dialog) {
         auto &setup = static_cast<SettingsDialog &>(dialog);
-        setup.BitBtn1Click();
+        setup.chooseBackground();
         setup.accept();
     };
     main.action(L("mnSetup"))->trigger();
@@ -196,15 +196,15 @@ TEST(AboutWindow, VersionLabelOpensTheUpdatePage) {
         auto &about = static_cast<AboutDialog &>(dialog);
         EXPECT_EQ(about.windowTitle(), L("Névjegy"));
         EXPECT_EQ(about.size(), QSize(520, 402));
-        EXPECT_EQ(about.Label1->text(), L("Zenobit"));
-        EXPECT_EQ(about.Label2->text(), L("v1.21.08.22"));
-        EXPECT_EQ(about.Label2->toolTip(), L("Kattintson ide!"));
-        EXPECT_FALSE(about.Image1->pixmap().isNull());
-        EXPECT_TRUE(about.RichMemo1->toPlainText().contains(
+        EXPECT_EQ(about.title()->text(), L("Zenobit"));
+        EXPECT_EQ(about.versionLink()->text(), L("v1.21.08.22"));
+        EXPECT_EQ(about.versionLink()->toolTip(), L("Kattintson ide!"));
+        EXPECT_FALSE(about.logo()->pixmap().isNull());
+        EXPECT_TRUE(about.information()->toPlainText().contains(
             L("A Zenobit program az E-Kréta rendszer nem hivatalos kiegészítő programja.")));
-        EXPECT_TRUE(about.RichMemo1->toPlainText().contains(L("változtatást nem végez!")));
+        EXPECT_TRUE(about.information()->toPlainText().contains(L("változtatást nem végez!")));
         EXPECT_EQ(background(&about), WinColor(f.ctx.settings.Color1));
-        QTest::mouseClick(about.Label2, Qt::LeftButton);
+        QTest::mouseClick(about.versionLink(), Qt::LeftButton);
         about.accept();
     };
     main.action(L("mnSugoNevjegy"))->trigger();
@@ -237,22 +237,22 @@ TEST(SystemInformationWindow, FieldsMemoAndTheDiagnosticBlock) {
     bool keys = false;
     window.setSources([info] { return info; }, [&keys] { return keys; });
 
-    window.FormActivate();
+    window.fill();
     EXPECT_EQ(window.windowTitle(), L("Operációs rendszer adatai"));
-    EXPECT_EQ(window.edFamily->text(), L("Linux"));
-    EXPECT_EQ(window.edName->text(), L("Debian GNU/Linux 12 (bookworm)"));
-    EXPECT_EQ(window.edBuild->text(), L("6.1.0-18-amd64"));
-    EXPECT_EQ(window.edCpuIdentifier->text(), L("x86_64 Family 6 Model 85 Stepping 7"));
-    EXPECT_EQ(window.edMemory->text(), L("7976Mb , 25% használatban"));
-    EXPECT_EQ(window.edTemp->text(), f.ctx.folders.tempFolder);
-    const QStringList plain = window.Memo->toPlainText().split(L("\n"));
+    EXPECT_EQ(window.familyField()->text(), L("Linux"));
+    EXPECT_EQ(window.nameField()->text(), L("Debian GNU/Linux 12 (bookworm)"));
+    EXPECT_EQ(window.buildField()->text(), L("6.1.0-18-amd64"));
+    EXPECT_EQ(window.cpuIdentifierField()->text(), L("x86_64 Family 6 Model 85 Stepping 7"));
+    EXPECT_EQ(window.memoryField()->text(), L("7976Mb , 25% használatban"));
+    EXPECT_EQ(window.tempField()->text(), f.ctx.folders.tempFolder);
+    const QStringList plain = window.notes()->toPlainText().split(L("\n"));
     ASSERT_EQ(plain.size(), 4);
     EXPECT_EQ(plain[2], L("\thttp://frissites.example/update/zenobit/"));
     EXPECT_TRUE(f.env.downloads.isEmpty());
 
     keys = true;
-    window.FormActivate();
-    const QString memo = window.Memo->toPlainText();
+    window.fill();
+    const QString memo = window.notes()->toPlainText();
     EXPECT_TRUE(memo.contains(L("\nBelépési adatok: kovacs.katalin / ********\n")));
     EXPECT_FALSE(memo.contains(L("Titkos")));
     EXPECT_TRUE(memo.contains(L("\nUpdate látogatók: 1234\n")));

@@ -55,7 +55,7 @@ TEST(MainWindowCommands, ACommandChosenWhileARequestRunsStartsWhenItHasEnded) {
     MainWindow w(f.ctx, {});
     int runs = 0;
     bool busyAtStart = false;
-    w.setCommand(L("mnOSInfo"), [&] {
+    w.setCommand(MenuCommand::SystemInfo, [&] {
         ++runs;
         busyAtStart = busyAtStart || f.ctx.runner.busyFlag();
     });
@@ -80,14 +80,14 @@ TEST(MainWindowCommands, ACommandChosenWhileAnotherIsAtWorkRunsAfterIt) {
     f.ctx.settings.StartLogin = false;
     MainWindow w(f.ctx, {});
     QStringList order;
-    w.setCommand(L("mnOSInfo"), [&] {
+    w.setCommand(MenuCommand::SystemInfo, [&] {
         order << L("first begins");
         // A command waits for its requests while window messages are served.
         QTimer::singleShot(50, [&] { w.action(L("mnSetup"))->trigger(); });
         QTest::qWait(300);
         order << L("first ends");
     });
-    w.setCommand(L("mnSetup"), [&] { order << L("second"); });
+    w.setCommand(MenuCommand::Settings, [&] { order << L("second"); });
     w.action(L("mnOSInfo"))->trigger();
     ASSERT_TRUE(waitFor([&] { return order.size() == 3; }, 3000));
     EXPECT_EQ(order, (QStringList{L("first begins"), L("first ends"), L("second")}));
@@ -99,12 +99,12 @@ TEST(MainWindowCommands, AWaitingCommandWhoseMenuWasClosedMeanwhileSaysSo) {
     MainWindow w(f.ctx, {});
     w.showRoleMenus(0, false);
     int runs = 0;
-    w.setCommand(L("mnTanarOrarend"), [&] { ++runs; });
+    w.setCommand(MenuCommand::TeacherOwnTimetable, [&] { ++runs; });
     {
         Runner::BusyHold request(f.ctx.runner);
         w.action(L("mnTanarOrarend"))->trigger();
         // Meanwhile a data window opened and closed the role menus.
-        w.SetRoleMenus(false);
+        w.setRoleMenusEnabled(false);
     }
     ASSERT_TRUE(waitFor([&] { return statusText(w).contains(L("nem indult el")); }, 3000))
         << statusText(w).toStdString();
@@ -146,7 +146,7 @@ TEST(MainWindowCommands, LostConnectionIsSaidInTheStatusBar) {
     InstallServiceCommands(f.ctx, w);
     w.setRemainingTime(L("44:5      "));
     w.startKeepAlive(); // runs the keep-alive once at once
-    w.tmTime.stop();
+    w.keepAliveTimer().stop();
     EXPECT_TRUE(statusText(w).contains(L("Megszakadt a kapcsolat a szerverrel")))
         << statusText(w).toStdString();
     // The countdown does not stand still as if the session were alive.

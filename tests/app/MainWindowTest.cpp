@@ -120,8 +120,8 @@ TEST(MainWindow, MenuTreeCaptionsShortcutsSeparatorsAndHiddenRoleMenus) {
     EXPECT_EQ(menuTree(w).join(QLatin1Char('\n')).toStdString(),
               expected.join(QLatin1Char('\n')).toStdString());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Zenobit"));
-    EXPECT_EQ(w.statusPanels[0]->text(), QStringLiteral("Verzió:"));
-    EXPECT_EQ(w.statusPanels[1]->text(), QStringLiteral(" 1.21.08.22"));
+    EXPECT_EQ(w.versionCaption()->text(), QStringLiteral("Verzió:"));
+    EXPECT_EQ(w.versionLabel()->text(), QStringLiteral(" 1.21.08.22"));
     w.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(w.minimumSize(), QSize(480, 276));
@@ -130,24 +130,25 @@ TEST(MainWindow, MenuTreeCaptionsShortcutsSeparatorsAndHiddenRoleMenus) {
     EXPECT_EQ(w.centralWidget()->height() + w.statusBar()->height(), 292);
 }
 
-TEST(MainWindow, SetRoleMenusTouchesOnlyVisibleRoleMenusAndAlwaysSetup) {
+TEST(MainWindow, RoleMenusSwitchTouchesOnlyVisibleRoleMenusAndAlwaysSetup) {
     MainFixture f;
     MainWindow w(f.ctx, {});
-    w.mnTanar1->menuAction()->setVisible(true);
-    w.mnOf->menuAction()->setVisible(true);
-    w.mnAdmin->menuAction()->setVisible(true);
-    w.SetRoleMenus(false);
-    EXPECT_FALSE(w.mnTanar1->menuAction()->isEnabled());
-    EXPECT_FALSE(w.mnOf->menuAction()->isEnabled());
-    EXPECT_TRUE(w.mnAdmin->menuAction()->isEnabled()); // never part of the role switch
+    w.roleMenu(RoleMenu::Teacher)->menuAction()->setVisible(true);
+    w.roleMenu(RoleMenu::ClassTeacher)->menuAction()->setVisible(true);
+    w.roleMenu(RoleMenu::Admin)->menuAction()->setVisible(true);
+    w.setRoleMenusEnabled(false);
+    EXPECT_FALSE(w.roleMenu(RoleMenu::Teacher)->menuAction()->isEnabled());
+    EXPECT_FALSE(w.roleMenu(RoleMenu::ClassTeacher)->menuAction()->isEnabled());
+    EXPECT_TRUE(
+        w.roleMenu(RoleMenu::Admin)->menuAction()->isEnabled()); // never part of the role switch
     EXPECT_FALSE(w.action(QStringLiteral("mnSetup"))->isEnabled());
     // Hidden role menus were left alone: shown later, they are enabled.
-    w.mnTanar2->menuAction()->setVisible(true);
-    EXPECT_TRUE(w.mnTanar2->menuAction()->isEnabled());
-    w.mnTanar2->menuAction()->setVisible(false);
-    w.SetRoleMenus(true);
-    EXPECT_TRUE(w.mnTanar1->menuAction()->isEnabled());
-    EXPECT_TRUE(w.mnOf->menuAction()->isEnabled());
+    w.roleMenu(RoleMenu::School)->menuAction()->setVisible(true);
+    EXPECT_TRUE(w.roleMenu(RoleMenu::School)->menuAction()->isEnabled());
+    w.roleMenu(RoleMenu::School)->menuAction()->setVisible(false);
+    w.setRoleMenusEnabled(true);
+    EXPECT_TRUE(w.roleMenu(RoleMenu::Teacher)->menuAction()->isEnabled());
+    EXPECT_TRUE(w.roleMenu(RoleMenu::ClassTeacher)->menuAction()->isEnabled());
     EXPECT_TRUE(w.action(QStringLiteral("mnSetup"))->isEnabled());
 }
 
@@ -159,7 +160,7 @@ TEST(MainWindow, FirstActivationReadsCommandLineShowsHelpAndStartsSignIn) {
     old.close();
     MainWindow w(f.ctx, {QStringLiteral("/?"), QStringLiteral("/U:kovacs.anna")});
     int signIns = 0;
-    w.setCommand(QStringLiteral("mnLogin"), [&] { ++signIns; });
+    w.setCommand(MenuCommand::SignIn, [&] { ++signIns; });
     QSignalSpy done(&w, &MainWindow::firstActivationDone);
     w.show();
     ASSERT_TRUE(done.wait(5000));
@@ -183,7 +184,7 @@ TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings) {
     f.ctx.settings.StartLogin = false;
     MainWindow w(f.ctx, {});
     int signIns = 0;
-    w.setCommand(QStringLiteral("mnLogin"), [&] { ++signIns; });
+    w.setCommand(MenuCommand::SignIn, [&] { ++signIns; });
     int closeSteps = 0;
     w.addCloseStep([&] {
         // Settings are already saved when the close steps run.
@@ -230,9 +231,9 @@ TEST(MainWindow, ResizeKeepsValueFieldsFifteenPixelsInsideThePanel) {
         const int client = w.centralWidget()->width();
         EXPECT_LE(w.width(), 800);
         EXPECT_GE(w.width(), 480);
-        EXPECT_EQ(w.Panel1->x() + w.Panel1->width(), client - 15);
-        const int inner = w.Panel1->contentsRect().width();
-        for (QLabel *field : {w.StaticText1, w.StaticText2, w.StaticText3, w.StaticText5})
+        EXPECT_EQ(w.userPanel()->x() + w.userPanel()->width(), client - 15);
+        const int inner = w.userPanel()->contentsRect().width();
+        for (QLabel *field : {w.instituteField(), w.cityField(), w.urlField(), w.nameField()})
             EXPECT_EQ(field->x() + field->width(), inner - 15) << width;
     }
 }

@@ -37,7 +37,7 @@ protected:
     void makeMain() { main = std::make_unique<MainWindow>(ctx, QStringList()); }
     // What the windows call to switch the main window's role menus.
     std::function<void(bool)> roleMenus() {
-        return [this](bool enabled) { main->SetRoleMenus(enabled); };
+        return [this](bool enabled) { main->setRoleMenusEnabled(enabled); };
     }
 
     // Signs in as `account` with the real sign-in sequence, the sign-in window scripted; the

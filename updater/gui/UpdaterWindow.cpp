@@ -1,7 +1,7 @@
 #include "gui/UpdaterWindow.h"
 
 #include "Signature.h"
-#include "gui/MibLabel.h"
+#include "gui/ReliefLabel.h"
 #include "platform/UpdaterPlatform.h"
 
 #include <QApplication>
@@ -52,57 +52,56 @@ UpdaterWindow::UpdaterWindow(const QStringList &arguments, QWidget *parent)
     setBackground(this, WindowColour);
     const int top = CaptionHeight;
 
-    StaticText1 = new QLabel(this);
-    StaticText1->setGeometry(8, top + 8, 417, 22);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setFont(boldFont(font()));
+    m_versionLine = new QLabel(this);
+    m_versionLine->setGeometry(8, top + 8, 417, 22);
+    m_versionLine->setAlignment(Qt::AlignCenter);
+    m_versionLine->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_versionLine->setFont(boldFont(font()));
 
-    MibLabel1 = new MibLabel(QStringLiteral("Freshet"), this);
-    MibLabel1->setFont(QFont(QStringLiteral("Times New Roman"), 24, QFont::Bold));
-    MibLabel1->setAlignment(Qt::AlignCenter);
-    MibLabel1->setGeometry(8, top + 38, 417, 44);
-    MibLabel2 = new MibLabel(QString(), this);
-    MibLabel2->setAlignment(Qt::AlignCenter);
-    MibLabel2->setGeometry(8, top + 84, 417, 20);
-    MibLabel3 = new MibLabel(MibVersionInfo1.LegalCopyRight(), this);
-    MibLabel3->setAlignment(Qt::AlignCenter);
-    MibLabel3->setGeometry(8, top + 106, 417, 20);
+    m_titleLabel = new ReliefLabel(QStringLiteral("Freshet"), this);
+    m_titleLabel->setFont(QFont(QStringLiteral("Times New Roman"), 24, QFont::Bold));
+    m_titleLabel->setAlignment(Qt::AlignCenter);
+    m_titleLabel->setGeometry(8, top + 38, 417, 44);
+    m_versionLabel = new ReliefLabel(QString(), this);
+    m_versionLabel->setAlignment(Qt::AlignCenter);
+    m_versionLabel->setGeometry(8, top + 84, 417, 20);
+    m_copyrightLabel = new ReliefLabel(m_versionInfo.LegalCopyRight(), this);
+    m_copyrightLabel->setAlignment(Qt::AlignCenter);
+    m_copyrightLabel->setGeometry(8, top + 106, 417, 20);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(8, top + 36, 417, 100);
-    setBackground(Panel1, PanelColour);
-    lblFileName = new QLabel(Panel1);
-    lblFileName->setFont(boldFont(font()));
-    lblFileName->move(8, 6);
-    Label2 = new QLabel(Panel1);
-    Label2->move(8, 6);
-    lblComment = new QLabel(Panel1);
-    lblComment->setWordWrap(true);
-    lblComment->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblComment->setGeometry(8, 28, 401, 36);
-    Gauge1 = new QProgressBar(Panel1);
-    Gauge1->setGeometry(8, 70, 401, 20);
-    Gauge1->setTextVisible(false);
-    Gauge1->setStyleSheet(
+    m_filePanel = new QFrame(this);
+    m_filePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_filePanel->setGeometry(8, top + 36, 417, 100);
+    setBackground(m_filePanel, PanelColour);
+    m_fileNameLabel = new QLabel(m_filePanel);
+    m_fileNameLabel->setFont(boldFont(font()));
+    m_fileNameLabel->move(8, 6);
+    m_progressText = new QLabel(m_filePanel);
+    m_progressText->move(8, 6);
+    m_commentLabel = new QLabel(m_filePanel);
+    m_commentLabel->setWordWrap(true);
+    m_commentLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_commentLabel->setGeometry(8, 28, 401, 36);
+    m_progressBar = new QProgressBar(m_filePanel);
+    m_progressBar->setGeometry(8, 70, 401, 20);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setStyleSheet(
         QStringLiteral("QProgressBar { border: 1px solid #000080; background: white; }"
                        "QProgressBar::chunk { background: #0000FF; }"));
-    Panel1->hide();
+    m_filePanel->hide();
 
-    StaticText2 = new QLabel(this);
-    StaticText2->setGeometry(8, top + 146, 417, 22);
-    StaticText2->setAlignment(Qt::AlignCenter);
+    m_statusLine = new QLabel(this);
+    m_statusLine->setGeometry(8, top + 146, 417, 22);
+    m_statusLine->setAlignment(Qt::AlignCenter);
 
-    // FormCreate, update mode.
     const QString title =
-        MibVersionInfo1.ProductName() + QStringLiteral("  v") + MibVersionInfo1.FileVersionShort();
+        m_versionInfo.ProductName() + QStringLiteral("  v") + m_versionInfo.FileVersionShort();
     setWindowTitle(title);
-    MibLabel2->setText(MibVersionInfo1.FileVersion());
+    m_versionLabel->setText(m_versionInfo.FileVersion());
     UpdaterSetup setup;
     setup.language = platform::systemLocaleIsHungarian() ? Language::Hungarian : Language::English;
     setup.ownFolder = platform::ownFolder();
-    setup.ownVersion = MibVersionInfo1.FileVersion();
+    setup.ownVersion = m_versionInfo.FileVersion();
     setup.publicKey = BuiltInPublicKey();
     setup.wait = &UpdaterWindow::pump;
     m_updater = std::make_unique<Updater>(*this, setup);
@@ -121,10 +120,10 @@ void UpdaterWindow::showEvent(QShowEvent *event) {
     if (!m_firstActivation)
         return;
     m_firstActivation = false;
-    QTimer::singleShot(0, this, [this] { FormActivate(); });
+    QTimer::singleShot(0, this, [this] { runUpdate(); });
 }
 
-void UpdaterWindow::FormActivate() {
+void UpdaterWindow::runUpdate() {
     m_updater->run(m_arguments);
     if (m_updater->usageError())
         for (int i = 0; i < 4; ++i)
@@ -160,37 +159,37 @@ void UpdaterWindow::mouseMoveEvent(QMouseEvent *event) {
 }
 
 void UpdaterWindow::setVersionLine(const QString &text) {
-    StaticText1->setText(text);
+    m_versionLine->setText(text);
 }
 
 void UpdaterWindow::setStatus(const QString &text) {
-    StaticText2->setText(text);
+    m_statusLine->setText(text);
     QCoreApplication::processEvents();
 }
 
 void UpdaterWindow::setPanelVisible(bool visible) {
-    Panel1->setVisible(visible);
+    m_filePanel->setVisible(visible);
     QCoreApplication::processEvents();
 }
 
 void UpdaterWindow::setFileName(const QString &name) {
-    lblFileName->setText(name);
-    lblFileName->adjustSize();
-    Label2->move(lblFileName->x() + lblFileName->width() + 6, Label2->y());
+    m_fileNameLabel->setText(name);
+    m_fileNameLabel->adjustSize();
+    m_progressText->move(m_fileNameLabel->x() + m_fileNameLabel->width() + 6, m_progressText->y());
 }
 
 void UpdaterWindow::setComment(const QString &comment) {
-    lblComment->setText(comment);
+    m_commentLabel->setText(comment);
     QCoreApplication::processEvents();
 }
 
 void UpdaterWindow::setProgress(qint64 position, qint64 maximum, const QString &text) {
     // The gauge counts in kilobytes when the file is large, so it stays within an int.
     const int scale = maximum > (1 << 30) ? 1024 : 1;
-    Gauge1->setMaximum(int(std::max<qint64>(maximum, 1) / scale));
-    Gauge1->setValue(int(std::min(position, std::max<qint64>(maximum, 1)) / scale));
-    Label2->setText(text);
-    Label2->adjustSize();
+    m_progressBar->setMaximum(int(std::max<qint64>(maximum, 1) / scale));
+    m_progressBar->setValue(int(std::min(position, std::max<qint64>(maximum, 1)) / scale));
+    m_progressText->setText(text);
+    m_progressText->adjustSize();
     QCoreApplication::processEvents();
 }
 

@@ -12,9 +12,9 @@ class QProgressBar;
 
 namespace freshet {
 
-class MibLabel;
+class ReliefLabel;
 
-// Freshet's only window (UpdaterWindow): the version line, the file panel with its progress gauge,
+// Freshet's only window: the version line, the file panel with its progress gauge,
 // the title labels and the status line, under a gradient caption and inside a light frame.
 // It has no caption buttons: it ends by itself.
 class UpdaterWindow : public QWidget, public FreshetView {
@@ -35,17 +35,6 @@ public:
     void showMessage(Icon icon, const QString &caption, const QString &text) override;
     bool ask(const QString &caption, const QString &text) override;
 
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QFrame *Panel1 = nullptr;
-    QLabel *lblFileName = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *lblComment = nullptr;
-    QProgressBar *Gauge1 = nullptr;
-    MibLabel *MibLabel1 = nullptr;
-    MibLabel *MibLabel2 = nullptr;
-    MibLabel *MibLabel3 = nullptr;
-
     static constexpr int CaptionHeight = 22;
 
 protected:
@@ -55,11 +44,21 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    void FormActivate();
+    void runUpdate();
     static void pump(int ms);
 
     QStringList m_arguments;
-    MibVersionInfo MibVersionInfo1;
+    MibVersionInfo m_versionInfo;
+    QLabel *m_versionLine = nullptr;
+    QLabel *m_statusLine = nullptr;
+    QFrame *m_filePanel = nullptr;
+    QLabel *m_fileNameLabel = nullptr;
+    QLabel *m_progressText = nullptr;
+    QLabel *m_commentLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    ReliefLabel *m_titleLabel = nullptr;
+    ReliefLabel *m_versionLabel = nullptr;
+    ReliefLabel *m_copyrightLabel = nullptr;
     std::unique_ptr<Updater> m_updater;
     bool m_firstActivation = true;
     QPoint m_dragFrom;

@@ -18,7 +18,7 @@
 namespace {
 
 // The program's logo, drawn: an open book with a "Z" on a green plate.
-QPixmap logo() {
+QPixmap logoPixmap() {
     QPixmap pixmap(124, 86);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -65,51 +65,50 @@ AboutDialog::AboutDialog(AppContext &ctx, QWidget *mainWindow)
     setWindowTitle(QStringLiteral("Névjegy"));
     setFixedSize(520, 402);
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(8, 8, 504, 346);
-    Image1 = new QLabel(Panel1);
-    Image1->setGeometry(12, 12, 124, 86);
-    Image1->setPixmap(logo());
+    m_panel = new QFrame(this);
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panel->setGeometry(8, 8, 504, 346);
+    m_logo = new QLabel(m_panel);
+    m_logo->setGeometry(12, 12, 124, 86);
+    m_logo->setPixmap(logoPixmap());
 
-    Label1 = new QLabel(QStringLiteral("Zenobit"), Panel1);
+    m_title = new QLabel(QStringLiteral("Zenobit"), m_panel);
     QFont title(QStringLiteral("Times New Roman"));
     title.setPixelSize(37);
     title.setBold(true);
-    Label1->setFont(title);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(146, 12, 346, 50);
+    m_title->setFont(title);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setGeometry(146, 12, 346, 50);
 
-    // FormCreate
-    Label2 = new QLabel(QStringLiteral("v") + QString::fromLatin1(programVersion), Panel1);
+    m_versionLink = new QLabel(QStringLiteral("v") + QString::fromLatin1(programVersion), m_panel);
     QFont version(QStringLiteral("Arial"), 11);
     version.setItalic(true);
-    Label2->setFont(version);
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setGeometry(146, 62, 346, 22);
-    Label2->setCursor(Qt::PointingHandCursor);
-    Label2->setToolTip(QStringLiteral("Kattintson ide!"));
-    Label2->installEventFilter(this);
+    m_versionLink->setFont(version);
+    m_versionLink->setAlignment(Qt::AlignCenter);
+    m_versionLink->setGeometry(146, 62, 346, 22);
+    m_versionLink->setCursor(Qt::PointingHandCursor);
+    m_versionLink->setToolTip(QStringLiteral("Kattintson ide!"));
+    m_versionLink->installEventFilter(this);
 
-    Label4 = new QLabel(QString::fromUtf8(buildinfo::copyright), Panel1);
-    Label4->setAlignment(Qt::AlignCenter);
-    Label4->setGeometry(146, 86, 346, 20);
+    m_copyright = new QLabel(QString::fromUtf8(buildinfo::copyright), m_panel);
+    m_copyright->setAlignment(Qt::AlignCenter);
+    m_copyright->setGeometry(146, 86, 346, 20);
 
-    RichMemo1 = new QTextEdit(Panel1);
-    RichMemo1->setReadOnly(true);
-    RichMemo1->setGeometry(12, 110, 480, 224);
-    RichMemo1->setHtml(AboutInformationHtml());
+    m_information = new QTextEdit(m_panel);
+    m_information->setReadOnly(true);
+    m_information->setGeometry(12, 110, 480, 224);
+    m_information->setHtml(AboutInformationHtml());
 
-    btnOk = new QPushButton(QStringLiteral("&Elolvastam"), this);
-    btnOk->setGeometry(195, 362, 130, 32);
-    btnOk->setDefault(true);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("&Elolvastam"), this);
+    m_okButton->setGeometry(195, 362, 130, 32);
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
     applyColours();
 }
 
 void AboutDialog::applyColours() {
     SetWidgetColours(this, WinColor(m_ctx.settings.Color1));
-    SetWidgetColours(Panel1, WinColor(m_ctx.settings.Color2));
+    SetWidgetColours(m_panel, WinColor(m_ctx.settings.Color2));
 }
 
 void AboutDialog::showEvent(QShowEvent *event) {
@@ -117,19 +116,19 @@ void AboutDialog::showEvent(QShowEvent *event) {
     if (m_main)
         PlaceNearMain(this, m_main);
     applyColours();
-    btnOk->setFocus();
+    m_okButton->setFocus();
 }
 
 bool AboutDialog::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Label2 && event->type() == QEvent::MouseButtonRelease &&
+    if (watched == m_versionLink && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        Label2Click();
+        openUpdatePage();
         return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void AboutDialog::Label2Click() {
+void AboutDialog::openUpdatePage() {
     if (m_ctx.updates)
         OpenUpdatePage(m_ctx.site.updateHost, *m_ctx.updates);
 }

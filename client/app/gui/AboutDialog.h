@@ -15,15 +15,13 @@ class AboutDialog : public QDialog {
 public:
     AboutDialog(AppContext &ctx, QWidget *mainWindow);
 
-    QFrame *Panel1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label4 = nullptr;
-    QTextEdit *RichMemo1 = nullptr;
-    QPushButton *btnOk = nullptr;
+    QLabel *logo() const { return m_logo; }
+    QLabel *title() const { return m_title; }
+    // The version, opening the update page when clicked.
+    QLabel *versionLink() const { return m_versionLink; }
+    QTextEdit *information() const { return m_information; }
 
-    void Label2Click();
+    void openUpdatePage();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -34,6 +32,13 @@ private:
 
     AppContext &m_ctx;
     QWidget *m_main;
+    QFrame *m_panel = nullptr;
+    QLabel *m_logo = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_versionLink = nullptr;
+    QLabel *m_copyright = nullptr;
+    QTextEdit *m_information = nullptr;
+    QPushButton *m_okButton = nullptr;
 };
 
 // The information text of the about window (HTML for the rich-text box).

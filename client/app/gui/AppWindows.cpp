@@ -13,33 +13,33 @@
 #include <QPointer>
 
 void InstallAppWindows(AppContext &ctx, MainWindow &main, DialogSeam &dialogs) {
-    main.setCommand(QStringLiteral("mnSetup"), [&ctx, &main, &dialogs] {
+    main.setCommand(MenuCommand::Settings, [&ctx, &main, &dialogs] {
         static QPointer<SettingsDialog> setup;
         if (!setup)
             setup = new SettingsDialog(ctx, dialogs, &main);
         if (setup->execute()) {
             // The main window takes the new colours at once.
             SetWidgetColours(main.centralWidget(), WinColor(ctx.settings.Color1));
-            SetWidgetColours(main.Panel1, WinColor(ctx.settings.Color2));
+            SetWidgetColours(main.userPanel(), WinColor(ctx.settings.Color2));
         }
     });
-    main.setCommand(QStringLiteral("mnSugoNevjegy"), [&ctx, &main, &dialogs] {
+    main.setCommand(MenuCommand::About, [&ctx, &main, &dialogs] {
         static QPointer<AboutDialog> about;
         if (!about)
             about = new AboutDialog(ctx, &main);
         dialogs.showModal(*about);
     });
-    main.setCommand(QStringLiteral("mnOSInfo"), [&ctx, &main, &dialogs] {
+    main.setCommand(MenuCommand::SystemInfo, [&ctx, &main, &dialogs] {
         static QPointer<SystemInfoDialog> software;
         if (!software)
             software = new SystemInfoDialog(ctx, &main);
         dialogs.showModal(*software);
     });
-    main.setCommand(QStringLiteral("mnSugoFrissitesSzerver"), [&ctx] {
+    main.setCommand(MenuCommand::UpdateSite, [&ctx] {
         if (ctx.updates)
             OpenUpdatePage(ctx.site.updateHost, *ctx.updates);
     });
-    main.setCommand(QStringLiteral("mnSugoFrissitesInfo"), [&ctx] {
+    main.setCommand(MenuCommand::UpdateInfo, [&ctx] {
         if (ctx.updates)
             ShowUpdateInfo(ctx.site.updateHost, *ctx.updates, ctx.messages);
     });

@@ -10,16 +10,16 @@ GradeWindowSet &InstallGradeCommands(AppContext &ctx, MainWindow &main, PrinterS
     static QtDialogs dialogs;
     // Owned by the main window, so the grade windows live as long as the run.
     auto *windows = new GradeWindowSet(
-        ctx, ctx.grades, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
+        ctx, ctx.grades, dialogs, [&main](bool enabled) { main.setRoleMenusEnabled(enabled); },
+        &main);
     auto *exports = new GradeExportDialogs(ctx, printers, dialogs, &main);
     windows->setExporter([exports](GradeWindow &window) { exports->Open(window); });
-    main.setCommand(QStringLiteral("mnTanarJegyek"), [windows] { windows->openGroupGrades(); });
-    main.setCommand(QStringLiteral("mnTanarJegyStat"), [windows] { windows->openStatistics(); });
-    main.setCommand(QStringLiteral("mnTanarBukasra"), [windows] { windows->openAtRisk(); });
-    for (const char *name : {"mnDiakJegyek", "mnSzuloJegyek"})
-        main.setCommand(QString::fromLatin1(name), [windows] { windows->openOwnGrades(); });
-    main.setCommand(QStringLiteral("mnOfDiakJegyEgyed"),
-                    [windows] { windows->openStudentGrades(); });
-    main.setCommand(QStringLiteral("MenuItem3"), [windows] { windows->openClassAverages(); });
+    main.setCommand(MenuCommand::GroupGrades, [windows] { windows->openGroupGrades(); });
+    main.setCommand(MenuCommand::GradeStatistics, [windows] { windows->openStatistics(); });
+    main.setCommand(MenuCommand::AtRiskStudents, [windows] { windows->openAtRisk(); });
+    for (MenuCommand own : {MenuCommand::StudentGrades, MenuCommand::GuardianGrades})
+        main.setCommand(own, [windows] { windows->openOwnGrades(); });
+    main.setCommand(MenuCommand::GradesPerStudent, [windows] { windows->openStudentGrades(); });
+    main.setCommand(MenuCommand::ClassAverages, [windows] { windows->openClassAverages(); });
     return *windows;
 }

@@ -75,8 +75,8 @@ MainWindow::MainWindow(AppContext &ctx, const QStringList &arguments, QWidget *p
     buildStatusBar();
     m_waitingTimer.setInterval(kWaitingRetryMs);
     connect(&m_waitingTimer, &QTimer::timeout, this, &MainWindow::runWaitingCommands);
-    tmTime.setInterval(3700);
-    connect(&tmTime, &QTimer::timeout, this, [this] {
+    m_keepAliveTimer.setInterval(3700);
+    connect(&m_keepAliveTimer, &QTimer::timeout, this, [this] {
         if (m_keepAlive)
             m_keepAlive();
     });
@@ -92,155 +92,90 @@ MainWindow::MainWindow(AppContext &ctx, const QStringList &arguments, QWidget *p
 }
 
 void MainWindow::buildPanel() {
-    Panel1 = new QFrame(centralWidget());
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    Panel1->setGeometry(8, 8, kClientWidth - 8 - 15, 230);
-    PaintBackground(Panel1, WinColor(m_ctx.settings.Color2));
+    m_userPanel = new QFrame(centralWidget());
+    m_userPanel->setObjectName(QStringLiteral("Panel1"));
+    m_userPanel->setFrameShape(QFrame::StyledPanel);
+    m_userPanel->setGeometry(8, 8, kClientWidth - 8 - 15, 230);
+    PaintBackground(m_userPanel, WinColor(m_ctx.settings.Color2));
 
-    auto *title = new QLabel(QStringLiteral("Bejelentkezési adatok"), Panel1);
+    auto *title = new QLabel(QStringLiteral("Bejelentkezési adatok"), m_userPanel);
     QFont bold(QStringLiteral("Arial"), 12);
     bold.setBold(true);
     title->setFont(bold);
     title->setGeometry(12, 6, 300, 24);
 
-    caption(Panel1, QStringLiteral("Név:"), 36);
-    StaticText5 = valueField(Panel1, kFieldLeft, 36, 300);
-    caption(Panel1, QStringLiteral("Azonosító:"), 62);
-    StaticText7 = valueField(Panel1, kFieldLeft, 62, 160);
-    StaticText8 = valueField(Panel1, kFieldLeft + 170, 62, 160);
-    caption(Panel1, QStringLiteral("Intézmény:"), 88);
-    StaticText1 = valueField(Panel1, kFieldLeft, 88, 300, 40);
-    Label7 = new QLabel(StaticText1);
-    Label7->setWordWrap(true);
-    Label7->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label7->setGeometry(3, 2, 294, 36);
-    caption(Panel1, QStringLiteral("OM:"), 134);
-    StaticText4 = valueField(Panel1, kFieldLeft, 134, 100);
-    caption(Panel1, QStringLiteral("Város:"), 160);
-    StaticText2 = valueField(Panel1, kFieldLeft, 160, 300);
-    caption(Panel1, QStringLiteral("URL:"), 186);
-    StaticText3 = valueField(Panel1, kFieldLeft, 186, 300);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText2->setObjectName(QStringLiteral("StaticText2"));
-    StaticText3->setObjectName(QStringLiteral("StaticText3"));
-    StaticText4->setObjectName(QStringLiteral("StaticText4"));
-    StaticText5->setObjectName(QStringLiteral("StaticText5"));
-    StaticText7->setObjectName(QStringLiteral("StaticText7"));
-    StaticText8->setObjectName(QStringLiteral("StaticText8"));
+    caption(m_userPanel, QStringLiteral("Név:"), 36);
+    m_nameField = valueField(m_userPanel, kFieldLeft, 36, 300);
+    caption(m_userPanel, QStringLiteral("Azonosító:"), 62);
+    m_loginNameField = valueField(m_userPanel, kFieldLeft, 62, 160);
+    m_roleField = valueField(m_userPanel, kFieldLeft + 170, 62, 160);
+    caption(m_userPanel, QStringLiteral("Intézmény:"), 88);
+    m_instituteField = valueField(m_userPanel, kFieldLeft, 88, 300, 40);
+    m_instituteName = new QLabel(m_instituteField);
+    m_instituteName->setWordWrap(true);
+    m_instituteName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_instituteName->setGeometry(3, 2, 294, 36);
+    caption(m_userPanel, QStringLiteral("OM:"), 134);
+    m_omCodeField = valueField(m_userPanel, kFieldLeft, 134, 100);
+    caption(m_userPanel, QStringLiteral("Város:"), 160);
+    m_cityField = valueField(m_userPanel, kFieldLeft, 160, 300);
+    caption(m_userPanel, QStringLiteral("URL:"), 186);
+    m_urlField = valueField(m_userPanel, kFieldLeft, 186, 300);
+    m_instituteField->setObjectName(QStringLiteral("StaticText1"));
+    m_cityField->setObjectName(QStringLiteral("StaticText2"));
+    m_urlField->setObjectName(QStringLiteral("StaticText3"));
+    m_omCodeField->setObjectName(QStringLiteral("StaticText4"));
+    m_nameField->setObjectName(QStringLiteral("StaticText5"));
+    m_loginNameField->setObjectName(QStringLiteral("StaticText7"));
+    m_roleField->setObjectName(QStringLiteral("StaticText8"));
 }
 
-QAction *MainWindow::addCommand(QMenu *menu, const QString &caption, const QString &name,
-                                const QKeySequence &shortcut) {
-    QAction *act = menu->addAction(caption);
-    act->setObjectName(name);
-    if (!shortcut.isEmpty())
-        act->setShortcut(shortcut);
-    connect(act, &QAction::triggered, this, [this, name] { runCommand(name); });
-    m_actions.insert(name, act);
+QAction *MainWindow::addCommand(QMenu *menu, const MainMenuEntry &entry) {
+    QAction *act = menu->addAction(QString::fromUtf8(entry.caption));
+    act->setObjectName(QString::fromLatin1(entry.objectName));
+    if (entry.shortcut)
+        act->setShortcut(QKeySequence::fromString(QString::fromLatin1(entry.shortcut),
+                                                  QKeySequence::PortableText));
+    act->setEnabled(entry.enabledAtStart);
+    const MenuCommand command = entry.command;
+    connect(act, &QAction::triggered, this, [this, command] { runCommand(command); });
+    m_actions[command] = act;
     return act;
 }
 
 void MainWindow::buildMenu() {
-    QMenuBar *bar = menuBar();
-    auto menu = [&](QMenu *parent, const QString &title, const QString &name) {
-        QMenu *m = parent ? parent->addMenu(title) : bar->addMenu(title);
-        m->setObjectName(name);
-        return m;
-    };
-
-    QMenu *file = menu(nullptr, QStringLiteral("&File"), QStringLiteral("mnFile"));
-    addCommand(file, QStringLiteral("&Bejelentkezés"), QStringLiteral("mnLogin"),
-               QKeySequence(Qt::ALT | Qt::Key_L));
-    addCommand(file, QStringLiteral("Kréta megnyitás"), QStringLiteral("mnOpenKreta"),
-               QKeySequence(Qt::ALT | Qt::Key_K))
-        ->setEnabled(false);
-    file->addSeparator();
-    addCommand(file, QStringLiteral("Számítógép infó..."), QStringLiteral("mnOSInfo"),
-               QKeySequence(Qt::ALT | Qt::Key_I));
-    addCommand(file, QStringLiteral("&Nyomtató beállítása..."), QStringLiteral("mnPrinterSetup"),
-               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
-    file->addSeparator();
-    addCommand(file, QStringLiteral("Beállítások"), QStringLiteral("mnSetup"),
-               QKeySequence(Qt::ALT | Qt::Key_B));
-    file->addSeparator();
-    addCommand(file, QStringLiteral("&Kilépés"), QStringLiteral("mnKilep"),
-               QKeySequence(Qt::ALT | Qt::Key_F4));
-
-    mnAdmin = menu(nullptr, QStringLiteral("Admin"), QStringLiteral("mnAdmin"));
-
-    mnTanar1 = menu(nullptr, QStringLiteral("Tanár infók"), QStringLiteral("mnTanar1"));
-    addCommand(mnTanar1, QStringLiteral("Beirandó órák"), QStringLiteral("MenuItem2"));
-    QMenu *grades =
-        menu(mnTanar1, QStringLiteral("Jegyek, osztályzatok"), QStringLiteral("mnTanarJegyekMenu"));
-    addCommand(grades, QStringLiteral("Bukásra állók"), QStringLiteral("mnTanarBukasra"));
-    addCommand(grades, QStringLiteral("Csoport jegyei"), QStringLiteral("mnTanarJegyek"));
-    addCommand(grades, QStringLiteral("Statisztika"), QStringLiteral("mnTanarJegyStat"));
-    addCommand(mnTanar1, QStringLiteral("Haladási naplók"), QStringLiteral("mnTanarHaladasi"));
-    addCommand(mnTanar1, QStringLiteral("Órarend"), QStringLiteral("mnTanarOrarend"));
-    addCommand(mnTanar1, QStringLiteral("Névsorok"), QStringLiteral("mnTanarNevsorok"));
-
-    mnOf = menu(nullptr, QStringLiteral("Osztályfőnöki infók"), QStringLiteral("mnOf"));
-    QMenu *students =
-        menu(mnOf, QStringLiteral("Tanulók adatai"), QStringLiteral("mnOfDiakAdatok"));
-    addCommand(students, QStringLiteral("Alapadatok (egyszerű)"), QStringLiteral("mnOfDiakEgysz"));
-    addCommand(students, QStringLiteral("Adatok"), QStringLiteral("mnOfDiakOssz"));
-    QMenu *classGrades = menu(mnOf, QStringLiteral("Jegyek"), QStringLiteral("mnOfJegyek"));
-    addCommand(classGrades, QStringLiteral("Diákonként"), QStringLiteral("mnOfDiakJegyEgyed"));
-    addCommand(classGrades, QStringLiteral("Osztály"), QStringLiteral("MenuItem3"));
-
-    mnTanar2 = menu(nullptr, QStringLiteral("Iskolai infók"), QStringLiteral("mnTanar2"));
-    QMenu *lists = menu(mnTanar2, QStringLiteral("Listák"), QStringLiteral("mnListak"));
-    addCommand(lists, QStringLiteral("Osztályok"), QStringLiteral("mnOsztalyok"));
-    addCommand(lists, QStringLiteral("Tanárok"), QStringLiteral("mnPedagogugok"));
-    addCommand(lists, QStringLiteral("Termek"), QStringLiteral("mnTermek"));
-    QMenu *timetables = menu(mnTanar2, QStringLiteral("Órarend"), QStringLiteral("mnOrarend"));
-    addCommand(timetables, QStringLiteral("Osztályok"), QStringLiteral("mnOrarendOsztalyok"));
-    addCommand(timetables, QStringLiteral("Tanárok"), QStringLiteral("mnOrarendPedagogusok"));
-    addCommand(timetables, QStringLiteral("Termek"), QStringLiteral("mnOrarendTermek"));
-    QMenu *bulk =
-        menu(mnTanar2, QStringLiteral("Tömeges órarend"), QStringLiteral("mnTomegesOrarend"));
-    addCommand(bulk, QStringLiteral("Osztályok"), QStringLiteral("MenuItem5"));
-    addCommand(bulk, QStringLiteral("Tanárok"), QStringLiteral("MenuItem6"));
-    addCommand(bulk, QStringLiteral("Termek"), QStringLiteral("MenuItem7"));
-
-    const QStringList infoItems = {QStringLiteral("Jegyek"), QStringLiteral("Házi feladatok"),
-                                   QStringLiteral("Hiányzás"), QStringLiteral("Órarend"),
-                                   QStringLiteral("Számonkérések")};
-    const QStringList infoNames = {QStringLiteral("Jegyek"), QStringLiteral("HaziFeladat"),
-                                   QStringLiteral("Hianyzas"), QStringLiteral("Orarend"),
-                                   QStringLiteral("Szamonkeres")};
-    mnDiak1 = menu(nullptr, QStringLiteral("&Diák infók"), QStringLiteral("mnDiak1"));
-    mnSzulo = menu(nullptr, QStringLiteral("Gondviselői infók"), QStringLiteral("mnSzulo"));
-    for (qsizetype i = 0; i < infoItems.size(); ++i) {
-        addCommand(mnDiak1, infoItems[i], QStringLiteral("mnDiak") + infoNames[i]);
-        addCommand(mnSzulo, infoItems[i], QStringLiteral("mnSzulo") + infoNames[i]);
+    // The menu open at each level while the table is read top to bottom.
+    std::vector<QMenu *> open;
+    for (const MainMenuEntry &entry : MainMenuEntries()) {
+        open.resize(size_t(entry.level));
+        QMenu *parent = entry.level > 0 ? open.back() : nullptr;
+        switch (entry.kind) {
+        case MainMenuEntry::Menu: {
+            const QString title = QString::fromUtf8(entry.caption);
+            QMenu *menu = parent ? parent->addMenu(title) : menuBar()->addMenu(title);
+            menu->setObjectName(QString::fromLatin1(entry.objectName));
+            if (entry.role != RoleMenu::None)
+                m_roleMenus[entry.role] = menu;
+            open.push_back(menu);
+            break;
+        }
+        case MainMenuEntry::Command:
+            addCommand(parent, entry);
+            break;
+        case MainMenuEntry::Separator:
+            parent->addSeparator();
+            break;
+        }
     }
+    hideRoleMenus();
 
-    QMenu *help = menu(nullptr, QStringLiteral("&Súgó"), QStringLiteral("mnSugo"));
-    addCommand(help, QStringLiteral("&Kézikönyv"), QStringLiteral("mnSugoKezikonyv"),
-               QKeySequence(Qt::Key_F1));
-    addCommand(help, QStringLiteral("Tippek"), QStringLiteral("mnSugoTippek"),
-               QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    help->addSeparator();
-    addCommand(help, QStringLiteral("&Frissítési szerver"),
-               QStringLiteral("mnSugoFrissitesSzerver"), QKeySequence(Qt::ALT | Qt::Key_U));
-    addCommand(help, QStringLiteral("F&rissítési információk"),
-               QStringLiteral("mnSugoFrissitesInfo"), QKeySequence(Qt::ALT | Qt::Key_D));
-    help->addSeparator();
-    addCommand(help, QStringLiteral("&Névjegy"), QStringLiteral("mnSugoNevjegy"),
-               QKeySequence(Qt::ALT | Qt::Key_N));
-
-    for (QMenu *role : {mnTanar1, mnTanar2, mnDiak1, mnSzulo, mnAdmin, mnOf})
-        role->menuAction()->setVisible(false);
-
-    setCommand(QStringLiteral("mnKilep"), [this] { close(); });
-    setCommand(QStringLiteral("mnSugoKezikonyv"), [this] {
+    setCommand(MenuCommand::Quit, [this] { close(); });
+    setCommand(MenuCommand::Manual, [this] {
         openManual(
             QStringLiteral("Zenobit.pdf"), QStringLiteral("Sy01003"),
             QStringLiteral("Nem találom a Zenobit.pdf file!\rTöltse le a frissítő szerverről."));
     });
-    setCommand(QStringLiteral("mnSugoTippek"), [this] {
+    setCommand(MenuCommand::Tips, [this] {
         openManual(QStringLiteral("ZenobitTipp.pdf"), QStringLiteral("Sy01004"),
                    QStringLiteral(
                        "Nem találom a ZenobitTipp.pdf file!\rTöltse le a frissítő szerverről."));
@@ -249,115 +184,132 @@ void MainWindow::buildMenu() {
 
 void MainWindow::buildStatusBar() {
     QStatusBar *bar = statusBar();
-    const int widths[3] = {50, 80, 50};
-    for (int i = 0; i < 3; ++i) {
-        statusPanels[i] = new QLabel(bar);
-        statusPanels[i]->setFixedWidth(widths[i]);
-        if (i == 2) {
-            // Notes go between the version and the remaining time.
-            statusNoteLabel = new QLabel(bar);
-            statusNoteLabel->setObjectName(QStringLiteral("statusNote"));
-            bar->addWidget(statusNoteLabel, 1);
-        }
-        bar->addWidget(statusPanels[i]);
-    }
-    statusPanels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusPanels[0]->setText(QStringLiteral("Verzió:"));
-    statusPanels[1]->setFrameShape(QFrame::Panel);
-    statusPanels[1]->setFrameShadow(QFrame::Sunken);
-    statusPanels[1]->setText(QStringLiteral(" ") + QString::fromLatin1(programVersion));
-    statusPanels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    statusPanels[2]->setMinimumWidth(70);
-    statusPanels[2]->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_versionCaption = new QLabel(QStringLiteral("Verzió:"), bar);
+    m_versionCaption->setFixedWidth(50);
+    m_versionCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    bar->addWidget(m_versionCaption);
+
+    m_versionLabel = new QLabel(QStringLiteral(" ") + QString::fromLatin1(programVersion), bar);
+    m_versionLabel->setFixedWidth(80);
+    m_versionLabel->setFrameShape(QFrame::Panel);
+    m_versionLabel->setFrameShadow(QFrame::Sunken);
+    bar->addWidget(m_versionLabel);
+
+    // Notes go between the version and the remaining time.
+    m_statusNoteLabel = new QLabel(bar);
+    m_statusNoteLabel->setObjectName(QStringLiteral("statusNote"));
+    bar->addWidget(m_statusNoteLabel, 1);
+
+    m_remainingTimeLabel = new QLabel(bar);
+    m_remainingTimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // As wide as its text, at least 70 pixels.
+    m_remainingTimeLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    m_remainingTimeLabel->setMinimumWidth(70);
+    bar->addWidget(m_remainingTimeLabel);
 }
 
-void MainWindow::setCommand(const QString &name, std::function<void()> run) {
-    m_commands.insert(name, std::move(run));
+void MainWindow::setCommand(MenuCommand command, std::function<void()> run) {
+    m_commands[command] = std::move(run);
+}
+
+bool MainWindow::hasWork(MenuCommand command) const {
+    const auto it = m_commands.find(command);
+    return it != m_commands.end() && it->second;
 }
 
 void MainWindow::addCloseStep(std::function<void()> step) {
     m_closeSteps.push_back(std::move(step));
 }
 
-QAction *MainWindow::action(const QString &name) const {
-    return m_actions.value(name);
+QAction *MainWindow::action(MenuCommand command) const {
+    const auto it = m_actions.find(command);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QAction *MainWindow::action(const QString &objectName) const {
+    for (const auto &[command, act] : m_actions)
+        if (act->objectName() == objectName)
+            return act;
+    return nullptr;
+}
+
+QMenu *MainWindow::roleMenu(RoleMenu role) const {
+    const auto it = m_roleMenus.find(role);
+    return it == m_roleMenus.end() ? nullptr : it->second;
 }
 
 bool MainWindow::canStartCommand() const {
     return !m_commandAtWork && !m_ctx.runner.busyFlag();
 }
 
-QString MainWindow::commandCaption(const QString &name) const {
-    const QAction *act = action(name);
-    return act ? act->text().remove(QLatin1Char('&')) : name;
+QString MainWindow::commandCaption(MenuCommand command) const {
+    return action(command)->text().remove(QLatin1Char('&'));
 }
 
-void MainWindow::runCommand(const QString &name) {
+void MainWindow::runCommand(MenuCommand command) {
     // A request at work (the keep-alive, a week still loading) or a command waiting for its
     // own would refuse or spoil this one: it starts as soon as they have ended.
     if (!canStartCommand() || !m_waiting.isEmpty()) {
-        if (!m_waiting.contains(name))
-            m_waiting.append(name);
+        if (!m_waiting.contains(command))
+            m_waiting.append(command);
         setStatusNote(QStringLiteral("„%1” a folyamatban lévő kérés után indul...")
-                          .arg(commandCaption(name)));
+                          .arg(commandCaption(command)));
         m_waitingTimer.start();
         return;
     }
-    execute(name);
+    execute(command);
 }
 
-void MainWindow::execute(const QString &name) {
-    const auto it = m_commands.constFind(name);
-    if (it == m_commands.constEnd() || !*it) {
+void MainWindow::execute(MenuCommand command) {
+    if (!hasWork(command)) {
         m_ctx.messages.ShowNotReady();
         return;
     }
     m_commandAtWork = true;
-    (*it)();
+    m_commands.at(command)();
     m_commandAtWork = false;
 }
 
 void MainWindow::runWaitingCommands() {
     while (!m_waiting.isEmpty() && canStartCommand()) {
-        const QString name = m_waiting.takeFirst();
-        const QAction *act = action(name);
+        const MenuCommand command = m_waiting.takeFirst();
         // Meanwhile a data window may have closed the menus: then it is not the user's choice
         // any more, but the user is told rather than left guessing.
-        if (act && !reachable(act)) {
+        if (!reachable(action(command))) {
             setStatusNote(QStringLiteral("„%1” nem indult el: a menüpont közben nem elérhető.")
-                              .arg(commandCaption(name)));
+                              .arg(commandCaption(command)));
             continue;
         }
         setStatusNote(QString());
-        execute(name);
+        execute(command);
     }
     if (m_waiting.isEmpty())
         m_waitingTimer.stop();
 }
 
 void MainWindow::setStatusNote(const QString &text) {
-    statusNoteLabel->setText(text);
+    m_statusNoteLabel->setText(text);
 }
 
 QString MainWindow::statusNote() const {
-    return statusNoteLabel->text();
+    return m_statusNoteLabel->text();
 }
 
 void MainWindow::showConnectionLost() {
-    statusPanels[2]->clear();
+    m_remainingTimeLabel->clear();
     setStatusNote(ConnectionLostText);
 }
 
-void MainWindow::SetRoleMenus(bool enabled) {
-    for (QMenu *role : {mnTanar1, mnOf, mnTanar2, mnDiak1, mnSzulo}) {
-        if (role->menuAction()->isVisible())
-            role->menuAction()->setEnabled(enabled);
+void MainWindow::setRoleMenusEnabled(bool enabled) {
+    for (const auto &[role, menu] : m_roleMenus) {
+        if (role != RoleMenu::Admin && menu->menuAction()->isVisible())
+            menu->menuAction()->setEnabled(enabled);
     }
-    action(QStringLiteral("mnSetup"))->setEnabled(enabled);
+    action(MenuCommand::Settings)->setEnabled(enabled);
 }
 
 void MainWindow::setRemainingTime(const QString &text) {
-    statusPanels[2]->setText(text);
+    m_remainingTimeLabel->setText(text);
     if (statusNote() == ConnectionLostText)
         setStatusNote(QString());
 }
@@ -367,11 +319,11 @@ void MainWindow::showEvent(QShowEvent *event) {
     if (m_firstActivation)
         QTimer::singleShot(0, this, [this] {
             if (m_firstActivation)
-                FormActivate();
+                runFirstActivation();
         });
 }
 
-void MainWindow::FormActivate() {
+void MainWindow::runFirstActivation() {
     m_options = ParseCommandLine(m_arguments);
     m_firstActivation = false;
     DeleteOldTempFiles(m_ctx.folders.tempFolder);
@@ -385,17 +337,17 @@ void MainWindow::FormActivate() {
         m_ctx.messages.ShowInfo(HelpCaption, HelpText);
     QCoreApplication::processEvents();
     if (m_ctx.settings.StartLogin)
-        runCommand(QStringLiteral("mnLogin"));
+        runCommand(MenuCommand::SignIn);
     QCoreApplication::processEvents();
     emit firstActivationDone();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    FormClose();
+    closeOthersAndSave();
     event->accept();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::closeOthersAndSave() {
     // The program's other windows close first, so their close steps store what they keep in
     // the settings (a timetable window its cutting rule) before the settings are written.
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -414,17 +366,17 @@ void MainWindow::FormClose() {
 
 void MainWindow::resizeEvent(QResizeEvent *event) {
     QMainWindow::resizeEvent(event);
-    // FormResize: the panel keeps 15 pixels to the right edge.
+    // The panel keeps 15 pixels to the right edge.
     const int clientWidth = centralWidget()->width();
-    Panel1->resize(clientWidth - Panel1->x() - 15, Panel1->height());
-    Panel1Resize();
+    m_userPanel->resize(clientWidth - m_userPanel->x() - 15, m_userPanel->height());
+    layOutUserPanel();
 }
 
-void MainWindow::Panel1Resize() {
-    const int w = Panel1->contentsRect().width() - (StaticText1->x() + 15);
-    for (QLabel *field : {StaticText1, StaticText2, StaticText3, StaticText5})
+void MainWindow::layOutUserPanel() {
+    const int w = m_userPanel->contentsRect().width() - (m_instituteField->x() + 15);
+    for (QLabel *field : {m_instituteField, m_cityField, m_urlField, m_nameField})
         field->resize(w, field->height());
-    Label7->resize(w - 6, Label7->height());
+    m_instituteName->resize(w - 6, m_instituteName->height());
 }
 
 void MainWindow::openManual(const QString &file, const QString &code, const QString &text) {
@@ -445,43 +397,46 @@ void PlaceNearMain(QWidget *window, const QWidget *mainWindow) {
 }
 
 QString MainWindow::remainingTime() const {
-    return statusPanels[2]->text();
+    return m_remainingTimeLabel->text();
 }
 
 void MainWindow::hideRoleMenus() {
-    for (QMenu *role : {mnTanar1, mnTanar2, mnDiak1, mnSzulo, mnAdmin, mnOf})
-        role->menuAction()->setVisible(false);
+    for (const auto &[role, menu] : m_roleMenus)
+        menu->menuAction()->setVisible(false);
 }
 
 void MainWindow::showInstitute(const QString &name, const QString &city, const QString &url) {
-    Label7->setText(name);
-    StaticText2->setText(city);
-    StaticText3->setText(url);
+    m_instituteName->setText(name);
+    m_cityField->setText(city);
+    m_urlField->setText(url);
 }
 
 void MainWindow::showUser(const QString &fullName, const QString &loginName,
                           const QString &roleText, const QString &omCode) {
-    StaticText5->setText(fullName);
-    StaticText7->setText(loginName);
-    StaticText8->setText(roleText);
-    StaticText4->setText(omCode);
+    m_nameField->setText(fullName);
+    m_loginNameField->setText(loginName);
+    m_roleField->setText(roleText);
+    m_omCodeField->setText(omCode);
 }
 
 void MainWindow::showRoleMenus(int role, bool isClassTeacher) {
+    const auto show = [this](RoleMenu menu, bool visible = true) {
+        roleMenu(menu)->menuAction()->setVisible(visible);
+    };
     switch (role) {
     case 0:
-        mnTanar1->menuAction()->setVisible(true);
-        mnTanar2->menuAction()->setVisible(true);
-        mnOf->menuAction()->setVisible(isClassTeacher);
+        show(RoleMenu::Teacher);
+        show(RoleMenu::School);
+        show(RoleMenu::ClassTeacher, isClassTeacher);
         break;
     case 1:
-        mnDiak1->menuAction()->setVisible(true);
+        show(RoleMenu::Student);
         break;
     case 2:
-        mnSzulo->menuAction()->setVisible(true);
+        show(RoleMenu::Guardian);
         break;
     case 3:
-        mnAdmin->menuAction()->setVisible(true);
+        show(RoleMenu::Admin);
         break;
     default:
         break;
@@ -489,15 +444,15 @@ void MainWindow::showRoleMenus(int role, bool isClassTeacher) {
 }
 
 void MainWindow::setSignInEnabled(bool enabled) {
-    action(QStringLiteral("mnLogin"))->setEnabled(enabled);
+    action(MenuCommand::SignIn)->setEnabled(enabled);
 }
 
 void MainWindow::setOpenKretaEnabled(bool enabled) {
-    action(QStringLiteral("mnOpenKreta"))->setEnabled(enabled);
+    action(MenuCommand::OpenKreta)->setEnabled(enabled);
 }
 
 void MainWindow::startKeepAlive() {
-    tmTime.start();
+    m_keepAliveTimer.start();
     if (m_keepAlive)
         m_keepAlive();
 }

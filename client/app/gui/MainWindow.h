@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/MenuCommand.h"
 #include "app/Startup.h"
+#include "app/gui/MainMenu.h"
 #include "service/signin/SignIn.h"
 
-#include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <vector>
 
 struct AppContext;
@@ -22,15 +25,19 @@ public:
     MainWindow(AppContext &ctx, const QStringList &arguments, QWidget *parent = nullptr);
 
     // Enables or disables the visible role menus (except Admin) and always "Beállítások".
-    void SetRoleMenus(bool enabled);
+    void setRoleMenusEnabled(bool enabled);
 
-    // Connects a menu command (the action's object name, e.g. "mnTanarOrarend") to its work.
-    // Commands without one tell the user that the part is not ready yet.
-    void setCommand(const QString &name, std::function<void()> run);
+    // Connects a menu command to its work. Commands without one tell the user that the part
+    // is not ready yet.
+    void setCommand(MenuCommand command, std::function<void()> run);
+    bool hasWork(MenuCommand command) const;
     // Runs at close after the settings are saved (update check, sign-in page clean-up).
     void addCloseStep(std::function<void()> step);
 
-    QAction *action(const QString &name) const;
+    QAction *action(MenuCommand command) const;
+    // The action by its object name ("mnTanarOrarend", "MenuItem5", ...).
+    QAction *action(const QString &objectName) const;
+    QMenu *roleMenu(RoleMenu role) const;
     const CommandLineOptions &commandLine() const { return m_options; }
     bool firstActivationPending() const { return m_firstActivation; }
     // The first activation's pause before any question appears (200 ms; the start-up
@@ -58,25 +65,17 @@ public:
     // The keep-alive request, run every 3700 ms once signed in.
     void setKeepAlive(std::function<void()> tick) { m_keepAlive = std::move(tick); }
     const std::function<void()> &keepAlive() const { return m_keepAlive; }
-    QTimer tmTime;
+    QTimer &keepAliveTimer() { return m_keepAliveTimer; }
 
-    QMenu *mnAdmin = nullptr;
-    QMenu *mnTanar1 = nullptr;
-    QMenu *mnOf = nullptr;
-    QMenu *mnTanar2 = nullptr;
-    QMenu *mnDiak1 = nullptr;
-    QMenu *mnSzulo = nullptr;
-    QFrame *Panel1 = nullptr;
-    QLabel *StaticText1 = nullptr; // institute (holds the wrapped Label7)
-    QLabel *StaticText2 = nullptr; // city
-    QLabel *StaticText3 = nullptr; // URL
-    QLabel *StaticText4 = nullptr; // OM code
-    QLabel *StaticText5 = nullptr; // full name
-    QLabel *StaticText7 = nullptr; // login name
-    QLabel *StaticText8 = nullptr; // role text
-    QLabel *Label7 = nullptr;
-    QLabel *statusPanels[3] = {nullptr, nullptr, nullptr};
-    QLabel *statusNoteLabel = nullptr;
+    // The panel with who is signed in, and its value fields.
+    QFrame *userPanel() const { return m_userPanel; }
+    QLabel *instituteField() const { return m_instituteField; }
+    QLabel *cityField() const { return m_cityField; }
+    QLabel *urlField() const { return m_urlField; }
+    QLabel *nameField() const { return m_nameField; }
+    // The status bar's "Verzió:" and the version after it.
+    QLabel *versionCaption() const { return m_versionCaption; }
+    QLabel *versionLabel() const { return m_versionLabel; }
 
 signals:
     // The start-up steps of the first activation have run.
@@ -91,16 +90,15 @@ private:
     void buildPanel();
     void buildMenu();
     void buildStatusBar();
-    QAction *addCommand(QMenu *menu, const QString &caption, const QString &name,
-                        const QKeySequence &shortcut = QKeySequence());
-    void runCommand(const QString &name);
-    void execute(const QString &name);
+    QAction *addCommand(QMenu *menu, const MainMenuEntry &entry);
+    void runCommand(MenuCommand command);
+    void execute(MenuCommand command);
     void runWaitingCommands();
     bool canStartCommand() const;
-    QString commandCaption(const QString &name) const;
-    void FormActivate();
-    void FormClose();
-    void Panel1Resize();
+    QString commandCaption(MenuCommand command) const;
+    void runFirstActivation();
+    void closeOthersAndSave();
+    void layOutUserPanel();
     void openManual(const QString &file, const QString &code, const QString &text);
 
     AppContext &m_ctx;
@@ -108,12 +106,29 @@ private:
     CommandLineOptions m_options;
     bool m_firstActivation = true;
     int m_activationPauseMs = 200;
-    QHash<QString, QAction *> m_actions;
-    QHash<QString, std::function<void()>> m_commands;
+    QTimer m_keepAliveTimer;
+
+    std::map<RoleMenu, QMenu *> m_roleMenus;
+    QFrame *m_userPanel = nullptr;
+    QLabel *m_instituteField = nullptr; // holds the wrapped institute name
+    QLabel *m_instituteName = nullptr;
+    QLabel *m_cityField = nullptr;
+    QLabel *m_urlField = nullptr;
+    QLabel *m_omCodeField = nullptr;
+    QLabel *m_nameField = nullptr;
+    QLabel *m_loginNameField = nullptr;
+    QLabel *m_roleField = nullptr;
+    QLabel *m_versionCaption = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_remainingTimeLabel = nullptr;
+    QLabel *m_statusNoteLabel = nullptr;
+
+    std::map<MenuCommand, QAction *> m_actions;
+    std::map<MenuCommand, std::function<void()>> m_commands;
     std::vector<std::function<void()>> m_closeSteps;
     std::function<void()> m_keepAlive;
     // Commands chosen while a request or another command was at work, in the order chosen.
-    QStringList m_waiting;
+    QList<MenuCommand> m_waiting;
     QTimer m_waitingTimer;
     bool m_commandAtWork = false;
 };

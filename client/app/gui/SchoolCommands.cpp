@@ -61,30 +61,30 @@ SchoolWindowSet &InstallSchoolCommands(AppContext &ctx, MainWindow &main, Printe
     static QtDialogs dialogs;
     // Owned by the main window, so the school windows live as long as the run.
     auto *windows = new SchoolWindowSet(
-        ctx, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
+        ctx, dialogs, [&main](bool enabled) { main.setRoleMenusEnabled(enabled); }, &main);
     windows->setExporter(
         [&ctx, &printers](SchoolWindow &window) { OpenExport(ctx, dialogs, printers, window); });
     // A command chosen while the keep-alive runs starts as soon as it has ended.
-    const auto install = [&main, &ctx, windows](const char *name, std::function<void()> open) {
-        main.setCommand(QString::fromLatin1(name),
-                        [&ctx, windows, open] { RunWhenIdle(windows, ctx.runner, open); });
+    const auto install = [&main, &ctx, windows](MenuCommand command, std::function<void()> open) {
+        main.setCommand(command, [&ctx, windows, open] { RunWhenIdle(windows, ctx.runner, open); });
     };
-    const auto command = [install, windows](const char *name, void (SchoolWindowSet::*open)()) {
-        install(name, [windows, open] { (windows->*open)(); });
+    const auto window = [install, windows](MenuCommand command, void (SchoolWindowSet::*open)()) {
+        install(command, [windows, open] { (windows->*open)(); });
     };
-    install("mnTermek", [windows] { windows->openCheckList(CheckListKind::Rooms); });
-    install("mnPedagogugok", [windows] { windows->openCheckList(CheckListKind::Teachers); });
-    install("mnOsztalyok", [windows] { windows->openCheckList(CheckListKind::ClassesAndGroups); });
-    install("mnDiakHianyzas", [windows] { windows->openAbsences(false); });
-    install("mnSzuloHianyzas", [windows] { windows->openAbsences(true); });
-    command("mnTanarNevsorok", &SchoolWindowSet::openNameList);
-    command("mnDiakHaziFeladat", &SchoolWindowSet::openHomework);
-    command("mnSzuloHaziFeladat", &SchoolWindowSet::openHomework);
-    command("mnDiakSzamonkeres", &SchoolWindowSet::openTests);
-    command("mnSzuloSzamonkeres", &SchoolWindowSet::openTests);
-    command("mnTanarHaladasi", &SchoolWindowSet::openProgressLog);
-    command("MenuItem2", &SchoolWindowSet::openLessonsToLog);
-    command("mnOfDiakEgysz", &SchoolWindowSet::openClassOverview);
-    command("mnOfDiakOssz", &SchoolWindowSet::openStudentCards);
+    using C = MenuCommand;
+    install(C::RoomList, [windows] { windows->openCheckList(CheckListKind::Rooms); });
+    install(C::TeacherList, [windows] { windows->openCheckList(CheckListKind::Teachers); });
+    install(C::ClassList, [windows] { windows->openCheckList(CheckListKind::ClassesAndGroups); });
+    install(C::StudentAbsences, [windows] { windows->openAbsences(false); });
+    install(C::GuardianAbsences, [windows] { windows->openAbsences(true); });
+    window(C::NameLists, &SchoolWindowSet::openNameList);
+    window(C::StudentHomework, &SchoolWindowSet::openHomework);
+    window(C::GuardianHomework, &SchoolWindowSet::openHomework);
+    window(C::StudentTests, &SchoolWindowSet::openTests);
+    window(C::GuardianTests, &SchoolWindowSet::openTests);
+    window(C::ProgressLogs, &SchoolWindowSet::openProgressLog);
+    window(C::LessonsToLog, &SchoolWindowSet::openLessonsToLog);
+    window(C::ClassOverview, &SchoolWindowSet::openClassOverview);
+    window(C::StudentCards, &SchoolWindowSet::openStudentCards);
     return *windows;
 }

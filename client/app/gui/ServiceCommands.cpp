@@ -56,7 +56,7 @@ void openKreta(AppContext &ctx, MainWindow &main) {
 } // namespace
 
 void InstallServiceCommands(AppContext &ctx, MainWindow &main) {
-    main.setCommand(QStringLiteral("mnLogin"), [&ctx, &main] {
+    main.setCommand(MenuCommand::SignIn, [&ctx, &main] {
         static QPointer<LoginDialog> login;
         if (!login)
             login = new LoginDialog(ctx, &main);
@@ -64,7 +64,7 @@ void InstallServiceCommands(AppContext &ctx, MainWindow &main) {
         SignIn signIn(ctx.runner, ctx.session, ctx.settings.namesList, ctx.messages, main);
         signIn.run(*login);
     });
-    main.setCommand(QStringLiteral("mnOpenKreta"), [&ctx, &main] { openKreta(ctx, main); });
+    main.setCommand(MenuCommand::OpenKreta, [&ctx, &main] { openKreta(ctx, main); });
     main.setKeepAlive([&ctx, &main] {
         if (ctx.runner.busyFlag())
             return;

@@ -39,49 +39,50 @@ SettingsDialog::SettingsDialog(AppContext &ctx, DialogSeam &dialogs, QWidget *ma
     setWindowTitle(QStringLiteral("Beállítások"));
     setFixedSize(446, 371);
 
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(6, 6, 434, 320);
-    PageControl1 = new QTabWidget(Panel1);
-    PageControl1->setGeometry(6, 6, 422, 308);
+    m_panel = new QFrame(this);
+    m_panel->setGeometry(6, 6, 434, 320);
+    m_pages = new QTabWidget(m_panel);
+    m_pages->setGeometry(6, 6, 422, 308);
 
     // "Indítás / leállítás"
     auto *start = new QWidget;
     auto *startGroup = new QGroupBox(QStringLiteral(" Program indítás "), start);
     startGroup->setGeometry(8, 8, 400, 56);
-    cbStartLogin = new QCheckBox(
+    m_startLoginCheck = new QCheckBox(
         QStringLiteral("Bejelentkező ablak (login) negjelenítése indításkor"), startGroup);
-    cbStartLogin->setGeometry(12, 24, 380, 22);
+    m_startLoginCheck->setGeometry(12, 24, 380, 22);
     auto *stopGroup = new QGroupBox(QStringLiteral(" Program leállítás "), start);
     stopGroup->setGeometry(8, 72, 400, 148);
-    cbSaveSetup =
+    m_saveSettingsCheck =
         new QCheckBox(QStringLiteral("Beállítások mentése kilépéskor (INI file)"), stopGroup);
-    cbSaveSetup->setGeometry(12, 24, 380, 22);
-    cbSaveSetupMessage = new QCheckBox(
+    m_saveSettingsCheck->setGeometry(12, 24, 380, 22);
+    m_saveErrorMessageCheck = new QCheckBox(
         QStringLiteral("Hibás mentés esetén üzenetet küld (nem szükséges)"), stopGroup);
-    cbSaveSetupMessage->setGeometry(32, 50, 360, 22);
-    cbUpda = new QCheckBox(QStringLiteral("Kilépéskor frissítés indítása"), stopGroup);
-    cbUpda->setGeometry(12, 84, 380, 22);
-    cbUpdaView = new QCheckBox(
+    m_saveErrorMessageCheck->setGeometry(32, 50, 360, 22);
+    m_updateAtCloseCheck =
+        new QCheckBox(QStringLiteral("Kilépéskor frissítés indítása"), stopGroup);
+    m_updateAtCloseCheck->setGeometry(12, 84, 380, 22);
+    m_showUpdateSiteCheck = new QCheckBox(
         QStringLiteral("Kilépéskor a frissítő szerver megjelenítése böngészőben"), stopGroup);
-    cbUpdaView->setGeometry(12, 112, 380, 22);
-    PageControl1->addTab(start, QStringLiteral("Indítás / leállítás"));
+    m_showUpdateSiteCheck->setGeometry(12, 112, 380, 22);
+    m_pages->addTab(start, QStringLiteral("Indítás / leállítás"));
 
     // "Általános"
     auto *general = new QWidget;
     auto *folders = new QGroupBox(QStringLiteral(" Könyvtárak "), general);
     folders->setGeometry(8, 8, 400, 130);
     (new QLabel(QStringLiteral("Program könyvtára"), folders))->setGeometry(16, 20, 300, 20);
-    StaticText2 = folderField(folders, 42);
-    StaticText2->resize(372, 22);
+    m_programFolderField = folderField(folders, 42);
+    m_programFolderField->resize(372, 22);
     (new QLabel(QStringLiteral("Adatkönyvtár"), folders))->setGeometry(16, 72, 300, 20);
-    StaticText1 = folderField(folders, 94);
-    StaticText1->resize(372, 22);
+    m_dataFolderField = folderField(folders, 94);
+    m_dataFolderField->resize(372, 22);
     auto *emergency = new QGroupBox(QStringLiteral(" Vészleállító időtartama "), general);
     emergency->setGeometry(8, 146, 400, 80);
-    SpinEdit1 = new QSpinBox(emergency);
-    SpinEdit1->setRange(30, 180);
-    SpinEdit1->setValue(60);
-    SpinEdit1->setGeometry(12, 30, 64, 26);
+    m_emergencySeconds = new QSpinBox(emergency);
+    m_emergencySeconds->setRange(30, 180);
+    m_emergencySeconds->setValue(60);
+    m_emergencySeconds->setGeometry(12, 30, 64, 26);
     auto *emergencyText = new QLabel(
         QStringLiteral("Ennyi másodperc után, ha nincs komunikáció, akkor \r\nleállítja a "
                        "várakozást hibával. Érték: 30 ... 180 mp")
@@ -89,28 +90,27 @@ SettingsDialog::SettingsDialog(AppContext &ctx, DialogSeam &dialogs, QWidget *ma
         emergency);
     emergencyText->setWordWrap(true);
     emergencyText->setGeometry(86, 16, 306, 56);
-    PageControl1->addTab(general, QStringLiteral("Általános"));
+    m_pages->addTab(general, QStringLiteral("Általános"));
 
     // "OM <-> Név"
     auto *names = new QWidget;
-    StringGrid1 = new QTableWidget(0, 2, names);
-    StringGrid1->setGeometry(6, 6, 404, 266);
-    StringGrid1->setHorizontalHeaderLabels(
+    m_namesGrid = new QTableWidget(0, 2, names);
+    m_namesGrid->setGeometry(6, 6, 404, 266);
+    m_namesGrid->setHorizontalHeaderLabels(
         {QStringLiteral("Név"), QStringLiteral("Azonosító (OM)")});
-    StringGrid1->setColumnWidth(0, 230);
-    StringGrid1->setColumnWidth(1, 150);
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->addAction(QStringLiteral("Új sor hozzáadása"), this,
-                          &SettingsDialog::MenuItem1Click);
-    PopupMenu1->addAction(QStringLiteral("Sor törlése"), this, &SettingsDialog::MenuItem2Click);
-    connect(StringGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        PopupMenu1->popup(StringGrid1->viewport()->mapToGlobal(at));
+    m_namesGrid->setColumnWidth(0, 230);
+    m_namesGrid->setColumnWidth(1, 150);
+    m_namesGrid->verticalHeader()->hide();
+    m_namesGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_namesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_namesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_namesMenu = new QMenu(this);
+    m_namesMenu->addAction(QStringLiteral("Új sor hozzáadása"), this, &SettingsDialog::addNameRow);
+    m_namesMenu->addAction(QStringLiteral("Sor törlése"), this, &SettingsDialog::deleteNameRow);
+    connect(m_namesGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        m_namesMenu->popup(m_namesGrid->viewport()->mapToGlobal(at));
     });
-    PageControl1->addTab(names, QStringLiteral("OM <-> Név"));
+    m_pages->addTab(names, QStringLiteral("OM <-> Név"));
 
     // "Színek"
     auto *colours = new QWidget;
@@ -120,21 +120,23 @@ SettingsDialog::SettingsDialog(AppContext &ctx, DialogSeam &dialogs, QWidget *ma
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    button(QStringLiteral("Háttér"), 12, 16, &SettingsDialog::BitBtn1Click);
-    button(QStringLiteral("Előtér"), 12, 56, &SettingsDialog::BitBtn3Click);
-    button(QStringLiteral("Mostani színek vissza"), 12, 122, &SettingsDialog::BitBtn6Click);
-    button(QStringLiteral("Alapértelmezett vissza"), 12, 202, &SettingsDialog::BitBtn5Click);
-    currentSample = makeSample(colours, 220, 107);
-    defaultSample = makeSample(colours, 220, 187);
-    PageControl1->addTab(colours, QStringLiteral("Színek"));
+    button(QStringLiteral("Háttér"), 12, 16, &SettingsDialog::chooseBackground);
+    button(QStringLiteral("Előtér"), 12, 56, &SettingsDialog::choosePanelColour);
+    button(QStringLiteral("Mostani színek vissza"), 12, 122,
+           &SettingsDialog::restoreCurrentColours);
+    button(QStringLiteral("Alapértelmezett vissza"), 12, 202,
+           &SettingsDialog::restoreDefaultColours);
+    m_currentSample = makeSample(colours, 220, 107);
+    m_defaultSample = makeSample(colours, 220, 187);
+    m_pages->addTab(colours, QStringLiteral("Színek"));
 
-    btnSave = new QPushButton(QStringLiteral("Változások mentése"), this);
-    btnSave->setGeometry(120, 334, 170, 30);
-    btnSave->setDefault(true);
-    connect(btnSave, &QPushButton::clicked, this, &QDialog::accept);
-    btnCancel = new QPushButton(QStringLiteral("Mégsem"), this);
-    btnCancel->setGeometry(300, 334, 130, 30);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    m_saveButton = new QPushButton(QStringLiteral("Változások mentése"), this);
+    m_saveButton->setGeometry(120, 334, 170, 30);
+    m_saveButton->setDefault(true);
+    connect(m_saveButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_cancelButton = new QPushButton(QStringLiteral("Mégsem"), this);
+    m_cancelButton->setGeometry(300, 334, 130, 30);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 QFrame *SettingsDialog::makeSample(QWidget *parent, int x, int y) {
@@ -162,22 +164,22 @@ void SettingsDialog::paintSample(QFrame *sample, quint32 outer, quint32 inner) {
 }
 
 void SettingsDialog::applyColours() {
-    SetWidgetColours(this, WinColor(m_background));
-    SetWidgetColours(Panel1, WinColor(m_panel));
+    SetWidgetColours(this, WinColor(m_backgroundColour));
+    SetWidgetColours(m_panel, WinColor(m_panelColour));
 }
 
 bool SettingsDialog::execute() {
     const Settings &s = m_ctx.settings;
-    cbSaveSetup->setChecked(s.SaveSetup);
-    cbStartLogin->setChecked(s.StartLogin);
-    cbUpdaView->setChecked(s.UpdateView);
-    cbUpda->setChecked(s.Update);
-    cbSaveSetupMessage->setChecked(s.SaveSetupMessage);
-    StaticText1->setText(m_ctx.folders.dataFolder);
-    StaticText2->setText(m_ctx.folders.exeFolder);
-    SpinEdit1->setValue(s.EmExit);
-    m_background = s.Color1;
-    m_panel = s.Color2;
+    m_saveSettingsCheck->setChecked(s.SaveSetup);
+    m_startLoginCheck->setChecked(s.StartLogin);
+    m_showUpdateSiteCheck->setChecked(s.UpdateView);
+    m_updateAtCloseCheck->setChecked(s.Update);
+    m_saveErrorMessageCheck->setChecked(s.SaveSetupMessage);
+    m_dataFolderField->setText(m_ctx.folders.dataFolder);
+    m_programFolderField->setText(m_ctx.folders.exeFolder);
+    m_emergencySeconds->setValue(s.EmExit);
+    m_backgroundColour = s.Color1;
+    m_panelColour = s.Color2;
     applyColours();
 
     m_dialogs.showModal(*this);
@@ -185,45 +187,45 @@ bool SettingsDialog::execute() {
         return false;
 
     Settings &out = m_ctx.settings;
-    out.SaveSetup = cbSaveSetup->isChecked();
-    out.StartLogin = cbStartLogin->isChecked();
-    out.UpdateView = cbUpdaView->isChecked();
-    out.Update = cbUpda->isChecked();
-    out.SaveSetupMessage = cbSaveSetupMessage->isChecked();
-    out.EmExit = SpinEdit1->value();
-    out.Color1 = m_background;
-    out.Color2 = m_panel;
+    out.SaveSetup = m_saveSettingsCheck->isChecked();
+    out.StartLogin = m_startLoginCheck->isChecked();
+    out.UpdateView = m_showUpdateSiteCheck->isChecked();
+    out.Update = m_updateAtCloseCheck->isChecked();
+    out.SaveSetupMessage = m_saveErrorMessageCheck->isChecked();
+    out.EmExit = m_emergencySeconds->value();
+    out.Color1 = m_backgroundColour;
+    out.Color2 = m_panelColour;
     out.namesList = NamesFromRows(nameRows());
     return true;
 }
 
 void SettingsDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
-    FormActivate();
+    fillOnShow();
 }
 
-void SettingsDialog::FormActivate() {
+void SettingsDialog::fillOnShow() {
     if (m_main)
         PlaceNearMain(this, m_main);
-    PageControl1->setCurrentIndex(0);
+    m_pages->setCurrentIndex(0);
     const QStringList &names = m_ctx.settings.namesList;
-    StringGrid1->setRowCount(int(names.size()));
+    m_namesGrid->setRowCount(int(names.size()));
     for (int i = 0; i < names.size(); ++i) {
         const NameRow row = NameRowFromEntry(names[i]);
-        StringGrid1->setItem(i, 0, new QTableWidgetItem(row.name));
-        StringGrid1->setItem(i, 1, new QTableWidgetItem(row.identifier));
+        m_namesGrid->setItem(i, 0, new QTableWidgetItem(row.name));
+        m_namesGrid->setItem(i, 1, new QTableWidgetItem(row.identifier));
     }
-    paintSample(defaultSample, DefaultBackground, DefaultPanel);
-    paintSample(currentSample, m_ctx.settings.Color1, m_ctx.settings.Color2);
+    paintSample(m_defaultSample, DefaultBackground, DefaultPanel);
+    paintSample(m_currentSample, m_ctx.settings.Color1, m_ctx.settings.Color2);
 }
 
 QList<NameRow> SettingsDialog::nameRows() const {
     QList<NameRow> rows;
     auto cell = [this](int row, int column) {
-        const QTableWidgetItem *item = StringGrid1->item(row, column);
+        const QTableWidgetItem *item = m_namesGrid->item(row, column);
         return item ? item->text() : QString();
     };
-    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+    for (int r = 0; r < m_namesGrid->rowCount(); ++r)
         rows.append({cell(r, 0), cell(r, 1)});
     return rows;
 }
@@ -245,32 +247,32 @@ void SettingsDialog::chooseColour(quint32 &colour) {
     }
 }
 
-void SettingsDialog::BitBtn1Click() {
-    chooseColour(m_background);
+void SettingsDialog::chooseBackground() {
+    chooseColour(m_backgroundColour);
 }
 
-void SettingsDialog::BitBtn3Click() {
-    chooseColour(m_panel);
+void SettingsDialog::choosePanelColour() {
+    chooseColour(m_panelColour);
 }
 
-void SettingsDialog::BitBtn5Click() {
-    m_background = DefaultBackground;
-    m_panel = DefaultPanel;
+void SettingsDialog::restoreDefaultColours() {
+    m_backgroundColour = DefaultBackground;
+    m_panelColour = DefaultPanel;
     applyColours();
 }
 
-void SettingsDialog::BitBtn6Click() {
-    m_background = m_ctx.settings.Color1;
-    m_panel = m_ctx.settings.Color2;
+void SettingsDialog::restoreCurrentColours() {
+    m_backgroundColour = m_ctx.settings.Color1;
+    m_panelColour = m_ctx.settings.Color2;
     applyColours();
 }
 
-void SettingsDialog::MenuItem1Click() {
-    StringGrid1->insertRow(StringGrid1->rowCount());
+void SettingsDialog::addNameRow() {
+    m_namesGrid->insertRow(m_namesGrid->rowCount());
 }
 
-void SettingsDialog::MenuItem2Click() {
-    const int row = StringGrid1->currentRow();
-    if (row >= 0 && row < StringGrid1->rowCount())
-        StringGrid1->removeRow(row);
+void SettingsDialog::deleteNameRow() {
+    const int row = m_namesGrid->currentRow();
+    if (row >= 0 && row < m_namesGrid->rowCount())
+        m_namesGrid->removeRow(row);
 }

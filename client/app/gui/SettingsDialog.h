@@ -25,39 +25,32 @@ class SettingsDialog : public QDialog {
 public:
     SettingsDialog(AppContext &ctx, DialogSeam &dialogs, QWidget *mainWindow);
 
-    // mnSetupClick: fills the dialog, shows it modally and, on OK, takes its values over.
+    // Fills the dialog, shows it modally and, on OK, takes its values over.
     // True when they were taken over.
     bool execute();
 
     // The colour choice so far.
-    quint32 backgroundColour() const { return m_background; }
-    quint32 panelColour() const { return m_panel; }
+    quint32 backgroundColour() const { return m_backgroundColour; }
+    quint32 panelColour() const { return m_panelColour; }
     // The grid's rows below the header.
     QList<NameRow> nameRows() const;
 
-    void BitBtn1Click();   // "Háttér"
-    void BitBtn3Click();   // "Előtér"
-    void BitBtn5Click();   // "Alapértelmezett vissza"
-    void BitBtn6Click();   // "Mostani színek vissza"
-    void MenuItem1Click(); // "Új sor hozzáadása"
-    void MenuItem2Click(); // "Sor törlése"
+    void chooseBackground();      // "Háttér"
+    void choosePanelColour();     // "Előtér"
+    void restoreDefaultColours(); // "Alapértelmezett vissza"
+    void restoreCurrentColours(); // "Mostani színek vissza"
+    void addNameRow();            // "Új sor hozzáadása"
+    void deleteNameRow();         // "Sor törlése"
 
-    QTabWidget *PageControl1 = nullptr;
-    QFrame *Panel1 = nullptr;
-    QCheckBox *cbStartLogin = nullptr;
-    QCheckBox *cbSaveSetup = nullptr;
-    QCheckBox *cbSaveSetupMessage = nullptr;
-    QCheckBox *cbUpda = nullptr;
-    QCheckBox *cbUpdaView = nullptr;
-    QLabel *StaticText1 = nullptr; // data folder
-    QLabel *StaticText2 = nullptr; // program folder
-    QSpinBox *SpinEdit1 = nullptr;
-    QTableWidget *StringGrid1 = nullptr;
-    QMenu *PopupMenu1 = nullptr;
-    QFrame *currentSample = nullptr;
-    QFrame *defaultSample = nullptr;
-    QPushButton *btnSave = nullptr;
-    QPushButton *btnCancel = nullptr;
+    QTabWidget *pages() const { return m_pages; }
+    QFrame *panel() const { return m_panel; }
+    QCheckBox *startLoginCheck() const { return m_startLoginCheck; }
+    QCheckBox *updateAtCloseCheck() const { return m_updateAtCloseCheck; }
+    QCheckBox *showUpdateSiteCheck() const { return m_showUpdateSiteCheck; }
+    QLabel *dataFolderField() const { return m_dataFolderField; }
+    QLabel *programFolderField() const { return m_programFolderField; }
+    QSpinBox *emergencySeconds() const { return m_emergencySeconds; }
+    QTableWidget *namesGrid() const { return m_namesGrid; }
 
     static const QList<quint32> customColours;
 
@@ -65,7 +58,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormActivate();
+    void fillOnShow();
     void applyColours();
     // The colour dialog, preset with `colour`; a choice replaces it.
     void chooseColour(quint32 &colour);
@@ -75,6 +68,23 @@ private:
     AppContext &m_ctx;
     DialogSeam &m_dialogs;
     QWidget *m_main;
-    quint32 m_background = 0;
-    quint32 m_panel = 0;
+    quint32 m_backgroundColour = 0;
+    quint32 m_panelColour = 0;
+
+    QTabWidget *m_pages = nullptr;
+    QFrame *m_panel = nullptr;
+    QCheckBox *m_startLoginCheck = nullptr;
+    QCheckBox *m_saveSettingsCheck = nullptr;
+    QCheckBox *m_saveErrorMessageCheck = nullptr;
+    QCheckBox *m_updateAtCloseCheck = nullptr;
+    QCheckBox *m_showUpdateSiteCheck = nullptr;
+    QLabel *m_dataFolderField = nullptr;
+    QLabel *m_programFolderField = nullptr;
+    QSpinBox *m_emergencySeconds = nullptr;
+    QTableWidget *m_namesGrid = nullptr;
+    QMenu *m_namesMenu = nullptr;
+    QFrame *m_currentSample = nullptr;
+    QFrame *m_defaultSample = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

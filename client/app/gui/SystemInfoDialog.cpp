@@ -17,18 +17,18 @@ SystemInfoDialog::SystemInfoDialog(AppContext &ctx, QWidget *mainWindow)
     setObjectName(QStringLiteral("frmSoftware"));
     setWindowTitle(QStringLiteral("Operációs rendszer adatai"));
     setFixedSize(449, 372);
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(8, 8, 433, 318);
+    m_panel = new QFrame(this);
+    m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    m_panel->setGeometry(8, 8, 433, 318);
 
     int y = 8;
     auto field = [&](const QString &caption) {
         if (!caption.isEmpty()) {
-            auto *label = new QLabel(caption, Panel1);
+            auto *label = new QLabel(caption, m_panel);
             label->setGeometry(6, y, 78, 20);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        auto *value = new QLabel(Panel1);
+        auto *value = new QLabel(m_panel);
         value->setGeometry(90, y, 333, 20);
         value->setFrameStyle(QFrame::Box | QFrame::Plain);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -36,27 +36,27 @@ SystemInfoDialog::SystemInfoDialog(AppContext &ctx, QWidget *mainWindow)
         y += 22;
         return value;
     };
-    edFamily = field(QStringLiteral("OS család:"));
-    edName = field(QStringLiteral("OS név:"));
-    edVersion = field(QStringLiteral("Verzió:"));
-    edRelease = field(QStringLiteral("Release:"));
-    edBuild = field(QStringLiteral("Build:"));
-    edCpu = field(QStringLiteral("CPU:"));
-    edCpuIdentifier = field(QString());
-    edMemory = field(QStringLiteral("Memória:"));
-    edSystem = field(QStringLiteral("Windows:"));
-    edDocuments = field(QStringLiteral("Dokument:"));
-    edTemp = field(QStringLiteral("Temp:"));
+    m_familyField = field(QStringLiteral("OS család:"));
+    m_nameField = field(QStringLiteral("OS név:"));
+    m_versionField = field(QStringLiteral("Verzió:"));
+    m_releaseField = field(QStringLiteral("Release:"));
+    m_buildField = field(QStringLiteral("Build:"));
+    m_cpuField = field(QStringLiteral("CPU:"));
+    m_cpuIdentifierField = field(QString());
+    m_memoryField = field(QStringLiteral("Memória:"));
+    m_systemField = field(QStringLiteral("Windows:"));
+    m_documentsField = field(QStringLiteral("Dokument:"));
+    m_tempField = field(QStringLiteral("Temp:"));
 
-    Memo = new QPlainTextEdit(Panel1);
-    Memo->setReadOnly(true);
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setGeometry(6, y + 4, 421, 318 - y - 10);
+    m_notes = new QPlainTextEdit(m_panel);
+    m_notes->setReadOnly(true);
+    m_notes->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_notes->setGeometry(6, y + 4, 421, 318 - y - 10);
 
-    btnClose = new QPushButton(QStringLiteral("&Ablak bezárása"), this);
-    btnClose->setGeometry(150, 334, 150, 32);
-    btnClose->setDefault(true);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
+    m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), this);
+    m_closeButton->setGeometry(150, 334, 150, 32);
+    m_closeButton->setDefault(true);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void SystemInfoDialog::setSources(std::function<platform::SystemInfo()> systemInfo,
@@ -69,26 +69,26 @@ void SystemInfoDialog::showEvent(QShowEvent *event) {
     QDialog::showEvent(event);
     if (m_main)
         PlaceNearMain(this, m_main);
-    FormActivate();
+    fill();
 }
 
-void SystemInfoDialog::FormActivate() {
+void SystemInfoDialog::fill() {
     SetWidgetColours(this, WinColor(m_ctx.settings.Color1));
-    SetWidgetColours(Panel1, WinColor(m_ctx.settings.Color2));
-    Memo->clear();
+    SetWidgetColours(m_panel, WinColor(m_ctx.settings.Color2));
+    m_notes->clear();
 
     const platform::SystemInfo info = m_systemInfo();
-    edFamily->setText(info.family);
-    edName->setText(info.name);
-    edVersion->setText(info.version);
-    edRelease->setText(info.release);
-    edBuild->setText(info.build);
-    edCpu->setText(info.cpu);
-    edCpuIdentifier->setText(info.cpuIdentifier);
-    edMemory->setText(info.memory);
-    edSystem->setText(info.systemFolder);
-    edTemp->setText(m_ctx.folders.tempFolder);
-    edDocuments->setText(platform::documentsFolder());
+    m_familyField->setText(info.family);
+    m_nameField->setText(info.name);
+    m_versionField->setText(info.version);
+    m_releaseField->setText(info.release);
+    m_buildField->setText(info.build);
+    m_cpuField->setText(info.cpu);
+    m_cpuIdentifierField->setText(info.cpuIdentifier);
+    m_memoryField->setText(info.memory);
+    m_systemField->setText(info.systemFolder);
+    m_tempField->setText(m_ctx.folders.tempFolder);
+    m_documentsField->setText(platform::documentsFolder());
 
     const UpdateSite site(m_ctx.site.updateHost);
     QStringList lines = {
@@ -113,5 +113,5 @@ void SystemInfoDialog::FormActivate() {
               << QStringLiteral("Aktuális verzió: ") + fetch(site.publishedVersionUrl())
               << QString();
     }
-    Memo->setPlainText(lines.join(QLatin1Char('\n')));
+    m_notes->setPlainText(lines.join(QLatin1Char('\n')));
 }

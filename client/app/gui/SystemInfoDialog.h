@@ -23,23 +23,16 @@ public:
     void setSources(std::function<platform::SystemInfo()> systemInfo,
                     std::function<bool()> shiftCtrlDown);
 
-    // FormActivate: fills the fields and the memo.
-    void FormActivate();
+    // fill: fills the fields and the memo.
+    void fill();
 
-    QFrame *Panel1 = nullptr;
-    QLabel *edFamily = nullptr;
-    QLabel *edName = nullptr;
-    QLabel *edVersion = nullptr;
-    QLabel *edRelease = nullptr;
-    QLabel *edBuild = nullptr;
-    QLabel *edCpu = nullptr;
-    QLabel *edCpuIdentifier = nullptr;
-    QLabel *edMemory = nullptr;
-    QLabel *edSystem = nullptr;
-    QLabel *edDocuments = nullptr;
-    QLabel *edTemp = nullptr;
-    QPlainTextEdit *Memo = nullptr;
-    QPushButton *btnClose = nullptr;
+    QLabel *familyField() const { return m_familyField; }
+    QLabel *nameField() const { return m_nameField; }
+    QLabel *buildField() const { return m_buildField; }
+    QLabel *cpuIdentifierField() const { return m_cpuIdentifierField; }
+    QLabel *memoryField() const { return m_memoryField; }
+    QLabel *tempField() const { return m_tempField; }
+    QPlainTextEdit *notes() const { return m_notes; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -49,4 +42,19 @@ private:
     QWidget *m_main;
     std::function<platform::SystemInfo()> m_systemInfo;
     std::function<bool()> m_shiftCtrlDown;
+
+    QFrame *m_panel = nullptr;
+    QLabel *m_familyField = nullptr;
+    QLabel *m_nameField = nullptr;
+    QLabel *m_versionField = nullptr;
+    QLabel *m_releaseField = nullptr;
+    QLabel *m_buildField = nullptr;
+    QLabel *m_cpuField = nullptr;
+    QLabel *m_cpuIdentifierField = nullptr;
+    QLabel *m_memoryField = nullptr;
+    QLabel *m_systemField = nullptr;
+    QLabel *m_documentsField = nullptr;
+    QLabel *m_tempField = nullptr;
+    QPlainTextEdit *m_notes = nullptr;
+    QPushButton *m_closeButton = nullptr;
 };

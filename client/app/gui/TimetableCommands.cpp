@@ -11,23 +11,25 @@ TimetableWindowSet &InstallTimetableCommands(AppContext &ctx, MainWindow &main,
     static QtDialogs dialogs;
     // Owned by the main window, so the timetable windows live as long as the run.
     auto *windows = new TimetableWindowSet(
-        ctx, ctx.timetable, dialogs, [&main](bool enabled) { main.SetRoleMenus(enabled); }, &main);
+        ctx, ctx.timetable, dialogs, [&main](bool enabled) { main.setRoleMenusEnabled(enabled); },
+        &main);
     // Owned by the main window as well: the export dialog, made when first asked for, lives as
     // long as the windows.
     windows->setExporterFactory([&ctx, &printers, windows, &main]() -> TimetableExporter * {
         return new TimetableExportDialog(ctx, printers, *windows, &main);
     });
-    for (const char *name : {"mnTanarOrarend", "mnDiakOrarend", "mnSzuloOrarend"})
-        main.setCommand(QString::fromLatin1(name), [windows] { windows->openOwnTimetable(); });
-    main.setCommand(QStringLiteral("mnOrarendPedagogusok"),
+    for (MenuCommand own : {MenuCommand::TeacherOwnTimetable, MenuCommand::StudentTimetable,
+                            MenuCommand::GuardianTimetable})
+        main.setCommand(own, [windows] { windows->openOwnTimetable(); });
+    main.setCommand(MenuCommand::TeacherTimetable,
                     [windows] { windows->openTeacherTimetable(false); });
-    main.setCommand(QStringLiteral("MenuItem6"),
+    main.setCommand(MenuCommand::BulkTeacherTimetables,
                     [windows] { windows->openTeacherTimetable(true); });
-    main.setCommand(QStringLiteral("mnOrarendOsztalyok"),
-                    [windows] { windows->openClassTimetable(false); });
-    main.setCommand(QStringLiteral("MenuItem5"), [windows] { windows->openClassTimetable(true); });
-    main.setCommand(QStringLiteral("mnOrarendTermek"),
-                    [windows] { windows->openRoomTimetable(false); });
-    main.setCommand(QStringLiteral("MenuItem7"), [windows] { windows->openRoomTimetable(true); });
+    main.setCommand(MenuCommand::ClassTimetable, [windows] { windows->openClassTimetable(false); });
+    main.setCommand(MenuCommand::BulkClassTimetables,
+                    [windows] { windows->openClassTimetable(true); });
+    main.setCommand(MenuCommand::RoomTimetable, [windows] { windows->openRoomTimetable(false); });
+    main.setCommand(MenuCommand::BulkRoomTimetables,
+                    [windows] { windows->openRoomTimetable(true); });
     return *windows;
 }

@@ -3,12 +3,8 @@
 #include "app/AppContext.h"
 #include "app/Startup.h"
 #include "app/gui/AppStyle.h"
-#include "app/gui/AppWindows.h"
-#include "app/gui/GradeCommands.h"
 #include "app/gui/MainWindow.h"
-#include "app/gui/SchoolCommands.h"
-#include "app/gui/ServiceCommands.h"
-#include "app/gui/TimetableCommands.h"
+#include "app/gui/ProgramCommands.h"
 #include "base/gui/QtDialogs.h"
 #include "base/gui/QtMessageBackend.h"
 #include "export/gui/SharedPrinter.h"
@@ -75,15 +71,7 @@ int RunZenobit(int argc, char **argv) {
     // place holds everywhere.
     SharedPrinter printers;
     MainWindow main(ctx, arguments);
-    main.setCommand(QStringLiteral("mnPrinterSetup"), [&] {
-        if (!printers.runSetup(&main) && !printers.loadError().isEmpty())
-            ctx.messages.ShowError(QString(), printers.loadError());
-    });
-    InstallServiceCommands(ctx, main);
-    InstallTimetableCommands(ctx, main, printers);
-    InstallGradeCommands(ctx, main, printers);
-    InstallSchoolCommands(ctx, main, printers);
-    InstallAppWindows(ctx, main, dialogs);
+    InstallProgramCommands(ctx, main, printers, dialogs);
     if (exitAfterStart) {
         main.setActivationPause(0);
         QObject::connect(&main, &MainWindow::firstActivationDone, &main, &MainWindow::close,

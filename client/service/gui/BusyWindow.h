@@ -22,12 +22,18 @@ public:
     static const QString DefaultTitle;
     static const QString DefaultMessage;
 
-    QLabel *Label2 = nullptr; // title
-    QLabel *Label3 = nullptr; // message
-    QFrame *Panel1 = nullptr; // the moving bar
-    QTimer Timer1;            // 50 ms
+    QLabel *titleLabel() const { return m_titleLabel; }
+    QLabel *messageLabel() const { return m_messageLabel; }
+    QFrame *bar() const { return m_bar; }
+    const QTimer &stepTimer() const { return m_stepTimer; }
 
 private:
-    void Timer1Timer();
+    void moveBar();
+
+    QLabel *m_titleLabel = nullptr;   // title
+    QLabel *m_messageLabel = nullptr; // message
+    QFrame *m_bar = nullptr;          // the moving bar
+    QTimer m_stepTimer;               // 50 ms, moves the bar
+
     int m_step = 2;
 };

@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr quint32 kPanel2Colour = 0x006FF3FB;
+constexpr quint32 kDownloadButtonColour = 0x006FF3FB;
 // As long as the command line's presets may be.
 constexpr int MaxFieldCharacters = 100;
 
@@ -97,52 +97,56 @@ LoginDialog::LoginDialog(ServiceContext &ctx, QWidget *parent)
     SetWidgetColours(panel, WinColor(ctx.settings.Color2));
 
     label(panel, QStringLiteral("Válassza ki intézményét a listából!"), 12, 8, 380);
-    ComboBox1 = new InstituteChooser(panel);
-    ComboBox1->setGeometry(12, 30, 336, 24);
-    ComboBox1->setMaxVisibleItems(16);
-    ComboBox1->view()->setTextElideMode(Qt::ElideMiddle);
-    ComboBox1->setToolTip(QStringLiteral("Válassza ki intézményét ebből a listából!"));
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    m_instituteChooser = new InstituteChooser(panel);
+    m_instituteChooser->setGeometry(12, 30, 336, 24);
+    m_instituteChooser->setMaxVisibleItems(16);
+    m_instituteChooser->view()->setTextElideMode(Qt::ElideMiddle);
+    m_instituteChooser->setToolTip(QStringLiteral("Válassza ki intézményét ebből a listából!"));
+    connect(m_instituteChooser, &QComboBox::currentIndexChanged, this,
+            [this] { takeChosenInstitute(); });
 
-    Panel2 = new QPushButton(QStringLiteral("Összes iskola letöltése"), panel);
-    Panel2->setGeometry(354, 30, 152, 24);
-    Panel2->setFlat(true);
-    setPanel2Pressed(false);
-    connect(Panel2, &QPushButton::pressed, this, [this] { setPanel2Pressed(true); });
-    connect(Panel2, &QPushButton::released, this, [this] { setPanel2Pressed(false); });
-    connect(Panel2, &QPushButton::clicked, this, [this] { Panel2Click(); });
+    m_downloadAllButton = new QPushButton(QStringLiteral("Összes iskola letöltése"), panel);
+    m_downloadAllButton->setGeometry(354, 30, 152, 24);
+    m_downloadAllButton->setFlat(true);
+    paintDownloadButton(false);
+    connect(m_downloadAllButton, &QPushButton::pressed, this,
+            [this] { paintDownloadButton(true); });
+    connect(m_downloadAllButton, &QPushButton::released, this,
+            [this] { paintDownloadButton(false); });
+    connect(m_downloadAllButton, &QPushButton::clicked, this, [this] { downloadAllInstitutes(); });
 
-    Label2 = new QLabel(panel);
-    Label2->setGeometry(12, 60, 494, 54);
-    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setWordWrap(true);
+    m_instituteDetails = new QLabel(panel);
+    m_instituteDetails->setGeometry(12, 60, 494, 54);
+    m_instituteDetails->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_instituteDetails->setWordWrap(true);
 
     auto *idLabel = label(panel, QStringLiteral("Azonosító:"), 12, 124, 80);
     idLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Edit1 = new QLineEdit(panel);
-    Edit1->setGeometry(98, 124, 240, 24);
-    LimitToCharacters(*Edit1, MaxFieldCharacters);
-    Edit1->setToolTip(QStringLiteral("Adja meg a \"Kréta\" rendszerben használt azonosítóját!"));
-    Image2 = new QToolButton(panel);
-    Image2->setGeometry(344, 124, 24, 24);
-    Image2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    Image2->setToolTip(QStringLiteral("Mentett nevek"));
-    connect(Image2, &QToolButton::clicked, this, [this] { Image2Click(); });
+    m_identifierEdit = new QLineEdit(panel);
+    m_identifierEdit->setGeometry(98, 124, 240, 24);
+    LimitToCharacters(*m_identifierEdit, MaxFieldCharacters);
+    m_identifierEdit->setToolTip(
+        QStringLiteral("Adja meg a \"Kréta\" rendszerben használt azonosítóját!"));
+    m_savedNamesButton = new QToolButton(panel);
+    m_savedNamesButton->setGeometry(344, 124, 24, 24);
+    m_savedNamesButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_savedNamesButton->setToolTip(QStringLiteral("Mentett nevek"));
+    connect(m_savedNamesButton, &QToolButton::clicked, this, [this] { toggleSavedNames(); });
 
     auto *pwLabel = label(panel, QStringLiteral("Jelszó:"), 12, 156, 80);
     pwLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Edit2 = new QLineEdit(panel);
-    Edit2->setGeometry(98, 156, 240, 24);
-    Edit2->setEchoMode(QLineEdit::Password);
-    LimitToCharacters(*Edit2, MaxFieldCharacters);
-    SpeedButton1 = new QToolButton(panel);
-    SpeedButton1->setGeometry(344, 156, 24, 24);
-    SpeedButton1->setIcon(EyeIcon());
-    SpeedButton1->setToolTip(QStringLiteral("Jelszó megmutatása"));
-    connect(SpeedButton1, &QToolButton::pressed, this,
-            [this] { Edit2->setEchoMode(QLineEdit::Normal); });
-    connect(SpeedButton1, &QToolButton::released, this,
-            [this] { Edit2->setEchoMode(QLineEdit::Password); });
+    m_passwordEdit = new QLineEdit(panel);
+    m_passwordEdit->setGeometry(98, 156, 240, 24);
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    LimitToCharacters(*m_passwordEdit, MaxFieldCharacters);
+    m_showPasswordButton = new QToolButton(panel);
+    m_showPasswordButton->setGeometry(344, 156, 24, 24);
+    m_showPasswordButton->setIcon(EyeIcon());
+    m_showPasswordButton->setToolTip(QStringLiteral("Jelszó megmutatása"));
+    connect(m_showPasswordButton, &QToolButton::pressed, this,
+            [this] { m_passwordEdit->setEchoMode(QLineEdit::Normal); });
+    connect(m_showPasswordButton, &QToolButton::released, this,
+            [this] { m_passwordEdit->setEchoMode(QLineEdit::Password); });
 
     auto *note = new QLabel(
         QStringLiteral("Az azonosító lehet admin, diák, gondviselő vagy (osztályfőnöki) tanári "
@@ -151,20 +155,20 @@ LoginDialog::LoginDialog(ServiceContext &ctx, QWidget *parent)
     note->setGeometry(12, 190, 494, 40);
     note->setWordWrap(true);
 
-    ListBox1 = new QListWidget(panel);
-    ListBox1->setGeometry(98, 150, 270, 84);
-    ListBox1->hide();
-    connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { ListBox1DblClick(); });
+    m_savedNamesList = new QListWidget(panel);
+    m_savedNamesList->setGeometry(98, 150, 270, 84);
+    m_savedNamesList->hide();
+    connect(m_savedNamesList, &QListWidget::itemDoubleClicked, this, [this] { takeSavedName(); });
 
-    BitBtn1 = new QPushButton(QStringLiteral("Belépés!"), this);
-    BitBtn1->setGeometry(300, 258, 104, 30);
-    BitBtn1->setDefault(true);
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    BitBtn2 = new QPushButton(QStringLiteral("Mégsem"), this);
-    BitBtn2->setGeometry(414, 258, 104, 30);
-    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    m_signInButton = new QPushButton(QStringLiteral("Belépés!"), this);
+    m_signInButton->setGeometry(300, 258, 104, 30);
+    m_signInButton->setDefault(true);
+    m_signInButton->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    connect(m_signInButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_cancelButton = new QPushButton(QStringLiteral("Mégsem"), this);
+    m_cancelButton->setGeometry(414, 258, 104, 30);
+    m_cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void LoginDialog::setPresets(const QString &loginName, const QString &password) {
@@ -172,23 +176,23 @@ void LoginDialog::setPresets(const QString &loginName, const QString &password) 
     m_presetPassword = password;
 }
 
-void LoginDialog::setPanel2Pressed(bool pressed) {
+void LoginDialog::paintDownloadButton(bool pressed) {
     if (pressed)
-        SetWidgetColours(Panel2, WinColor(m_ctx.settings.Color1), Qt::white);
+        SetWidgetColours(m_downloadAllButton, WinColor(m_ctx.settings.Color1), Qt::white);
     else
-        SetWidgetColours(Panel2, WinColor(kPanel2Colour), Qt::black);
+        SetWidgetColours(m_downloadAllButton, WinColor(kDownloadButtonColour), Qt::black);
 }
 
-void LoginDialog::FormActivate() {
+void LoginDialog::prepare() {
     SetWidgetColours(this, WinColor(m_ctx.settings.Color1));
-    ListBox1->clear();
-    ListBox1->addItems(m_ctx.settings.namesList);
-    ListBox1->hide();
-    Image2->setVisible(ListBox1->count() > 0);
+    m_savedNamesList->clear();
+    m_savedNamesList->addItems(m_ctx.settings.namesList);
+    m_savedNamesList->hide();
+    m_savedNamesButton->setVisible(m_savedNamesList->count() > 0);
     if (!m_presetName.isEmpty())
-        Edit1->setText(m_presetName);
+        m_identifierEdit->setText(m_presetName);
     if (!m_presetPassword.isEmpty())
-        Edit2->setText(m_presetPassword);
+        m_passwordEdit->setText(m_presetPassword);
     if (m_activated)
         return;
     m_activated = true;
@@ -200,36 +204,37 @@ void LoginDialog::FormActivate() {
     if (adminList) {
         fillChooser(adminList->institutes);
         const int index = adminList->preselect - 1;
-        ComboBox1->setCurrentIndex(index >= 0 && index < ComboBox1->count() ? index : -1);
+        m_instituteChooser->setCurrentIndex(
+            index >= 0 && index < m_instituteChooser->count() ? index : -1);
     } else {
         fillChooser(BuiltInInstitutes(m_ctx.site));
-        ComboBox1->setCurrentIndex(0);
+        m_instituteChooser->setCurrentIndex(0);
     }
-    ComboBox1Change();
-    Edit1->setFocus();
+    takeChosenInstitute();
+    m_identifierEdit->setFocus();
 }
 
 void LoginDialog::fillChooser(const QList<Institute> &institutes) {
-    const QSignalBlocker block(ComboBox1);
+    const QSignalBlocker block(m_instituteChooser);
     m_institutes = institutes;
-    ComboBox1->clear();
+    m_instituteChooser->clear();
     const QStringList forms = SortedDisplayForms(institutes);
     // Long directories are added in slices so the processing window keeps moving.
     for (qsizetype i = 0; i < forms.size(); i += 128) {
-        ComboBox1->addItems(forms.mid(i, 128));
+        m_instituteChooser->addItems(forms.mid(i, 128));
         QCoreApplication::processEvents();
     }
-    ComboBox1->setCurrentIndex(-1);
+    m_instituteChooser->setCurrentIndex(-1);
 }
 
-void LoginDialog::ComboBox1Change() {
-    if (ComboBox1->currentIndex() < 0)
+void LoginDialog::takeChosenInstitute() {
+    if (m_instituteChooser->currentIndex() < 0)
         return;
-    const auto institute = FindInstitute(m_institutes, ComboBox1->currentText());
+    const auto institute = FindInstitute(m_institutes, m_instituteChooser->currentText());
     if (!institute)
         return;
-    Label2->setText(institute->displayForm() + QLatin1Char('\n') + institute->city +
-                    QLatin1Char('\n') + institute->url);
+    m_instituteDetails->setText(institute->displayForm() + QLatin1Char('\n') + institute->city +
+                                QLatin1Char('\n') + institute->url);
     Session &session = m_ctx.session;
     session.instituteCode = institute->code;
     session.instituteName = institute->name;
@@ -237,14 +242,14 @@ void LoginDialog::ComboBox1Change() {
     session.instituteCity = institute->city;
 }
 
-void LoginDialog::Panel2Click() {
+void LoginDialog::downloadAllInstitutes() {
     Runner &runner = m_ctx.runner;
     Request request =
         Request::of(RequestId::reqInstituteList, QStringLiteral("Iskolák listájának lekérése"));
     request.checkReply = false;
     {
-        const QSignalBlocker block(ComboBox1);
-        ComboBox1->clear();
+        const QSignalBlocker block(m_instituteChooser);
+        m_instituteChooser->clear();
     }
     const bool ran = runner.run(request);
     Runner::BusyHold hold(runner);
@@ -259,39 +264,39 @@ void LoginDialog::Panel2Click() {
     }
     fillChooser(ParseInstitutes(runner.replyRoot.toArray()));
     const QString builtIn = BuiltInInstitutes(m_ctx.site).constFirst().displayForm();
-    ComboBox1->setCurrentIndex(ComboBox1->findText(builtIn, Qt::MatchExactly));
-    ComboBox1Change();
+    m_instituteChooser->setCurrentIndex(m_instituteChooser->findText(builtIn, Qt::MatchExactly));
+    takeChosenInstitute();
     QFile reply(runner.files().replyFile);
     if (reply.open(QIODevice::ReadOnly))
         SaveInstituteDirectory(m_ctx.folders.archiveFolder(), reply.readAll());
     runner.HideBusy();
-    Edit1->setFocus();
+    m_identifierEdit->setFocus();
 }
 
-void LoginDialog::Image2Click() {
-    ListBox1->setVisible(!ListBox1->isVisible());
-    if (ListBox1->isVisible()) {
-        ListBox1->raise();
-        if (!ListBox1->currentItem() && ListBox1->count() > 0)
-            ListBox1->setCurrentRow(0);
+void LoginDialog::toggleSavedNames() {
+    m_savedNamesList->setVisible(!m_savedNamesList->isVisible());
+    if (m_savedNamesList->isVisible()) {
+        m_savedNamesList->raise();
+        if (!m_savedNamesList->currentItem() && m_savedNamesList->count() > 0)
+            m_savedNamesList->setCurrentRow(0);
     }
 }
 
-void LoginDialog::ListBox1DblClick() {
-    if (QListWidgetItem *item = ListBox1->currentItem())
-        Edit1->setText(item->text());
-    ListBox1->hide();
+void LoginDialog::takeSavedName() {
+    if (QListWidgetItem *item = m_savedNamesList->currentItem())
+        m_identifierEdit->setText(item->text());
+    m_savedNamesList->hide();
 }
 
 std::optional<SignInDialog::Entry> LoginDialog::ask() {
-    FormActivate();
+    prepare();
     if (parentWidget())
         move(parentWidget()->geometry().center() - QPoint(width() / 2, height() / 2));
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    return Entry{Edit1->text(), Edit2->text()};
+    return Entry{m_identifierEdit->text(), m_passwordEdit->text()};
 }
 
 void LoginDialog::setIdentifierText(const QString &text) {
-    Edit1->setText(text);
+    m_identifierEdit->setText(text);
 }

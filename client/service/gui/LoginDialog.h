@@ -29,28 +29,20 @@ public:
     void setIdentifierText(const QString &text) override;
 
     // Prepares the window as its activation does (also run by ask()).
-    void FormActivate();
-    void ComboBox1Change();
-    void Panel2Click();
-    void Image2Click();
-    void ListBox1DblClick();
-
-    QComboBox *ComboBox1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QPushButton *Panel2 = nullptr;
-    QLineEdit *Edit1 = nullptr;
-    QLineEdit *Edit2 = nullptr;
-    QToolButton *SpeedButton1 = nullptr;
-    QToolButton *Image2 = nullptr;
-    QListWidget *ListBox1 = nullptr;
-    QPushButton *BitBtn1 = nullptr;
-    QPushButton *BitBtn2 = nullptr;
+    void prepare();
 
     const QList<Institute> &instituteList() const { return m_institutes; }
 
 private:
+    // The chosen institute goes into the session and is shown below the chooser.
+    void takeChosenInstitute();
+    // Replaces the list with the service's complete one.
+    void downloadAllInstitutes();
+    void toggleSavedNames();
+    void takeSavedName();
+
     void fillChooser(const QList<Institute> &institutes);
-    void setPanel2Pressed(bool pressed);
+    void paintDownloadButton(bool pressed);
 
     ServiceContext &m_ctx;
     QList<Institute> m_institutes;
@@ -58,4 +50,15 @@ private:
     QString m_presetPassword;
     bool m_activated = false;
     std::function<void()> m_programEnd;
+
+    QComboBox *m_instituteChooser = nullptr;
+    QLabel *m_instituteDetails = nullptr;
+    QPushButton *m_downloadAllButton = nullptr;
+    QLineEdit *m_identifierEdit = nullptr;
+    QLineEdit *m_passwordEdit = nullptr;
+    QToolButton *m_showPasswordButton = nullptr;
+    QToolButton *m_savedNamesButton = nullptr;
+    QListWidget *m_savedNamesList = nullptr;
+    QPushButton *m_signInButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
 };

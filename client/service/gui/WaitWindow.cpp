@@ -47,40 +47,40 @@ void ShowCentred(QWidget *window) {
 
 WaitWindow::WaitWindow(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmWait"));
-    Panel1 = SetUpWaitWindow(this, QSize(409, 118), QRect(10, 96, 280, 16));
+    m_bar = SetUpWaitWindow(this, QSize(409, 118), QRect(10, 96, 280, 16));
 
     QFont title(QStringLiteral("Times New Roman"), 15);
     title.setBold(true);
-    Label2 = makeLabel(this, title, Qt::white, QRect(16, 8, 330, 30));
-    Label1 = makeLabel(this, QFont(QStringLiteral("Times New Roman"), 13), Qt::white,
-                       QRect(16, 42, 300, 24));
+    m_taskLabel = makeLabel(this, title, Qt::white, QRect(16, 8, 330, 30));
+    m_noteLabel = makeLabel(this, QFont(QStringLiteral("Times New Roman"), 13), Qt::white,
+                            QRect(16, 42, 300, 24));
     QFont note(QStringLiteral("Arial"), 9);
     note.setItalic(true);
-    Label3 = makeLabel(this, note, Qt::yellow, QRect(16, 72, 90, 16));
-    Label3->setText(QStringLiteral("Vészleállítás:"));
-    Label4 = makeLabel(this, note, Qt::yellow, QRect(108, 72, 40, 16));
+    m_countdownCaption = makeLabel(this, note, Qt::yellow, QRect(16, 72, 90, 16));
+    m_countdownCaption->setText(QStringLiteral("Vészleállítás:"));
+    m_countdownLabel = makeLabel(this, note, Qt::yellow, QRect(108, 72, 40, 16));
 
-    Picture = new QLabel(this);
-    Picture->setGeometry(353, 14, 40, 40);
-    Picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
+    m_picture = new QLabel(this);
+    m_picture->setGeometry(353, 14, 40, 40);
+    m_picture->setPixmap(style()->standardIcon(QStyle::SP_BrowserReload).pixmap(32, 32));
 }
 
 void WaitWindow::showWait(const QString &task, const QString &note) {
-    Label2->setText(task);
-    Label1->setText(note);
+    m_taskLabel->setText(task);
+    m_noteLabel->setText(note);
     ShowCentred(this);
 }
 
 void WaitWindow::setNote(const QString &note) {
-    Label1->setText(note);
+    m_noteLabel->setText(note);
 }
 
 void WaitWindow::setCountdown(int value) {
-    Label4->setText(QString::number(value));
+    m_countdownLabel->setText(QString::number(value));
 }
 
 void WaitWindow::setBarLeft(int left) {
-    Panel1->move(left, Panel1->y());
+    m_bar->move(left, m_bar->y());
 }
 
 void WaitWindow::hideWait() {

@@ -21,12 +21,19 @@ public:
     void hideWait() override;
     bool isWaitVisible() const override { return isVisible(); }
 
-    QLabel *Label1 = nullptr; // "Kérem, várjon..." / "Mindjárt kész!"
-    QLabel *Label2 = nullptr; // the task
-    QLabel *Label3 = nullptr; // "Vészleállítás:"
-    QLabel *Label4 = nullptr; // the countdown
-    QFrame *Panel1 = nullptr; // the moving bar
-    QLabel *Picture = nullptr;
+    QLabel *noteLabel() const { return m_noteLabel; }
+    QLabel *taskLabel() const { return m_taskLabel; }
+    QLabel *countdownCaption() const { return m_countdownCaption; }
+    QLabel *countdownLabel() const { return m_countdownLabel; }
+    QFrame *bar() const { return m_bar; }
+
+private:
+    QLabel *m_noteLabel = nullptr;        // "Kérem, várjon..." / "Mindjárt kész!"
+    QLabel *m_taskLabel = nullptr;        // the task
+    QLabel *m_countdownCaption = nullptr; // "Vészleállítás:"
+    QLabel *m_countdownLabel = nullptr;   // the countdown
+    QFrame *m_bar = nullptr;              // the moving bar
+    QLabel *m_picture = nullptr;
 };
 
 // The look both wait windows share: frameless and on top, Color3 background with white

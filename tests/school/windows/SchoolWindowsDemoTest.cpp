@@ -65,7 +65,9 @@ protected:
             list.append(box.caption);
         return list;
     }
-    bool menusEnabled() const { return main->mnTanar1->menuAction()->isEnabled(); }
+    bool menusEnabled() const {
+        return main->roleMenu(RoleMenu::Teacher)->menuAction()->isEnabled();
+    }
     static QStringList column(const QList<QStringList> &rows, int c) {
         QStringList out;
         for (const QStringList &row : rows)
@@ -308,7 +310,7 @@ TEST_F(SchoolWindowsDemo, TheGuardiansAbsencesLeaveTheMenusAlone) {
     signIn(DemoService::guardian());
     windows->openAbsences(true);
     EXPECT_TRUE(windows->absences().isVisible());
-    EXPECT_TRUE(main->mnSzulo->menuAction()->isEnabled());
+    EXPECT_TRUE(main->roleMenu(RoleMenu::Guardian)->menuAction()->isEnabled());
     EXPECT_FALSE(windows->absences().gridRows().isEmpty());
 }
 

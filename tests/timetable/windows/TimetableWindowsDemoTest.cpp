@@ -135,7 +135,7 @@ TEST_F(TimetableWindowsDemo, OwnTimetableShowsTheCurrentWeekAsDayListAndGrid) {
     EXPECT_EQ(w.dayListBox()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(w.printName(), DemoService::teacher().fullName);
     EXPECT_TRUE(w.exportButton()->isEnabled());
-    EXPECT_FALSE(roleMenuEnabled(main->mnTanar1));
+    EXPECT_FALSE(roleMenuEnabled(main->roleMenu(RoleMenu::Teacher)));
     EXPECT_FALSE(setupEnabled());
 
     // The view shows every lesson of the reply in its slot: with only the whole first line
@@ -261,14 +261,14 @@ TEST_F(TimetableWindowsDemo, SecondOpeningKeepsTheChosenWeek) {
 TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus) {
     struct Case {
         DemoService::Account account;
-        QMenu *MainWindow::*menu;
+        RoleMenu menu;
         size_t rule;
         int parts;
     };
     const Case cases[] = {
-        {DemoService::teacher(), &MainWindow::mnTanar1, 0, 2},
-        {DemoService::student(), &MainWindow::mnDiak1, 3, 3},
-        {DemoService::guardian(), &MainWindow::mnSzulo, 3, 3},
+        {DemoService::teacher(), RoleMenu::Teacher, 0, 2},
+        {DemoService::student(), RoleMenu::Student, 3, 3},
+        {DemoService::guardian(), RoleMenu::Guardian, 3, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.account.login.toStdString());
@@ -278,7 +278,7 @@ TEST_F(TimetableWindowsDemo, ClosingStoresTheTextRuleOfTheRoleAndEnablesTheMenus
         const Settings before = ctx.settings;
         windows->openOwnTimetable();
         OwnTimetableWindow &w = windows->own();
-        QMenu *menu = (*main).*c.menu;
+        QMenu *menu = main->roleMenu(c.menu);
         EXPECT_FALSE(roleMenuEnabled(menu));
         EXPECT_FALSE(setupEnabled());
         ExpectDayListOfWeek(w.dayListLines(), week(ctx.timetable.weeks.CurrentWeekIndex), c.parts);
@@ -314,7 +314,7 @@ TEST_F(TimetableWindowsDemo, RoomWindowPagesThroughTheWeeksOfTheChosenRoom) {
     EXPECT_TRUE(w.dayListLines().isEmpty()); // nothing loads until a room is picked
     EXPECT_FALSE(w.exportButton()->isEnabled());
     EXPECT_TRUE(w.bulkExportButton()->isHidden());
-    EXPECT_FALSE(roleMenuEnabled(main->mnTanar2));
+    EXPECT_FALSE(roleMenuEnabled(main->roleMenu(RoleMenu::School)));
 
     const int current = w.weekChooser()->currentIndex();
     EXPECT_EQ(current, ctx.timetable.weeks.CurrentWeekIndex);
@@ -476,7 +476,7 @@ TEST_F(TimetableWindowsDemo, FailedListsStopTheCommandAndFailedWeeksEmptyTheWind
     EXPECT_FALSE(windows->room().isVisible());
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Sy01001"));
-    EXPECT_TRUE(roleMenuEnabled(main->mnTanar2));
+    EXPECT_TRUE(roleMenuEnabled(main->roleMenu(RoleMenu::School)));
     EXPECT_TRUE(setupEnabled());
 
     // The next try succeeds; then a failed week leaves the text box empty and export off.
@@ -545,9 +545,9 @@ TEST_F(TimetableWindowsDemo, MainMenuCommandsOpenTheirWindows) {
         if (auto *bulkButton = shown->findChild<QPushButton *>(QStringLiteral("btnAdmin"))) {
             EXPECT_EQ(bulkButton->isHidden(), !c.bulk);
         }
-        EXPECT_FALSE(roleMenuEnabled(main->mnTanar1));
+        EXPECT_FALSE(roleMenuEnabled(main->roleMenu(RoleMenu::Teacher)));
         shown->close();
-        EXPECT_TRUE(roleMenuEnabled(main->mnTanar1));
+        EXPECT_TRUE(roleMenuEnabled(main->roleMenu(RoleMenu::Teacher)));
     }
     EXPECT_TRUE(rec.boxes.isEmpty());
 }

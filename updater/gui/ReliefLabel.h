@@ -6,20 +6,20 @@
 namespace freshet {
 
 // A label that draws its text with a relief: raised, recessed (the default) or a shadow.
-class MibLabel : public QWidget {
+class ReliefLabel : public QWidget {
     Q_OBJECT
 public:
-    enum TTextStyle { tsNone, tsRaised, tsRecessed, tsShadow };
+    enum class TextStyle { None, Raised, Recessed, Shadow };
 
-    explicit MibLabel(const QString &text, QWidget *parent = nullptr);
+    explicit ReliefLabel(const QString &text, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString &text);
-    TTextStyle TextStyle() const { return m_style; }
-    void setTextStyle(TTextStyle style);
-    int ShadowDepth() const { return m_shadowDepth; }
+    TextStyle textStyle() const { return m_style; }
+    void setTextStyle(TextStyle style);
+    int shadowDepth() const { return m_shadowDepth; }
     void setShadowDepth(int depth);
-    QColor ShadowColor() const { return m_shadowColor; }
+    QColor shadowColor() const { return m_shadowColor; }
     void setShadowColor(const QColor &colour);
     void setAlignment(Qt::Alignment alignment);
     void setWordWrap(bool wrap);
@@ -31,7 +31,7 @@ protected:
 
 private:
     QString m_text;
-    TTextStyle m_style = tsRecessed;
+    TextStyle m_style = TextStyle::Recessed;
     int m_shadowDepth = 2;
     QColor m_shadowColor;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;

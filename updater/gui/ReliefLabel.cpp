@@ -1,48 +1,48 @@
-#include "gui/MibLabel.h"
+#include "gui/ReliefLabel.h"
 
 #include <QPainter>
 
 namespace freshet {
 
-MibLabel::MibLabel(const QString &text, QWidget *parent)
+ReliefLabel::ReliefLabel(const QString &text, QWidget *parent)
     : QWidget(parent), m_text(text), m_shadowColor(palette().color(QPalette::Dark)) {}
 
-void MibLabel::setText(const QString &text) {
+void ReliefLabel::setText(const QString &text) {
     m_text = text;
     update();
 }
 
-void MibLabel::setTextStyle(TTextStyle style) {
+void ReliefLabel::setTextStyle(TextStyle style) {
     m_style = style;
     update();
 }
 
-void MibLabel::setShadowDepth(int depth) {
+void ReliefLabel::setShadowDepth(int depth) {
     m_shadowDepth = depth;
     update();
 }
 
-void MibLabel::setShadowColor(const QColor &colour) {
+void ReliefLabel::setShadowColor(const QColor &colour) {
     m_shadowColor = colour;
     update();
 }
 
-void MibLabel::setAlignment(Qt::Alignment alignment) {
+void ReliefLabel::setAlignment(Qt::Alignment alignment) {
     m_alignment = alignment;
     update();
 }
 
-void MibLabel::setWordWrap(bool wrap) {
+void ReliefLabel::setWordWrap(bool wrap) {
     m_wordWrap = wrap;
     update();
 }
 
-void MibLabel::setTransparent(bool transparent) {
+void ReliefLabel::setTransparent(bool transparent) {
     m_transparent = transparent;
     update();
 }
 
-void MibLabel::paintEvent(QPaintEvent *) {
+void ReliefLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     if (!m_transparent)
         painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -55,18 +55,18 @@ void MibLabel::paintEvent(QPaintEvent *) {
     const QColor shadow = palette().color(QPalette::Dark);
     const QColor highlight = palette().color(QPalette::Light);
     switch (m_style) {
-    case tsRaised:
+    case TextStyle::Raised:
         draw(1, 1, shadow);
         draw(-1, -1, highlight);
         break;
-    case tsRecessed:
+    case TextStyle::Recessed:
         draw(1, 1, highlight);
         draw(-1, -1, shadow);
         break;
-    case tsShadow:
+    case TextStyle::Shadow:
         draw(m_shadowDepth, m_shadowDepth, m_shadowColor);
         break;
-    case tsNone:
+    case TextStyle::None:
         break;
     }
     draw(0, 0,
