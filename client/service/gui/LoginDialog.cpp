@@ -246,18 +246,20 @@ void LoginDialog::Panel2Click() {
         const QSignalBlocker block(ComboBox1);
         ComboBox1->clear();
     }
-    const bool ran = runner.run(request);
+    const bool ran = runner.run(request).has_value();
     Runner::BusyHold hold(runner);
     runner.ShowBusy(QStringLiteral("Mindjárt kész!"),
                     QStringLiteral("Iskolák névsorba rendezése..."));
     pause(100);
-    if (!ran || !runner.CheckReply(errorcode::Sy01002)) {
+    const std::optional<Reply> institutes =
+        ran ? runner.CheckReply(errorcode::Sy01002) : std::optional<Reply>();
+    if (!institutes) {
         runner.HideBusy();
         reject();
         m_programEnd();
         return;
     }
-    fillChooser(ParseInstitutes(runner.replyRoot.toArray()));
+    fillChooser(ParseInstitutes(institutes->root.toArray()));
     const QString builtIn = BuiltInInstitutes(m_ctx.site).constFirst().displayForm();
     ComboBox1->setCurrentIndex(ComboBox1->findText(builtIn, Qt::MatchExactly));
     ComboBox1Change();
