@@ -1,5 +1,6 @@
 #include "UpdateSite.h"
 
+#include "BuildInfo.h"
 #include "FreshetBuild.h"
 #include "Signature.h"
 #include "VersionInfo.h"
@@ -15,7 +16,7 @@ namespace {
 const std::string kPrefix = "/update/";
 const std::string kFolder = "zenobit_update/";
 const char *const kTextType = "text/plain; charset=utf-8";
-constexpr const char *kProgramVersion = "1.21.08.22";
+constexpr const char *kProgramVersion = buildinfo::version;
 
 QByteArray changesText() {
     QByteArray text = "Zenobit - a változások listája\n==============================\n\n";

@@ -92,7 +92,7 @@ public:
     void setSignInEnabled(bool) override {}
     void setOpenKretaEnabled(bool) override {}
     void startKeepAlive() override {
-        firstReply = m_runner.run(Request::of(RequestId::reqRemainingTime));
+        firstReply = m_runner.run(Request::of(RequestId::reqRemainingTime)).has_value();
     }
     bool firstReply = false;
 
@@ -230,7 +230,7 @@ int benchCycle(int runs) {
         Request::of(RequestId::reqRoomList, QStringLiteral("Termek listája..."));
     const QString curl = Runner::FindCurl();
     const int result = compareInTurn(
-        runs, 3, [&] { return runner.run(request); },
+        runs, 3, [&] { return runner.run(request).has_value(); },
         [&] {
             // The same arguments, stamp included, straight to curl.
             const QString arguments = runner.userAgentOption() + runner.commandLine() +

@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QFile>
 
-const QString HelpCaption = QStringLiteral("Zenobit (v1.21.08.22) parancssor");
+const QString HelpCaption = QStringLiteral("Zenobit (v") + QString::fromLatin1(programVersion) +
+                            QStringLiteral(") parancssor");
 const QString HelpText =
     QStringLiteral("Használat: zenobit[.exe]  [/u:benév]  [/p:bejelszó]  [/?]\r\r"
                    "     /u:benév\tBejelentkezési név beállítása\r"

@@ -243,7 +243,7 @@ QString FormatSettingsText(const Settings &settings, const Folders &folders,
 
     section(QStringLiteral("Zenobit"));
     key(QStringLiteral("Name"), QStringLiteral("Zenobit"));
-    key(QStringLiteral("Version"), QStringLiteral(ZENOBIT_PROGRAM_VERSION));
+    key(QStringLiteral("Version"), QString::fromLatin1(programVersion));
     key(QStringLiteral("Copyright"), info.copyright);
     key(QStringLiteral("LastDate"), lastDateText(info.lastDate, locale));
     key(QStringLiteral("HomeDir"), folders.exeFolder);

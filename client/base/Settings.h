@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuildInfo.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QFont>
@@ -11,8 +13,7 @@
 class Messages;
 
 // The program version shown everywhere.
-#define ZENOBIT_PROGRAM_VERSION "1.21.08.22"
-inline constexpr const char *programVersion = ZENOBIT_PROGRAM_VERSION;
+inline constexpr const char *programVersion = buildinfo::version;
 
 // The program's folders; every value ends with a separator.
 struct Folders {

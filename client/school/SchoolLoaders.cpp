@@ -3,6 +3,7 @@
 #include "service/loaders/LoaderSteps.h"
 #include "service/loaders/ReferenceRows.h"
 #include "service/loaders/ServiceContext.h"
+#include "service/runner/ReplyReader.h"
 
 #include <QJsonObject>
 
@@ -14,11 +15,12 @@ const QString SchoolLoaders::CardEmptyText =
 
 std::optional<QStringList> SchoolLoaders::LoadCheckList(const CheckListVariant &variant) {
     const Request request = Request::of(variant.request, variant.waitCaption);
-    if (!m_context.runner.run(request))
+    const std::optional<Reply> reply = m_context.runner.run(request);
+    if (!reply)
         return std::nullopt;
     m_context.runner.ShowBusy(QString(), BusyMessage);
     const referencerows::Rows<referencerows::ValueText> list =
-        referencerows::ReadValueList(m_context.runner.replyRoot);
+        referencerows::ReadValueList(reply->root);
     QStringList texts;
     for (const referencerows::ValueText &item : list.rows)
         texts.append(item.Text);
@@ -34,10 +36,11 @@ std::optional<QStringList> SchoolLoaders::LoadCheckList(const CheckListVariant &
 std::optional<QList<QStringList>> SchoolLoaders::LoadAbsences() {
     const Request request =
         Request::of(RequestId::reqAbsences, QStringLiteral("Hiányzások listája..."));
-    if (!m_context.runner.run(request))
+    const std::optional<Reply> reply = m_context.runner.run(request);
+    if (!reply)
         return std::nullopt;
     QString error;
-    const std::optional<QJsonArray> records = AbsenceRecords(m_context.runner.replyRoot, &error);
+    const std::optional<QJsonArray> records = AbsenceRecords(reply->root, &error);
     if (!records) {
         loadersteps::ReportShape(m_context.messages, request, error);
         return std::nullopt;
@@ -58,11 +61,11 @@ SchoolLoaders::CardLoad SchoolLoaders::LoadStudentCard(const QString &studentId,
         const Request request =
             Request::of(part.request, part.waitCaption,
                         {{QStringLiteral("dddd"), studentId}, {QStringLiteral("eeee"), classId}});
-        if (!runner.run(request))
+        const std::optional<Reply> reply = runner.run(request);
+        if (!reply)
             return card;
         QString error;
-        const std::optional<QJsonArray> data =
-            referencerows::WrappedGridData(runner.replyRoot, &error);
+        const std::optional<QJsonArray> data = referencerows::WrappedGridData(reply->root, &error);
         if (!data) {
             loadersteps::ReportShape(m_context.messages, request, error);
             return card;
@@ -71,10 +74,10 @@ SchoolLoaders::CardLoad SchoolLoaders::LoadStudentCard(const QString &studentId,
             m_context.messages.ShowInfo(CardEmptyCaption, CardEmptyText.arg(part.name));
             return card;
         }
-        runner.replyItem = data->at(0).toObject();
+        const QJsonObject student = data->at(0).toObject();
         for (const CardRow &field : part.fields)
-            card.rows.append({field.label, CardValueText(runner.ReadJsonText(
-                                               field.value, QStringLiteral("-")))});
+            card.rows.append({field.label, CardValueText(replyreader::MemberText(
+                                               student, field.value, QStringLiteral("-")))});
     }
     card.complete = true;
     return card;

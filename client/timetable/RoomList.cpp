@@ -32,13 +32,14 @@ bool RoomList::Load(Runner &runner, const Messages &messages) {
     clear();
     const Request request =
         Request::of(RequestId::reqRoomList, QStringLiteral("Termek listája..."));
-    if (!runner.run(request))
+    const std::optional<Reply> reply = runner.run(request);
+    if (!reply)
         return false;
     runner.ShowBusy(QString(), QStringLiteral("Termek listájának feldolgozása"));
-    const bool read = assign(runner.replyRoot);
+    const bool read = assign(reply->root);
     runner.HideBusy();
     if (!read)
         messages.ShowError(ErrorCaption(request.errorCode),
-                           replyreader::CheckFailureText(runner.replyText));
+                           replyreader::CheckFailureText(reply->lines));
     return read;
 }

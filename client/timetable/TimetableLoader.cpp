@@ -17,21 +17,22 @@ bool TimetableLoader::signedInAsTeacher() const {
 }
 
 // The check passed, but the JSON is not what a timetable reply looks like.
-void TimetableLoader::showUnreadableReply(const QString &code) const {
-    m_messages.ShowError(ErrorCaption(code), replyreader::CheckFailureText(m_runner.replyText));
+void TimetableLoader::showUnreadableReply(const QString &code, const Reply &reply) const {
+    m_messages.ShowError(ErrorCaption(code), replyreader::CheckFailureText(reply.lines));
 }
 
 bool TimetableLoader::LoadSchoolWeeks(const QDate &today) {
     if (!m_data.weeks.isEmpty())
         return true;
     const TimetableRequest weeks = SchoolWeeksRequest();
-    if (!m_runner.run(weeks.request))
+    const std::optional<Reply> reply = m_runner.run(weeks.request);
+    if (!reply)
         return false;
     m_runner.ShowBusy(QString(), weeks.busyMessage);
-    const bool built = BuildSchoolWeeks(m_runner.replyRoot, today, m_data.weeks);
+    const bool built = BuildSchoolWeeks(reply->root, today, m_data.weeks);
     m_runner.HideBusy();
     if (!built)
-        showUnreadableReply(weeks.request.errorCode);
+        showUnreadableReply(weeks.request.errorCode, *reply);
     return built;
 }
 
@@ -42,14 +43,15 @@ QStringList TimetableLoader::LoadDayList(TimetableKind kind, int weekIndex, cons
         return {};
     const TimetableRequest calendar =
         CalendarRequest(kind, signedInAsTeacher(), m_data.weeks.SchoolWeekDates[weekIndex], id);
-    if (!m_runner.run(calendar.request))
+    const std::optional<Reply> reply = m_runner.run(calendar.request);
+    if (!reply)
         return {};
-    if (!m_runner.replyRoot.isArray()) {
-        showUnreadableReply(calendar.request.errorCode);
+    if (!reply->root.isArray()) {
+        showUnreadableReply(calendar.request.errorCode, *reply);
         return {};
     }
     m_runner.ShowBusy(QString(), calendar.busyMessage);
-    m_data.calendarReply = m_runner.replyRoot.toArray();
+    m_data.calendarReply = reply->root.toArray();
     m_dayListFailed = false;
     const QStringList lines = DayListLines(m_data.calendarReply, kind, signedInAsTeacher());
     m_runner.HideBusy();

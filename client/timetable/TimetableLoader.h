@@ -9,6 +9,7 @@
 
 class Messages;
 class Runner;
+struct Reply;
 struct Session;
 struct TimetableData;
 
@@ -38,7 +39,7 @@ public:
 
 private:
     bool signedInAsTeacher() const;
-    void showUnreadableReply(const QString &code) const;
+    void showUnreadableReply(const QString &code, const Reply &reply) const;
 
     Runner &m_runner;
     const Session &m_session;

@@ -6,6 +6,7 @@
 #include "app/gui/SystemInfoDialog.h"
 #include "base/gui/DialogSeam.h"
 #include "support/MessageRecorder.h"
+#include "support/Utf8Text.h"
 #include "update/UpdateCheck.h"
 
 #include <QAction>
@@ -23,10 +24,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 // Shows a dialog, lets the test work on it as a person would, and closes it as the script says.
 struct ScriptedDialogs : DialogSeam {

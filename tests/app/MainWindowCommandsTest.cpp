@@ -3,6 +3,7 @@
 #include "app/gui/MainWindow.h"
 #include "app/gui/ServiceCommands.h"
 #include "service/runner/Runner.h"
+#include "support/Utf8Text.h"
 #include "support/WaitFor.h"
 
 #include <QAction>
@@ -21,10 +22,6 @@
 #include <functional>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Everything the status bar says, panel by panel.
 QString statusText(MainWindow &w) {

@@ -1,13 +1,8 @@
 #include "app/SetupNames.h"
 #include "platform/SystemInfo.h"
+#include "support/Utf8Text.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-QString L(const char *text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 TEST(SetupNames, EntryToRowAndBack) {
     struct Case {

@@ -1,4 +1,5 @@
 #include "base/gui/QtMessageBackend.h"
+#include "support/Utf8Text.h"
 
 #include <QTextDocument>
 #include <QTextFrame>
@@ -6,10 +7,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QTextTable *firstTable(QTextDocument &document) {
     for (QTextFrame *frame : document.rootFrame()->childFrames())

@@ -2,6 +2,7 @@
 #include "export/PdfWords.h"
 #include "export/PrintJob.h"
 #include "export/TextExport.h"
+#include "support/PdfPage.h"
 
 #include <QFile>
 #include <QPdfWriter>
@@ -84,9 +85,7 @@ TEST(ExportBlocks, PrintedHeadingsGetAnEmptyLineExceptAtThePageTopAndTasksWrap) 
     QTemporaryDir dir;
     const QString name = dir.path() + QStringLiteral("/p.pdf");
     QPdfWriter writer(name);
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    SetUpA4At600Dpi(writer);
     PrintJob job(writer);
     QString error;
     ASSERT_TRUE(job.Begin(&error));

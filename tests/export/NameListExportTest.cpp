@@ -3,6 +3,7 @@
 #include "export/PdfRaster.h"
 #include "export/PdfWords.h"
 #include "export/PrintJob.h"
+#include "support/PdfPage.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -30,9 +31,7 @@ struct PrintedNames : ::testing::Test {
 
     void print(const QList<ExportBlock> &blocks, bool grid) {
         QPdfWriter writer(file);
-        writer.setResolution(Dpi);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        SetUpA4At600Dpi(writer);
         PrintJob job(writer);
         QString error;
         ASSERT_TRUE(job.Begin(&error)) << error.toStdString();
@@ -44,7 +43,7 @@ struct PrintedNames : ::testing::Test {
     static int widthOf(const QString &text) {
         QTemporaryDir probeDir;
         QPdfWriter writer(probeDir.filePath(QStringLiteral("probe.pdf")));
-        writer.setResolution(Dpi);
+        SetUpA4At600Dpi(writer);
         PrintJob probe(writer);
         probe.Begin(nullptr);
         const int width = probe.TextWidth(text);

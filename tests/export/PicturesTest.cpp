@@ -2,6 +2,7 @@
 #include "export/PdfImages.h"
 #include "export/PdfWords.h"
 #include "export/PrintJob.h"
+#include "support/PdfPage.h"
 
 #include <QImage>
 #include <QPdfWriter>
@@ -92,9 +93,7 @@ TEST(PrintedPictures, RowsScaleByTheWholeFactorAndBreakToANewPageRowByRow) {
         QTemporaryDir dir;
         const QString name = dir.path() + QStringLiteral("/print.pdf");
         QPdfWriter writer(name);
-        writer.setResolution(600);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        SetUpA4At600Dpi(writer);
         PrintJob job(writer);
         QString error;
         ASSERT_TRUE(job.Begin(&error)) << error.toStdString();

@@ -1,26 +1,16 @@
 #include "export/PrintJob.h"
 #include "export/PdfWords.h"
+#include "support/PdfPage.h"
 
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
-// A4 at 600 dpi without margins: 4960 x 7016 pixels, 100 pixels a 12-point line.
-void SetUpWriter(QPdfWriter &writer) {
-    writer.setResolution(600);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-}
-
-} // namespace
-
 TEST(PrintJob, LinesStepByTheTwelvePointHeightAndBreakOnlyPastTheBottomLimit) {
     QTemporaryDir dir;
     const QString name = dir.path() + QStringLiteral("/print.pdf");
     QPdfWriter writer(name);
-    SetUpWriter(writer);
+    SetUpA4At600Dpi(writer);
     PrintJob job(writer);
     QString error;
     ASSERT_TRUE(job.Begin(&error)) << error.toStdString();
@@ -61,7 +51,7 @@ TEST(PrintJob, LinesStepByTheTwelvePointHeightAndBreakOnlyPastTheBottomLimit) {
 TEST(PrintJob, WrapBreaksAtBlanksAndALongWordBetweenCharactersNeverInsideOne) {
     QTemporaryDir dir;
     QPdfWriter writer(dir.path() + QStringLiteral("/wrap.pdf"));
-    SetUpWriter(writer);
+    SetUpA4At600Dpi(writer);
     PrintJob job(writer);
     QString error;
     ASSERT_TRUE(job.Begin(&error)) << error.toStdString();

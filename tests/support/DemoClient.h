@@ -18,4 +18,10 @@ struct DemoClient {
         context.messages.setBackend(&recorder);
         UseDemoService(context, dir, demo);
     }
+
+    // The sign-in as the sign-in sequence runs it, the account's name kept.
+    bool signIn(const DemoService::Account &account) {
+        context.session.userFullName = account.fullName;
+        return RunDemoSignIn(context.runner, account);
+    }
 };

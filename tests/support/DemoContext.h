@@ -3,9 +3,12 @@
 #include "service/catalogue/Request.h"
 #include "service/catalogue/ServiceSite.h"
 #include "service/loaders/ServiceContext.h"
+#include "service/runner/ReplyReader.h"
 #include "support/DemoService.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -26,12 +29,16 @@ inline void UseDemoService(ServiceContext &ctx, const QTemporaryDir &dir,
 }
 
 // The sign-in request and the role chooser, as the sign-in sequence runs them; false when
-// either fails.
+// either fails or the service refuses the account.
 inline bool RunDemoSignIn(Runner &runner, const DemoService::Account &account) {
-    return runner.run(Request::of(RequestId::reqLoginCheck, QString(),
-                                  {{QStringLiteral("bbbb"), account.login},
-                                   {QStringLiteral("cccc"), account.password}})) &&
-           runner.run(Request::of(RequestId::reqRoleChooser));
+    const std::optional<Reply> reply = runner.run(Request::of(
+        RequestId::reqLoginCheck, QString(),
+        {{QStringLiteral("bbbb"), account.login}, {QStringLiteral("cccc"), account.password}}));
+    if (!reply ||
+        replyreader::MemberText(reply->root.toArray().at(0).toObject(), QStringLiteral("ErrorCode"),
+                                QStringLiteral("-")) != QLatin1String("Ok"))
+        return false;
+    return runner.run(Request::of(RequestId::reqRoleChooser)).has_value();
 }
 
 // The same, with the name and role the sign-in sequence would have found.

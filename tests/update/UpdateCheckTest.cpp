@@ -3,6 +3,7 @@
 #include "base/Settings.h"
 #include "support/DemoService.h"
 #include "support/MessageRecorder.h"
+#include "support/Utf8Text.h"
 #include "update/VersionOrder.h"
 
 #include <QDeadlineTimer>
@@ -12,10 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 // Records what the update steps ask of the outside world.
 struct RecordingEnvironment : UpdateEnvironment {

@@ -1,5 +1,6 @@
 #include "UpdateSiteSuite.h"
 #include "Updater.h"
+#include "support/Utf8Text.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -14,10 +15,6 @@
 using namespace freshet;
 
 namespace {
-
-QString L(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 // Waits (handling events) until the condition holds; false when the time ran out.
 bool waitFor(const std::function<bool()> &condition, int ms) {

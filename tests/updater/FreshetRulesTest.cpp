@@ -4,6 +4,7 @@
 #include "Signature.h"
 #include "Texts.h"
 #include "VersionInfo.h"
+#include "support/Utf8Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,12 +13,6 @@
 #include <sodium.h>
 
 using namespace freshet;
-
-namespace {
-QString L(const char *text) {
-    return QString::fromUtf8(text);
-}
-} // namespace
 
 TEST(FreshetParameters, JoinedTrimmedAndSplitAtTheFirstTwoStars) {
     struct Case {

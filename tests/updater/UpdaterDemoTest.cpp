@@ -2,6 +2,7 @@
 #include "UpdateSiteSuite.h"
 #include "Updater.h"
 #include "VersionInfo.h"
+#include "support/Utf8Text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,10 +16,6 @@
 using namespace freshet;
 
 namespace {
-
-QString L(const char *text) {
-    return QString::fromUtf8(text);
-}
 
 // What the window would show, and scripted answers to the question.
 struct RecordingView : FreshetView {

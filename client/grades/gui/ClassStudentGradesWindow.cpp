@@ -78,9 +78,10 @@ void ClassStudentGradesWindow::showSelectedStudent() {
         Request::of(RequestId::reqStudentGrades, QStringLiteral("Diákok adatainak letöltése 1 ..."),
                     {{QStringLiteral("dddd"), students[index].Id}});
     // A failed request has shown its message; the previous student's grades stay.
-    if (!m_ctx.runner.run(request))
+    const std::optional<Reply> reply = m_ctx.runner.run(request);
+    if (!reply)
         return;
-    const auto rows = GradeLoaders(m_ctx).ReadGradeGrid();
+    const auto rows = GradeLoaders(m_ctx).ReadGradeGrid(*reply);
     if (!rows)
         return;
     m_grades.studentGrades = BuildStudentGradeReport(*rows);

@@ -108,10 +108,11 @@ void GradeWindowSet::openAtRisk() {
 }
 
 void GradeWindowSet::openOwnGrades() {
-    if (!m_ctx.runner.run(
-            Request::of(RequestId::reqOwnGrades, QStringLiteral("Diák jegyek lekérése..."))))
+    const std::optional<Reply> reply = m_ctx.runner.run(
+        Request::of(RequestId::reqOwnGrades, QStringLiteral("Diák jegyek lekérése...")));
+    if (!reply)
         return;
-    const auto rows = GradeLoaders(m_ctx).ReadGradeGrid();
+    const auto rows = GradeLoaders(m_ctx).ReadGradeGrid(*reply);
     if (!rows)
         return;
     OwnGradesWindow &window = ownGrades();

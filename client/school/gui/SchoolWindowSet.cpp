@@ -28,9 +28,10 @@ Window &CreatedOnFirstUse(std::unique_ptr<Window> &window, SchoolHost &host) {
     return *window;
 }
 
-// The grid a loader left in replyRoot, or nothing after a message when it is not one.
-std::optional<GridTable> ReplyGrid(ServiceContext &ctx, RequestId id, const GridLayout &layout) {
-    const GridTable table = ReadWrappedGrid(ctx.runner.replyRoot, layout);
+// The grid a loader read, or nothing after a message when it is not one.
+std::optional<GridTable> ReplyGrid(ServiceContext &ctx, const QJsonValue &reply, RequestId id,
+                                   const GridLayout &layout) {
+    const GridTable table = ReadWrappedGrid(reply, layout);
     if (!table.ok()) {
         loadersteps::ReportShape(ctx.messages, Request::of(id), table.error);
         return std::nullopt;
@@ -125,9 +126,11 @@ void SchoolWindowSet::openAbsences(bool guardian) {
 
 void SchoolWindowSet::openHomework() {
     ServiceContext &ctx = m_host.context();
-    if (!ReferenceLoaders(ctx).LoadHomework())
+    const std::optional<QJsonValue> grid = ReferenceLoaders(ctx).LoadHomework();
+    if (!grid)
         return;
-    const std::optional<GridTable> table = ReplyGrid(ctx, RequestId::reqHomework, HomeworkLayout());
+    const std::optional<GridTable> table =
+        ReplyGrid(ctx, *grid, RequestId::reqHomework, HomeworkLayout());
     if (!table)
         return;
     homework().fill(*table);
@@ -136,10 +139,11 @@ void SchoolWindowSet::openHomework() {
 
 void SchoolWindowSet::openTests() {
     ServiceContext &ctx = m_host.context();
-    if (!ReferenceLoaders(ctx).LoadTests())
+    const std::optional<QJsonValue> grid = ReferenceLoaders(ctx).LoadTests();
+    if (!grid)
         return;
     const std::optional<GridTable> table =
-        ReplyGrid(ctx, RequestId::reqAnnouncedTests, TestsLayout());
+        ReplyGrid(ctx, *grid, RequestId::reqAnnouncedTests, TestsLayout());
     if (!table)
         return;
     tests().fill(*table);
@@ -166,10 +170,11 @@ void SchoolWindowSet::openProgressLog() {
 void SchoolWindowSet::openLessonsToLog() {
     ServiceContext &ctx = m_host.context();
     // Opened only on success: a failed load would show an earlier reply.
-    if (!ReferenceLoaders(ctx).LoadLessonsToLog())
+    const std::optional<QJsonValue> grid = ReferenceLoaders(ctx).LoadLessonsToLog();
+    if (!grid)
         return;
     const std::optional<GridTable> table =
-        ReplyGrid(ctx, RequestId::reqLessonsToLog, LessonsToLogLayout());
+        ReplyGrid(ctx, *grid, RequestId::reqLessonsToLog, LessonsToLogLayout());
     if (!table)
         return;
     lessonsToLog().fill(*table);
@@ -178,9 +183,10 @@ void SchoolWindowSet::openLessonsToLog() {
 
 void SchoolWindowSet::openClassOverview() {
     ServiceContext &ctx = m_host.context();
-    if (!ReferenceLoaders(ctx).LoadOwnClassStudentGrid())
+    const std::optional<QJsonArray> students = ReferenceLoaders(ctx).LoadOwnClassStudentGrid();
+    if (!students)
         return;
-    const GridTable table = ReadGridRows(ctx.runner.replyRoot.toArray(), ClassOverviewLayout());
+    const GridTable table = ReadGridRows(*students, ClassOverviewLayout());
     if (!table.ok()) {
         loadersteps::ReportShape(ctx.messages, Request::of(RequestId::reqClassStudents),
                                  table.error);

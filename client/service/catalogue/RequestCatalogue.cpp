@@ -94,10 +94,10 @@ QString studentData(const QString &gridName) {
                 R"(?sort=&page=1&pageSize=100&group=&filter=&data=\{"tanuloId":"dddd","osztalyCsoportId":"eeee"\}&_=)"));
 }
 
-using Row = RequestRow;
 using Out = RequestRow::Output;
 const QString A = QStringLiteral("aaaa");
 
+// Every request, in RequestId order: its template beside how it is run and checked.
 QList<RequestRow> buildRows() {
     const QString Ta01001 = QStringLiteral("Ta01001");
     const QString Ta01002 = QStringLiteral("Ta01002");
@@ -111,90 +111,388 @@ QList<RequestRow> buildRows() {
                              QStringLiteral("ddd")};
     using enum RequestId;
     return {
-        {reqCurlProbe, QStringLiteral("reqCurlProbe"), {}, false, {}, false, Out::None, false},
-        {reqInstituteList, QStringLiteral("reqInstituteList"), {}, false, Sy01002, false},
-        {reqLoginCheck,
-         QStringLiteral("reqLoginCheck"),
-         {A, QStringLiteral("bbbb"), QStringLiteral("cccc")},
-         false,
-         Sy99990,
-         true},
-        {reqRoleChooser, QStringLiteral("reqRoleChooser"), aOnly, false, {}, false},
-        {reqRemainingTime,
-         QStringLiteral("reqRemainingTime"),
-         aOnly,
-         false,
-         {},
-         false,
-         Out::KeepAlive,
-         false},
-        {reqTeacherTimetablePage,
-         QStringLiteral("reqTeacherTimetablePage"),
-         aOnly,
-         false,
-         {},
-         false},
-        {reqNoticeBoardPage, QStringLiteral("reqNoticeBoardPage"), aOnly, false, {}, false},
-        {reqLayoutInfo, QStringLiteral("reqLayoutInfo"), aOnly, false, Sy01001, true},
-        {reqMessagesRecheck, QStringLiteral("reqMessagesRecheck"), aOnly, false, Sy01001, true},
-        {reqTaughtClasses, QStringLiteral("reqTaughtClasses"), aOnly, true, Ta01001, false},
-        {reqClassStudents,
-         QStringLiteral("reqClassStudents"),
-         {A, QStringLiteral("dddd")},
-         true,
-         Ta01001,
-         true},
-        {reqStudentCombo,
-         QStringLiteral("reqStudentCombo"),
-         {A, QStringLiteral("dddd")},
-         true,
-         Ta01001,
-         false},
-        {reqStudentBasics, QStringLiteral("reqStudentBasics"), student, true, Ta01001, true},
-        {reqStudentGuardians, QStringLiteral("reqStudentGuardians"), student, true, Ta01001, true},
-        {reqStudentRecords, QStringLiteral("reqStudentRecords"), student, true, Ta01001, true},
-        {reqStudentOther, QStringLiteral("reqStudentOther"), student, true, Ta01001, true},
-        {reqStudentGrades, QStringLiteral("reqStudentGrades"), student, true, Ta01001, true},
-        {reqLessonsToLog, QStringLiteral("reqLessonsToLog"), aOnly, true, Sy99990, true},
-        {reqTaughtGroups, QStringLiteral("reqTaughtGroups"), aOnly, true, Sy99990, false},
-        {reqTeacherList, QStringLiteral("reqTeacherList"), aOnly, true, Sy01001, false},
-        {reqRoomList, QStringLiteral("reqRoomList"), aOnly, true, Sy01001, false},
-        {reqClassGroupList, QStringLiteral("reqClassGroupList"), aOnly, true, Sy01001, false},
-        {reqOwnGrades, QStringLiteral("reqOwnGrades"), aOnly, true, Sy99990, false},
-        {reqAbsences, QStringLiteral("reqAbsences"), aOnly, true, Sy01001, false},
-        {reqOwnTeacherId, QStringLiteral("reqOwnTeacherId"), aOnly, true, Sy99990, false},
-        {reqGroupStudents,
-         QStringLiteral("reqGroupStudents"),
-         {A, QStringLiteral("bbb")},
-         true,
-         Sy99990,
-         false},
-        {reqHomework, QStringLiteral("reqHomework"), aOnly, false, Sy01001, true},
-        {reqAnnouncedTests, QStringLiteral("reqAnnouncedTests"), aOnly, false, Sy01001, true},
-        {reqSchoolWeeks, QStringLiteral("reqSchoolWeeks"), aOnly, true, Ta01001, false},
-        {reqOwnTimetable, QStringLiteral("reqOwnTimetable"), week, true, Ta01002, false},
-        {reqStudentTimetable, QStringLiteral("reqStudentTimetable"), week, true, Ta01002, false},
-        {reqTeacherTimetable, QStringLiteral("reqTeacherTimetable"), search, true, Ta01002, false},
-        {reqRoomTimetable, QStringLiteral("reqRoomTimetable"), search, true, Ta01002, false},
-        {reqClassTimetable, QStringLiteral("reqClassTimetable"), search, true, Ta01002, false},
-        {reqClassYearStats,
-         QStringLiteral("reqClassYearStats"),
-         {A, QStringLiteral("dddd")},
-         false,
-         {},
-         false},
-        {reqProgressLogBook,
-         QStringLiteral("reqProgressLogBook"),
-         {A, QStringLiteral("bbbb")},
-         false,
-         {},
-         false},
-        {reqTeacherGradesBook,
-         QStringLiteral("reqTeacherGradesBook"),
-         {A, QStringLiteral("bbbb")},
-         false,
-         {},
-         false},
+        {.id = reqCurlProbe,
+         .name = QStringLiteral("reqCurlProbe"),
+         .text = QStringLiteral(" -? "),
+         .output = Out::None,
+         .userAgent = false},
+        {.id = reqInstituteList,
+         .name = QStringLiteral("reqInstituteList"),
+         .text = QStringLiteral("-o %s") + H(QStringLiteral("apiKey: ") + DirectoryKeyMark) +
+                 QLatin1Char(' ') + DirectoryMark + QStringLiteral("/api/v1/Institute"),
+         .errorCode = Sy01002},
+        {.id = reqLoginCheck,
+         .name = QStringLiteral("reqLoginCheck"),
+         .text =
+             Files3 + QStringLiteral(" --data-binary %s") +
+             headers({QStringLiteral("Referer: ") + INST + QStringLiteral("/Adminisztracio/Login"),
+                      QStringLiteral("Accept-Language: ") + LangStrong,
+                      QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
+                      QStringLiteral("Sec-Fetch-Site: same-origin"),
+                      QStringLiteral("Sec-Fetch-Mode: cors"),
+                      QStringLiteral("Sec-Fetch-Dest: empty"),
+                      QStringLiteral("X-Requested-With: XMLHttpRequest"),
+                      QStringLiteral("Content-Type: application/json; charset=UTF-8"),
+                      QStringLiteral("charset=utf-8")}) +
+             QStringLiteral(" -X POST") + H(QStringLiteral("Origin: ") + INST) + QLatin1Char(' ') +
+             INST + QStringLiteral("/Adminisztracio/Login/LoginCheck"),
+         .tokens = {A, QStringLiteral("bbbb"), QStringLiteral("cccc")},
+         .errorCode = Sy99990,
+         .wrapped = true},
+        // The header file option stands in front of the usual files.
+        {.id = reqRoleChooser,
+         .name = QStringLiteral("reqRoleChooser"),
+         .text = QStringLiteral(" -D %s ") + Files3 + QLatin1Char(' ') + INST +
+                 QStringLiteral("/Adminisztracio/SzerepkorValaszto"),
+         .tokens = aOnly},
+        {.id = reqRemainingTime,
+         .name = QStringLiteral("reqRemainingTime"),
+         .text = QStringLiteral("-o %s -b %s") +
+                 headers({QStringLiteral("Accept-Language: ") + LangStrong,
+                          QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
+                          QStringLiteral("Content-Length: 0"),
+                          QStringLiteral("Sec-Fetch-Site: same-origin"),
+                          QStringLiteral("Sec-Fetch-Mode: cors"),
+                          QStringLiteral("Sec-Fetch-Dest: empty"),
+                          QStringLiteral("X-Requested-With: XMLHttpRequest"),
+                          QStringLiteral("Content-Type: application/json; charset=UTF-8"),
+                          QStringLiteral("charset=utf-8")}) +
+                 QStringLiteral(" -X POST") +
+                 headers({QStringLiteral("Origin: ") + INST,
+                          QStringLiteral("Referer: ") + INST +
+                              QStringLiteral("/Orarend/TanariOrarend")}) +
+                 QLatin1Char(' ') + INST + QStringLiteral("/Layout/GetRemainingTime"),
+         .tokens = aOnly,
+         .output = Out::KeepAlive,
+         .userAgent = false},
+        {.id = reqTeacherTimetablePage,
+         .name = QStringLiteral("reqTeacherTimetablePage"),
+         .text = sessionGet(page(QStringLiteral("/Adminisztracio/Login")),
+                            QStringLiteral("/Orarend/TanariOrarend")),
+         .tokens = aOnly},
+        {.id = reqNoticeBoardPage,
+         .name = QStringLiteral("reqNoticeBoardPage"),
+         .text =
+             Files3 + QLatin1Char(' ') + INST + QStringLiteral("/Intezmeny/Faliujsag") +
+             headers({QStringLiteral("Connection: keep-alive"),
+                      QStringLiteral("Upgrade-Insecure-Requests: 1"),
+                      QStringLiteral("Sec-Fetch-User: ?1"), PageAccept,
+                      QStringLiteral("Sec-Fetch-Site: same-origin"),
+                      QStringLiteral("Sec-Fetch-Mode: navigate"),
+                      QStringLiteral("Referer: ") + INST + QStringLiteral("/Intezmeny/Faliujsag"),
+                      QStringLiteral("Accept-Language: ") + LangStrong}),
+         .tokens = aOnly},
+        {.id = reqLayoutInfo,
+         .name = QStringLiteral("reqLayoutInfo"),
+         .text = Files3 + H(QStringLiteral("Content-Type: application/json; charset=utf-8")) +
+                 QStringLiteral(R"( --data "{\"url\":\"/Orarend/TanariOrarend\"}" )") + INST +
+                 QStringLiteral("/Layout/GetLayoutInformation"),
+         .tokens = aOnly,
+         .errorCode = Sy01001,
+         .wrapped = true},
+        {.id = reqMessagesRecheck,
+         .name = QStringLiteral("reqMessagesRecheck"),
+         .text =
+             Files3 +
+             headers({QStringLiteral("Referer: ") + INST + QStringLiteral("/Orarend/TanariOrarend"),
+                      QStringLiteral("Accept-Language: ") + LangStrong,
+                      QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
+                      QStringLiteral("Sec-Fetch-Dest: empty"),
+                      QStringLiteral("X-Requested-With: XMLHttpRequest"),
+                      QStringLiteral("Content-Type: application/json; charset=utf-8"),
+                      QStringLiteral("Content-Length: 0"), QStringLiteral("charset=utf-8")}) +
+             QStringLiteral(" -X POST") + H(QStringLiteral("Origin: ") + INST) + QLatin1Char(' ') +
+             INST + QStringLiteral("/Home/EUgyUzenetekRecheck"),
+         .tokens = aOnly,
+         .errorCode = Sy01001,
+         .wrapped = true},
+        {.id = reqTaughtClasses,
+         .name = QStringLiteral("reqTaughtClasses"),
+         .text = sessionGet(
+             script(QStringLiteral("/Tanulo/OsztalyTanuloi")),
+             QStringLiteral(
+                 R"(/api/ComboBoxHelperApi/GetTanitottOsztalyokList?isVegyes=True&filter\[logic\]=and&_=)")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Ta01001},
+        {.id = reqClassStudents,
+         .name = QStringLiteral("reqClassStudents"),
+         .text = sessionGet(
+             script(QStringLiteral("/Tanulo/OsztalyTanuloi")),
+             QStringLiteral(
+                 R"(/api/OsztalyTanuloiApi/GetOsztalyTanuloiGrid?sort=TanuloNeveElotagNelkul-asc&page=1&pageSize=100&group=&filter=&data=\{\"FeladatKategoriaId\":\"7553\",\"OsztalyCsoport_input\":\"dddd\",\"OsztalyCsoport\":\"dddd\"\}&_=)")),
+         .tokens = {A, QStringLiteral("dddd")},
+         .stamp = true,
+         .errorCode = Ta01001,
+         .wrapped = true},
+        {.id = reqStudentCombo,
+         .name = QStringLiteral("reqStudentCombo"),
+         .text = sessionGet(
+             script(QStringLiteral("/Tanulo/OsztalyTanuloiAdatok")),
+             QStringLiteral(
+                 R"(/api/ComboBoxHelperApi/GetTanuloListByOsztalyCsoportIdForCascadeCombobBox?cascadeFilter=dddd&filter\[filters\]\[0\]\[field\]=Value&filter\[filters\]\[0\]\[operator\]=eq&filter\[filters\]\[0\]\[value\]=dddd&filter\[logic\]=and&_=)")),
+         .tokens = {A, QStringLiteral("dddd")},
+         .stamp = true,
+         .errorCode = Ta01001},
+        {.id = reqStudentBasics,
+         .name = QStringLiteral("reqStudentBasics"),
+         .text = studentData(QStringLiteral("GetTanuloiAlapadatokGrid")),
+         .tokens = student,
+         .stamp = true,
+         .errorCode = Ta01001,
+         .wrapped = true},
+        {.id = reqStudentGuardians,
+         .name = QStringLiteral("reqStudentGuardians"),
+         .text = studentData(QStringLiteral("GetTanuloiGondviseloAdatokGrid")),
+         .tokens = student,
+         .stamp = true,
+         .errorCode = Ta01001,
+         .wrapped = true},
+        {.id = reqStudentRecords,
+         .name = QStringLiteral("reqStudentRecords"),
+         .text = studentData(QStringLiteral("GetTanuloiTanugyiadatokGrid")),
+         .tokens = student,
+         .stamp = true,
+         .errorCode = Ta01001,
+         .wrapped = true},
+        {.id = reqStudentOther,
+         .name = QStringLiteral("reqStudentOther"),
+         .text = studentData(QStringLiteral("GetTanuloiEgyebAdatokGrid")),
+         .tokens = student,
+         .stamp = true,
+         .errorCode = Ta01001,
+         .wrapped = true},
+        {.id = reqStudentGrades,
+         .name = QStringLiteral("reqStudentGrades"),
+         .text = sessionGet(
+             script(QStringLiteral("/Tanulo/OsztalyTanuloiAdatok")),
+             QStringLiteral(
+                 R"(/api/TanuloErtekelesByTanuloApi/GetTanuloErtekelesByTanuloGrid?sort=&group=&filter=&data=\{\"tanuloId\":\"dddd\",\"oktatasiNevelesiFeladatId\":\"1158\",\"isOsztalyAtlagMegjelenik\":\"False\"\}&_=)")),
+         .tokens = student,
+         .stamp = true,
+         .errorCode = Ta01001,
+         .wrapped = true},
+        {.id = reqLessonsToLog,
+         .name = QStringLiteral("reqLessonsToLog"),
+         .text = sessionGet(
+             grid(QStringLiteral("/Tanar/NemNaplozottTanorak")),
+             QStringLiteral(
+                 R"(/api/NemNaplozottTanorakApi/GetNemNaplozottTanorakGrid?sort=OraKezdeteTimeText-ascs~OraKezdeteDate-asc&page=1&pageSize=100&group=&filter=&data=\{"CsakAHelyettesiteseim":false,"HelyettesitettOraimIs":false,"JovobeniOrakMegjelenitese":false\}&_=)")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Sy99990,
+         .wrapped = true},
+        {.id = reqTaughtGroups,
+         .name = QStringLiteral("reqTaughtGroups"),
+         .text = sessionGet(
+             form(QStringLiteral("/Tanulo/TanarTanitottTanulok")),
+             QStringLiteral(
+                 R"(/api/ComboBoxHelperApi/GetTanarTanitottTanulokFoglalkozasList?cascadeFilter=-1&filter\[filters\]\[0\]\[field\]=Value&filter\[filters\]\[0\]\[operator\]=eq&filter\[filters\]\[0\]\[value\]=-1&filter\[logic\]=and&_=)")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Sy99990},
+        {.id = reqTeacherList,
+         .name = QStringLiteral("reqTeacherList"),
+         .text = sessionGet(
+             form(QStringLiteral("/Orarend/TanariOrarendKereso")),
+             QStringLiteral(R"(/api/ComboBoxHelperApi/GetTanar?filter\[logic\]=and&_=)")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Sy01001},
+        {.id = reqRoomList,
+         .name = QStringLiteral("reqRoomList"),
+         .text = sessionGet(
+             form(QStringLiteral("/Orarend/TeremOrarendKereso")),
+             QStringLiteral(R"(/api/ComboBoxHelperApi/GetTeremList?filter\[logic\]=and&_=)")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Sy01001},
+        {.id = reqClassGroupList,
+         .name = QStringLiteral("reqClassGroupList"),
+         .text = sessionGet(
+             form(QStringLiteral("/Orarend/OsztalyOrarendKereso")),
+             QStringLiteral(
+                 R"(/api/ComboBoxHelperApi/GetOsztalyCsoportListByEvfolyam?filter\[logic\]=and&_=)")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Sy01001},
+        {.id = reqOwnGrades,
+         .name = QStringLiteral("reqOwnGrades"),
+         .text = sessionGet(
+             headers({QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
+                      QStringLiteral("X-Requested-With: XMLHttpRequest"),
+                      QStringLiteral("Sec-Fetch-Site: same-origin"),
+                      QStringLiteral("Sec-Fetch-Mode: cors"),
+                      QStringLiteral("Referer: ") + INST +
+                          QStringLiteral("/TanuloErtekeles/Osztalyzatok"),
+                      QStringLiteral("Accept-Encoding: gzip, deflate, br"),
+                      QStringLiteral("Accept-Language: ") + LangStrong}),
+             QStringLiteral(
+                 R"(/api/TanuloErtekelesByTanuloApi/GetTanuloErtekelesByTanuloGridTanuloView?sort=&group=&filter=&data=\{\"tanuloId\":\"-1\",\"oktatasiNevelesiFeladatId\":\"1158\",\"isOsztalyAtlagMegjelenik\":\"False\"\}&_=)")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Sy99990},
+        {.id = reqAbsences,
+         .name = QStringLiteral("reqAbsences"),
+         .text = sessionGet(
+             headers({QStringLiteral("Accept: */*"), QStringLiteral("Accept-Language: ") + LangWeak,
+                      QStringLiteral("X-Requested-With: XMLHttpRequest"),
+                      QStringLiteral("Connection: keep-alive"),
+                      QStringLiteral("Referer: ") + INST + QStringLiteral("/Hianyzas/Hianyzasok")}),
+             QStringLiteral(
+                 R"(/api/HianyzasokApi/GetHianyzasGrid?sort=MulasztasDatum-desc&group=&filter=&data=\{\}&_=)")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Sy01001},
+        {.id = reqOwnTeacherId,
+         .name = QStringLiteral("reqOwnTeacherId"),
+         .text = sessionGet(
+             QString(), QStringLiteral("/api/ComboBoxHelperApi/"
+                                       "GetPedagogusokListForNyomtatvanyokCBByFelhasznaloId?_=")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Sy99990},
+        {.id = reqGroupStudents,
+         .name = QStringLiteral("reqGroupStudents"),
+         .text = sessionGet(
+             headers({QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
+                      QStringLiteral("Sec-Fetch-Dest: empty"),
+                      QStringLiteral("X-Requested-With: XMLHttpRequest"),
+                      QStringLiteral("Sec-Fetch-Site: same-origin"),
+                      QStringLiteral("Sec-Fetch-Mode: cors"),
+                      QStringLiteral("Referer: ") + INST +
+                          QStringLiteral("/Tanulo/TanarTanitottTanulok"),
+                      QStringLiteral("Accept-Language: ") + LangStrong}),
+             QStringLiteral(
+                 R"(/api/TanarTanitottTanulokApi/GetTanarTanitottTanulokGrid?sort=&page=1&pageSize=100&group=&filter=&data=\{\"FoglalkozasTipus\":\"-1\",\"Foglalkozas\":\"bbb\",\"CsakBukasraAllok\":\"False\"\}&_=)")),
+         .tokens = {A, QStringLiteral("bbb")},
+         .stamp = true,
+         .errorCode = Sy99990},
+        {.id = reqHomework,
+         .name = QStringLiteral("reqHomework"),
+         .text =
+             sessionGet(grid(QStringLiteral("/Tanulo/TanuloHaziFeladat")), QStringLiteral(R"(/api/TanuloHaziFeladatApi/GetTanulotHaziFeladatGrid?sort=HaziFeladatHatarido-asc&page=1&pageSize=100&group=&filter=&data=\{\"RegiHaziFeladatokElrejtese\":true,\"ElkeszitettHaziFeladatokElrejtese\":true\}&_=)")),
+         .tokens = aOnly,
+         .errorCode = Sy01001,
+         .wrapped = true},
+        {.id = reqAnnouncedTests,
+         .name = QStringLiteral("reqAnnouncedTests"),
+         .text = sessionGet(
+             grid(QStringLiteral("/Tanulo/TanuloBejelentettSzamonkeresek")),
+             QStringLiteral(
+                 R"(/api/TanuloBejelentettSzamonkeresekApi/GetBejelentettSzamonkeresekGrid?sort=SzamonkeresDatuma-asc~Oraszam-asc&page=1&pageSize=100&group=&filter=&data=\{\"RegiSzamonkeresekElrejtese\":true\}&_=)")),
+         .tokens = aOnly,
+         .errorCode = Sy01001,
+         .wrapped = true},
+        {.id = reqSchoolWeeks,
+         .name = QStringLiteral("reqSchoolWeeks"),
+         .text = sessionGet(QString(), QStringLiteral("/api/CalendarApi/GetTanevHetek?_=")),
+         .tokens = aOnly,
+         .stamp = true,
+         .errorCode = Ta01001},
+        {.id = reqOwnTimetable,
+         .name = QStringLiteral("reqOwnTimetable"),
+         .text = sessionGet(
+             QString(), QStringLiteral("/api/CalendarApi/GetTanariOrarendOrarendiorakEsTanorak?"
+                                       "tanarId=-1&osztalyCsoportId=-1&tanuloId=-1&teremId=-1") +
+                            CalendarTail),
+         .tokens = week,
+         .stamp = true,
+         .errorCode = Ta01002},
+        {.id = reqStudentTimetable,
+         .name = QStringLiteral("reqStudentTimetable"),
+         .text = sessionGet(
+             QStringLiteral(" -X GET") +
+                 headers({QStringLiteral("Content-Type: application/x-www-form-urlencoded"),
+                          QStringLiteral("Accept: application/json, text/javascript, */*; q=0.01"),
+                          QStringLiteral("Referer: ") + INST +
+                              QStringLiteral("/Orarend/InformaciokOrarend")}),
+             QStringLiteral("/api/CalendarApi/GetTanuloOrarend?tanarId=-1&osztalyCsoportId=-1"
+                            "&tanuloId=-1&teremId=-1") +
+                 CalendarTail),
+         .tokens = week,
+         .stamp = true,
+         .errorCode = Ta01002},
+        {.id = reqTeacherTimetable,
+         .name = QStringLiteral("reqTeacherTimetable"),
+         .text =
+             sessionGet(QString(), QStringLiteral("/api/CalendarApi/GetOrarendKereso?tanarId=ddd"
+                                                  "&osztalyCsoportId=-1&tanuloId=-1&teremId=-1") +
+                                       CalendarTail),
+         .tokens = search,
+         .stamp = true,
+         .errorCode = Ta01002},
+        {.id = reqRoomTimetable,
+         .name = QStringLiteral("reqRoomTimetable"),
+         .text =
+             sessionGet(QString(), QStringLiteral("/api/CalendarApi/GetOrarendKereso?tanarId=-1"
+                                                  "&osztalyCsoportId=-1&tanuloId=-1&teremId=ddd") +
+                                       CalendarTail),
+         .tokens = search,
+         .stamp = true,
+         .errorCode = Ta01002},
+        {.id = reqClassTimetable,
+         .name = QStringLiteral("reqClassTimetable"),
+         .text = sessionGet(
+             QString(), QStringLiteral("/api/CalendarApi/GetOrarendKereso?tanarId=-1"
+                                       "&osztalyCsoportId=ddd&tanuloId=-1&teremId=-1") +
+                            QString(CalendarTail)
+                                .replace(QStringLiteral("kellCsengetesiRendMegjelenites=false"),
+                                         QStringLiteral("kellCsengetesiRendMegjelenites=true"))),
+         .tokens = search,
+         .stamp = true,
+         .errorCode = Ta01002},
+        {.id = reqClassYearStats,
+         .name = QStringLiteral("reqClassYearStats"),
+         .text =
+             Files3 +
+             headers(
+                 {QStringLiteral("authority: ") + HOST, QStringLiteral("accept: */*"),
+                  QStringLiteral("x-requested-with: XMLHttpRequest"),
+                  QStringLiteral("x-request-verification-token: ") + TokenMark,
+                  QStringLiteral("content-type: application/json; charset=UTF-8"),
+                  QStringLiteral("origin: ") + INST, QStringLiteral("sec-fetch-site: same-origin"),
+                  QStringLiteral("sec-fetch-mode: cors"), QStringLiteral("sec-fetch-dest: empty"),
+                  QStringLiteral("referer: ") + INST +
+                      QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok"),
+                  QStringLiteral("accept-language: ") + LangStrong}) +
+             QStringLiteral(" --data-binary ") + QuoteArgument(workbookbodies::ClassYearStats()) +
+             QLatin1Char(' ') + INST +
+             QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/OsztalyEvVegiStatisztika"),
+         .tokens = {A, QStringLiteral("dddd")}},
+        {.id = reqProgressLogBook,
+         .name = QStringLiteral("reqProgressLogBook"),
+         .text =
+             Files3 +
+             headers({QStringLiteral("Accept: */*"), QStringLiteral("Accept-Language: ") + LangWeak,
+                      QStringLiteral("Content-Type: application/json; charset=utf-8"),
+                      QStringLiteral("X-Request-Verification-Token: ") + TokenMark,
+                      QStringLiteral("X-Requested-With: XMLHttpRequest"),
+                      QStringLiteral("Origin: ") + INST, QStringLiteral("Connection: keep-alive"),
+                      QStringLiteral("Referer: ") + INST +
+                          QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok")}) +
+             QStringLiteral(" --data-raw ") +
+             QuoteArgumentByDoubling(workbookbodies::ProgressLogBook()) + QLatin1Char(' ') + INST +
+             QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/HaladasiMunkafuzetTanaronkent"),
+         .tokens = {A, QStringLiteral("bbbb")}},
+        {.id = reqTeacherGradesBook,
+         .name = QStringLiteral("reqTeacherGradesBook"),
+         .text =
+             Files3 +
+             headers(
+                 {QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
+                  QStringLiteral("X-Requested-With: XMLHttpRequest"),
+                  QStringLiteral("X-Request-Verification-Token: ") + TokenMark,
+                  QStringLiteral("Content-Type: application/json; charset=UTF-8"),
+                  QStringLiteral("Origin: ") + INST, QStringLiteral("Sec-Fetch-Site: same-origin"),
+                  QStringLiteral("Sec-Fetch-Mode: cors"), QStringLiteral("Sec-Fetch-Dest: empty"),
+                  QStringLiteral("Referer: ") + INST +
+                      QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok"),
+                  QStringLiteral("Accept-Language: ") + LangStrong}) +
+             QStringLiteral(" --data-binary ") +
+             QuoteArgument(workbookbodies::TeacherGradesBook()) + QLatin1Char(' ') + INST +
+             QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/PedagogusAltalAdottOsztalyzatok"),
+         .tokens = {A, QStringLiteral("bbbb")}},
     };
 }
 
@@ -207,254 +505,6 @@ const QList<RequestRow> &RequestCatalogue::rows() {
 
 const RequestRow &RequestCatalogue::row(RequestId id) {
     return rows().at(int(id));
-}
-
-QString RequestCatalogue::builtInText(RequestId id) {
-    using enum RequestId;
-    switch (id) {
-    case reqCurlProbe:
-        return QStringLiteral(" -? ");
-    case reqInstituteList:
-        return QStringLiteral("-o %s") + H(QStringLiteral("apiKey: ") + DirectoryKeyMark) +
-               QLatin1Char(' ') + DirectoryMark + QStringLiteral("/api/v1/Institute");
-    case reqLoginCheck:
-        return Files3 + QStringLiteral(" --data-binary %s") +
-               headers(
-                   {QStringLiteral("Referer: ") + INST + QStringLiteral("/Adminisztracio/Login"),
-                    QStringLiteral("Accept-Language: ") + LangStrong,
-                    QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
-                    QStringLiteral("Sec-Fetch-Site: same-origin"),
-                    QStringLiteral("Sec-Fetch-Mode: cors"), QStringLiteral("Sec-Fetch-Dest: empty"),
-                    QStringLiteral("X-Requested-With: XMLHttpRequest"),
-                    QStringLiteral("Content-Type: application/json; charset=UTF-8"),
-                    QStringLiteral("charset=utf-8")}) +
-               QStringLiteral(" -X POST") + H(QStringLiteral("Origin: ") + INST) +
-               QLatin1Char(' ') + INST + QStringLiteral("/Adminisztracio/Login/LoginCheck");
-    case reqRoleChooser:
-        // The header file option stands in front of the usual files.
-        return QStringLiteral(" -D %s ") + Files3 + QLatin1Char(' ') + INST +
-               QStringLiteral("/Adminisztracio/SzerepkorValaszto");
-    case reqRemainingTime:
-        return QStringLiteral("-o %s -b %s") +
-               headers({QStringLiteral("Accept-Language: ") + LangStrong,
-                        QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
-                        QStringLiteral("Content-Length: 0"),
-                        QStringLiteral("Sec-Fetch-Site: same-origin"),
-                        QStringLiteral("Sec-Fetch-Mode: cors"),
-                        QStringLiteral("Sec-Fetch-Dest: empty"),
-                        QStringLiteral("X-Requested-With: XMLHttpRequest"),
-                        QStringLiteral("Content-Type: application/json; charset=UTF-8"),
-                        QStringLiteral("charset=utf-8")}) +
-               QStringLiteral(" -X POST") +
-               headers({QStringLiteral("Origin: ") + INST,
-                        QStringLiteral("Referer: ") + INST +
-                            QStringLiteral("/Orarend/TanariOrarend")}) +
-               QLatin1Char(' ') + INST + QStringLiteral("/Layout/GetRemainingTime");
-    case reqTeacherTimetablePage:
-        return sessionGet(page(QStringLiteral("/Adminisztracio/Login")),
-                          QStringLiteral("/Orarend/TanariOrarend"));
-    case reqNoticeBoardPage:
-        return Files3 + QLatin1Char(' ') + INST + QStringLiteral("/Intezmeny/Faliujsag") +
-               headers({QStringLiteral("Connection: keep-alive"),
-                        QStringLiteral("Upgrade-Insecure-Requests: 1"),
-                        QStringLiteral("Sec-Fetch-User: ?1"), PageAccept,
-                        QStringLiteral("Sec-Fetch-Site: same-origin"),
-                        QStringLiteral("Sec-Fetch-Mode: navigate"),
-                        QStringLiteral("Referer: ") + INST + QStringLiteral("/Intezmeny/Faliujsag"),
-                        QStringLiteral("Accept-Language: ") + LangStrong});
-    case reqLayoutInfo:
-        return Files3 + H(QStringLiteral("Content-Type: application/json; charset=utf-8")) +
-               QStringLiteral(R"( --data "{\"url\":\"/Orarend/TanariOrarend\"}" )") + INST +
-               QStringLiteral("/Layout/GetLayoutInformation");
-    case reqMessagesRecheck:
-        return Files3 +
-               headers(
-                   {QStringLiteral("Referer: ") + INST + QStringLiteral("/Orarend/TanariOrarend"),
-                    QStringLiteral("Accept-Language: ") + LangStrong,
-                    QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
-                    QStringLiteral("Sec-Fetch-Dest: empty"),
-                    QStringLiteral("X-Requested-With: XMLHttpRequest"),
-                    QStringLiteral("Content-Type: application/json; charset=utf-8"),
-                    QStringLiteral("Content-Length: 0"), QStringLiteral("charset=utf-8")}) +
-               QStringLiteral(" -X POST") + H(QStringLiteral("Origin: ") + INST) +
-               QLatin1Char(' ') + INST + QStringLiteral("/Home/EUgyUzenetekRecheck");
-    case reqTaughtClasses:
-        return sessionGet(
-            script(QStringLiteral("/Tanulo/OsztalyTanuloi")),
-            QStringLiteral(
-                R"(/api/ComboBoxHelperApi/GetTanitottOsztalyokList?isVegyes=True&filter\[logic\]=and&_=)"));
-    case reqClassStudents:
-        return sessionGet(
-            script(QStringLiteral("/Tanulo/OsztalyTanuloi")),
-            QStringLiteral(
-                R"(/api/OsztalyTanuloiApi/GetOsztalyTanuloiGrid?sort=TanuloNeveElotagNelkul-asc&page=1&pageSize=100&group=&filter=&data=\{\"FeladatKategoriaId\":\"7553\",\"OsztalyCsoport_input\":\"dddd\",\"OsztalyCsoport\":\"dddd\"\}&_=)"));
-    case reqStudentCombo:
-        return sessionGet(
-            script(QStringLiteral("/Tanulo/OsztalyTanuloiAdatok")),
-            QStringLiteral(
-                R"(/api/ComboBoxHelperApi/GetTanuloListByOsztalyCsoportIdForCascadeCombobBox?cascadeFilter=dddd&filter\[filters\]\[0\]\[field\]=Value&filter\[filters\]\[0\]\[operator\]=eq&filter\[filters\]\[0\]\[value\]=dddd&filter\[logic\]=and&_=)"));
-    case reqStudentBasics:
-        return studentData(QStringLiteral("GetTanuloiAlapadatokGrid"));
-    case reqStudentGuardians:
-        return studentData(QStringLiteral("GetTanuloiGondviseloAdatokGrid"));
-    case reqStudentRecords:
-        return studentData(QStringLiteral("GetTanuloiTanugyiadatokGrid"));
-    case reqStudentOther:
-        return studentData(QStringLiteral("GetTanuloiEgyebAdatokGrid"));
-    case reqStudentGrades:
-        return sessionGet(
-            script(QStringLiteral("/Tanulo/OsztalyTanuloiAdatok")),
-            QStringLiteral(
-                R"(/api/TanuloErtekelesByTanuloApi/GetTanuloErtekelesByTanuloGrid?sort=&group=&filter=&data=\{\"tanuloId\":\"dddd\",\"oktatasiNevelesiFeladatId\":\"1158\",\"isOsztalyAtlagMegjelenik\":\"False\"\}&_=)"));
-    case reqLessonsToLog:
-        return sessionGet(
-            grid(QStringLiteral("/Tanar/NemNaplozottTanorak")),
-            QStringLiteral(
-                R"(/api/NemNaplozottTanorakApi/GetNemNaplozottTanorakGrid?sort=OraKezdeteTimeText-ascs~OraKezdeteDate-asc&page=1&pageSize=100&group=&filter=&data=\{"CsakAHelyettesiteseim":false,"HelyettesitettOraimIs":false,"JovobeniOrakMegjelenitese":false\}&_=)"));
-    case reqTaughtGroups:
-        return sessionGet(
-            form(QStringLiteral("/Tanulo/TanarTanitottTanulok")),
-            QStringLiteral(
-                R"(/api/ComboBoxHelperApi/GetTanarTanitottTanulokFoglalkozasList?cascadeFilter=-1&filter\[filters\]\[0\]\[field\]=Value&filter\[filters\]\[0\]\[operator\]=eq&filter\[filters\]\[0\]\[value\]=-1&filter\[logic\]=and&_=)"));
-    case reqTeacherList:
-        return sessionGet(
-            form(QStringLiteral("/Orarend/TanariOrarendKereso")),
-            QStringLiteral(R"(/api/ComboBoxHelperApi/GetTanar?filter\[logic\]=and&_=)"));
-    case reqRoomList:
-        return sessionGet(
-            form(QStringLiteral("/Orarend/TeremOrarendKereso")),
-            QStringLiteral(R"(/api/ComboBoxHelperApi/GetTeremList?filter\[logic\]=and&_=)"));
-    case reqClassGroupList:
-        return sessionGet(
-            form(QStringLiteral("/Orarend/OsztalyOrarendKereso")),
-            QStringLiteral(
-                R"(/api/ComboBoxHelperApi/GetOsztalyCsoportListByEvfolyam?filter\[logic\]=and&_=)"));
-    case reqOwnGrades:
-        return sessionGet(
-            headers({QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
-                     QStringLiteral("X-Requested-With: XMLHttpRequest"),
-                     QStringLiteral("Sec-Fetch-Site: same-origin"),
-                     QStringLiteral("Sec-Fetch-Mode: cors"),
-                     QStringLiteral("Referer: ") + INST +
-                         QStringLiteral("/TanuloErtekeles/Osztalyzatok"),
-                     QStringLiteral("Accept-Encoding: gzip, deflate, br"),
-                     QStringLiteral("Accept-Language: ") + LangStrong}),
-            QStringLiteral(
-                R"(/api/TanuloErtekelesByTanuloApi/GetTanuloErtekelesByTanuloGridTanuloView?sort=&group=&filter=&data=\{\"tanuloId\":\"-1\",\"oktatasiNevelesiFeladatId\":\"1158\",\"isOsztalyAtlagMegjelenik\":\"False\"\}&_=)"));
-    case reqAbsences:
-        return sessionGet(
-            headers({QStringLiteral("Accept: */*"), QStringLiteral("Accept-Language: ") + LangWeak,
-                     QStringLiteral("X-Requested-With: XMLHttpRequest"),
-                     QStringLiteral("Connection: keep-alive"),
-                     QStringLiteral("Referer: ") + INST + QStringLiteral("/Hianyzas/Hianyzasok")}),
-            QStringLiteral(
-                R"(/api/HianyzasokApi/GetHianyzasGrid?sort=MulasztasDatum-desc&group=&filter=&data=\{\}&_=)"));
-    case reqOwnTeacherId:
-        return sessionGet(QString(),
-                          QStringLiteral("/api/ComboBoxHelperApi/"
-                                         "GetPedagogusokListForNyomtatvanyokCBByFelhasznaloId?_="));
-    case reqGroupStudents:
-        return sessionGet(
-            headers({QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
-                     QStringLiteral("Sec-Fetch-Dest: empty"),
-                     QStringLiteral("X-Requested-With: XMLHttpRequest"),
-                     QStringLiteral("Sec-Fetch-Site: same-origin"),
-                     QStringLiteral("Sec-Fetch-Mode: cors"),
-                     QStringLiteral("Referer: ") + INST +
-                         QStringLiteral("/Tanulo/TanarTanitottTanulok"),
-                     QStringLiteral("Accept-Language: ") + LangStrong}),
-            QStringLiteral(
-                R"(/api/TanarTanitottTanulokApi/GetTanarTanitottTanulokGrid?sort=&page=1&pageSize=100&group=&filter=&data=\{\"FoglalkozasTipus\":\"-1\",\"Foglalkozas\":\"bbb\",\"CsakBukasraAllok\":\"False\"\}&_=)"));
-    case reqHomework:
-        return sessionGet(
-            grid(QStringLiteral("/Tanulo/TanuloHaziFeladat")),
-            QStringLiteral(
-                R"(/api/TanuloHaziFeladatApi/GetTanulotHaziFeladatGrid?sort=HaziFeladatHatarido-asc&page=1&pageSize=100&group=&filter=&data=\{\"RegiHaziFeladatokElrejtese\":true,\"ElkeszitettHaziFeladatokElrejtese\":true\}&_=)"));
-    case reqAnnouncedTests:
-        return sessionGet(
-            grid(QStringLiteral("/Tanulo/TanuloBejelentettSzamonkeresek")),
-            QStringLiteral(
-                R"(/api/TanuloBejelentettSzamonkeresekApi/GetBejelentettSzamonkeresekGrid?sort=SzamonkeresDatuma-asc~Oraszam-asc&page=1&pageSize=100&group=&filter=&data=\{\"RegiSzamonkeresekElrejtese\":true\}&_=)"));
-    case reqSchoolWeeks:
-        return sessionGet(QString(), QStringLiteral("/api/CalendarApi/GetTanevHetek?_="));
-    case reqOwnTimetable:
-        return sessionGet(QString(),
-                          QStringLiteral("/api/CalendarApi/GetTanariOrarendOrarendiorakEsTanorak?"
-                                         "tanarId=-1&osztalyCsoportId=-1&tanuloId=-1&teremId=-1") +
-                              CalendarTail);
-    case reqStudentTimetable:
-        return sessionGet(
-            QStringLiteral(" -X GET") +
-                headers({QStringLiteral("Content-Type: application/x-www-form-urlencoded"),
-                         QStringLiteral("Accept: application/json, text/javascript, */*; q=0.01"),
-                         QStringLiteral("Referer: ") + INST +
-                             QStringLiteral("/Orarend/InformaciokOrarend")}),
-            QStringLiteral("/api/CalendarApi/GetTanuloOrarend?tanarId=-1&osztalyCsoportId=-1"
-                           "&tanuloId=-1&teremId=-1") +
-                CalendarTail);
-    case reqTeacherTimetable:
-        return sessionGet(QString(), QStringLiteral("/api/CalendarApi/GetOrarendKereso?tanarId=ddd"
-                                                    "&osztalyCsoportId=-1&tanuloId=-1&teremId=-1") +
-                                         CalendarTail);
-    case reqRoomTimetable:
-        return sessionGet(QString(),
-                          QStringLiteral("/api/CalendarApi/GetOrarendKereso?tanarId=-1"
-                                         "&osztalyCsoportId=-1&tanuloId=-1&teremId=ddd") +
-                              CalendarTail);
-    case reqClassTimetable:
-        return sessionGet(QString(),
-                          QStringLiteral("/api/CalendarApi/GetOrarendKereso?tanarId=-1"
-                                         "&osztalyCsoportId=ddd&tanuloId=-1&teremId=-1") +
-                              QString(CalendarTail)
-                                  .replace(QStringLiteral("kellCsengetesiRendMegjelenites=false"),
-                                           QStringLiteral("kellCsengetesiRendMegjelenites=true")));
-    case reqClassYearStats:
-        return Files3 +
-               headers({QStringLiteral("authority: ") + HOST, QStringLiteral("accept: */*"),
-                        QStringLiteral("x-requested-with: XMLHttpRequest"),
-                        QStringLiteral("x-request-verification-token: ") + TokenMark,
-                        QStringLiteral("content-type: application/json; charset=UTF-8"),
-                        QStringLiteral("origin: ") + INST,
-                        QStringLiteral("sec-fetch-site: same-origin"),
-                        QStringLiteral("sec-fetch-mode: cors"),
-                        QStringLiteral("sec-fetch-dest: empty"),
-                        QStringLiteral("referer: ") + INST +
-                            QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok"),
-                        QStringLiteral("accept-language: ") + LangStrong}) +
-               QStringLiteral(" --data-binary ") + QuoteArgument(workbookbodies::ClassYearStats()) +
-               QLatin1Char(' ') + INST +
-               QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/OsztalyEvVegiStatisztika");
-    case reqProgressLogBook:
-        return Files3 +
-               headers({QStringLiteral("Accept: */*"),
-                        QStringLiteral("Accept-Language: ") + LangWeak,
-                        QStringLiteral("Content-Type: application/json; charset=utf-8"),
-                        QStringLiteral("X-Request-Verification-Token: ") + TokenMark,
-                        QStringLiteral("X-Requested-With: XMLHttpRequest"),
-                        QStringLiteral("Origin: ") + INST, QStringLiteral("Connection: keep-alive"),
-                        QStringLiteral("Referer: ") + INST +
-                            QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok")}) +
-               QStringLiteral(" --data-raw ") +
-               QuoteArgumentByDoubling(workbookbodies::ProgressLogBook()) + QLatin1Char(' ') +
-               INST + QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/HaladasiMunkafuzetTanaronkent");
-    case reqTeacherGradesBook:
-        return Files3 +
-               headers({QStringLiteral("Connection: keep-alive"), QStringLiteral("Accept: */*"),
-                        QStringLiteral("X-Requested-With: XMLHttpRequest"),
-                        QStringLiteral("X-Request-Verification-Token: ") + TokenMark,
-                        QStringLiteral("Content-Type: application/json; charset=UTF-8"),
-                        QStringLiteral("Origin: ") + INST,
-                        QStringLiteral("Sec-Fetch-Site: same-origin"),
-                        QStringLiteral("Sec-Fetch-Mode: cors"),
-                        QStringLiteral("Sec-Fetch-Dest: empty"),
-                        QStringLiteral("Referer: ") + INST +
-                            QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok"),
-                        QStringLiteral("Accept-Language: ") + LangStrong}) +
-               QStringLiteral(" --data-binary ") +
-               QuoteArgument(workbookbodies::TeacherGradesBook()) + QLatin1Char(' ') + INST +
-               QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/PedagogusAltalAdottOsztalyzatok");
-    }
-    return QString();
 }
 
 CommandTemplate RequestCatalogue::loginBody() {
@@ -515,7 +565,7 @@ CommandTemplate RequestCatalogue::completeOne(const RequestRow &r) const {
     else if (r.id == reqTeacherGradesBook)
         token = site.tokenTeacherGradesBook;
 
-    return CommandTemplate(builtInText(r.id))
+    return CommandTemplate(r.text)
         .filled(FilePlace, places)
         .replaced(SchemeMark, site.scheme + QStringLiteral("://"))
         .replaced(DomainMark, QLatin1Char('.') + site.domain)

@@ -55,21 +55,24 @@ enum class RequestId {
     reqTeacherGradesBook,
 };
 
-// How a request is run and its reply checked.
+// A request: its command-line template and how it is run and its reply checked.
 struct RequestRow {
     enum class Output { None, Reply, KeepAlive };
 
     RequestId id;
-    QString name;       // "reqLoginCheck"
-    QStringList tokens; // in replacement order; "aaaa" first where the request has it
-    bool stamp;         // MakeStamp appended to the text, which then ends in "_="
-    QString errorCode;  // code of the reply check; empty: the caller judges the reply
-    bool wrapped;       // reply check with prefix "[" and suffix "]"
+    QString name; // "reqLoginCheck"
+    // The built-in template: "%s" for the file places and the characters U+E000 ... U+E004
+    // for the site's values (see the .cpp).
+    QString text;
+    QStringList tokens;   // in replacement order; "aaaa" first where the request has it
+    bool stamp = false;   // MakeStamp appended to the text, which then ends in "_="
+    QString errorCode;    // code of the reply check; empty: the caller judges the reply
+    bool wrapped = false; // reply check with prefix "[" and suffix "]"
     Output output = Output::Reply;
     bool userAgent = true; // sent with the user-agent option
 };
 
-// The table of templates. `complete` puts in the file paths and the site's values once,
+// The table of requests. `complete` puts in the file paths and the site's values once,
 // at start; the completed templates are what the requests are built from.
 class RequestCatalogue {
 public:
@@ -77,10 +80,6 @@ public:
 
     static const QList<RequestRow> &rows();
     static const RequestRow &row(RequestId id);
-
-    // The built-in text of a template: "%s" for the file places and the characters
-    // U+E000 ... U+E004 for the site's values (see the .cpp).
-    static QString builtInText(RequestId id);
 
     // The sign-in body with its tokens "bbbb" and "cccc".
     static CommandTemplate loginBody();

@@ -251,18 +251,20 @@ void LoginDialog::downloadAllInstitutes() {
         const QSignalBlocker block(m_instituteChooser);
         m_instituteChooser->clear();
     }
-    const bool ran = runner.run(request);
+    const bool ran = runner.run(request).has_value();
     Runner::BusyHold hold(runner);
     runner.ShowBusy(QStringLiteral("Mindjárt kész!"),
                     QStringLiteral("Iskolák névsorba rendezése..."));
     pause(100);
-    if (!ran || !runner.CheckReply(errorcode::Sy01002)) {
+    const std::optional<Reply> institutes =
+        ran ? runner.CheckReply(errorcode::Sy01002) : std::optional<Reply>();
+    if (!institutes) {
         runner.HideBusy();
         reject();
         m_programEnd();
         return;
     }
-    fillChooser(ParseInstitutes(runner.replyRoot.toArray()));
+    fillChooser(ParseInstitutes(institutes->root.toArray()));
     const QString builtIn = BuiltInInstitutes(m_ctx.site).constFirst().displayForm();
     m_instituteChooser->setCurrentIndex(m_instituteChooser->findText(builtIn, Qt::MatchExactly));
     takeChosenInstitute();

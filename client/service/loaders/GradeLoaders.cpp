@@ -62,10 +62,9 @@ bool GradeLoaders::LoadClassStatsWorkbook() {
         {QStringLiteral("OsztalyJegyek"), m_context.session.userFullName, ownClass.Name});
 }
 
-std::optional<QList<GradeGridRow>> GradeLoaders::ReadGradeGrid() {
+std::optional<QList<GradeGridRow>> GradeLoaders::ReadGradeGrid(const Reply &reply) {
     QString error;
-    std::optional<QList<GradeGridRow>> rows =
-        gradegrid::ReadGradeGrid(m_context.runner.replyText, &error);
+    std::optional<QList<GradeGridRow>> rows = gradegrid::ReadGradeGrid(reply.lines, &error);
     if (!rows)
         m_context.messages.ShowError(QString(), replyshape::ShapeErrorText(error));
     return rows;

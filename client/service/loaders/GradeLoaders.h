@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+struct Reply;
 struct ServiceContext;
 struct Request;
 
@@ -22,8 +23,8 @@ public:
     bool LoadTeacherGradeWorkbook(const QString &caption);
     // The own class's year-end statistics into ClassStatsWorkbook, asked the same way.
     bool LoadClassStatsWorkbook();
-    // The subject rows of the last grade grid reply; nothing after a message.
-    std::optional<QList<GradeGridRow>> ReadGradeGrid();
+    // The subject rows of a grade grid reply; nothing after a message.
+    std::optional<QList<GradeGridRow>> ReadGradeGrid(const Reply &reply);
 
     static const QString RefetchCaption;
     static const QString RefetchText;

@@ -17,11 +17,12 @@ bool ReportShape(const Messages &messages, const Request &request, const QString
 
 std::optional<referencerows::ValueText> RunForFirstItem(ServiceContext &context,
                                                         const Request &request, bool withText) {
-    if (!context.runner.run(request))
+    const std::optional<Reply> reply = context.runner.run(request);
+    if (!reply)
         return std::nullopt;
     QString error;
     std::optional<referencerows::ValueText> first =
-        referencerows::FirstItem(context.runner.replyRoot, withText, &error);
+        referencerows::FirstItem(reply->root, withText, &error);
     if (!first)
         ReportShape(context.messages, request, error);
     return first;

@@ -19,9 +19,10 @@ const QString NoClassText =
 bool ReferenceLoaders::runTaughtClasses(const QString &waitCaption, const QString &finishCaption) {
     Request request = Request::of(RequestId::reqTaughtClasses, waitCaption);
     request.finishCaption = finishCaption;
-    if (!m_context.runner.run(request))
+    const std::optional<Reply> reply = m_context.runner.run(request);
+    if (!reply)
         return false;
-    const QJsonValue &root = m_context.runner.replyRoot;
+    const QJsonValue &root = reply->root;
     if (root.isArray() && root.toArray().isEmpty()) {
         // A teacher without a class of their own: said plainly, not as a broken reply.
         m_context.messages.ShowInfo(Messages::defaultInfoCaption, NoClassText);
@@ -42,11 +43,12 @@ bool ReferenceLoaders::loadListOnce(
     const std::function<void(const referencerows::ValueText &)> &append) {
     if (!names.isEmpty())
         return true;
-    if (!m_context.runner.run(request))
+    const std::optional<Reply> reply = m_context.runner.run(request);
+    if (!reply)
         return false;
     m_context.runner.ShowBusy(QString(), busyMessage);
     const referencerows::Rows<referencerows::ValueText> list =
-        referencerows::ReadValueList(m_context.runner.replyRoot);
+        referencerows::ReadValueList(reply->root);
     if (list.ok())
         for (const referencerows::ValueText &item : list.rows)
             append(item);
@@ -63,22 +65,21 @@ bool ReferenceLoaders::LoadOwnClass() {
                             QStringLiteral("Osztály alapadatainak letöltése 1 ..."));
 }
 
-bool ReferenceLoaders::LoadOwnClassStudentGrid() {
+std::optional<QJsonArray> ReferenceLoaders::LoadOwnClassStudentGrid() {
     const QString caption1 = QStringLiteral("Diákok adatainak letöltése 1 ...");
     if (!runTaughtClasses(caption1, caption1))
-        return false;
+        return std::nullopt;
     const Request request =
         Request::of(RequestId::reqClassStudents, QStringLiteral("Diákok adatainak letöltése 2 ..."),
                     {{Dddd, m_context.tables.OwnClass.Id}});
-    if (!m_context.runner.run(request))
-        return false;
+    const std::optional<Reply> reply = m_context.runner.run(request);
+    if (!reply)
+        return std::nullopt;
     QString error;
-    const std::optional<QJsonArray> data =
-        referencerows::WrappedGridData(m_context.runner.replyRoot, &error);
+    std::optional<QJsonArray> data = referencerows::WrappedGridData(reply->root, &error);
     if (!data)
-        return reportShape(request, error);
-    m_context.runner.replyRoot = *data;
-    return true;
+        reportShape(request, error);
+    return data;
 }
 
 bool ReferenceLoaders::LoadOwnClassStudents() {
@@ -87,10 +88,11 @@ bool ReferenceLoaders::LoadOwnClassStudents() {
     const Request request =
         Request::of(RequestId::reqStudentCombo, QStringLiteral("Diákok adatainak letöltése 1 ..."),
                     {{Dddd, m_context.tables.OwnClass.Id}});
-    if (!m_context.runner.run(request))
+    const std::optional<Reply> reply = m_context.runner.run(request);
+    if (!reply)
         return false;
     const referencerows::Rows<referencerows::ValueText> list =
-        referencerows::ReadValueList(m_context.runner.replyRoot);
+        referencerows::ReadValueList(reply->root);
     if (!list.ok())
         return reportShape(request, list.error);
     QList<OwnClassStudent> students;
@@ -143,37 +145,41 @@ bool ReferenceLoaders::LoadGroupStudentIds() {
     const Request request =
         Request::of(RequestId::reqGroupStudents, QStringLiteral("Infó diákokról..."),
                     {{QStringLiteral("bbb"), m_context.tables.CurrentGroupId}});
-    if (!m_context.runner.run(request))
+    const std::optional<Reply> reply = m_context.runner.run(request);
+    if (!reply)
         return false;
     const referencerows::Rows<SharedTables::GroupStudentId> students =
-        referencerows::ReadGroupStudents(m_context.runner.replyText);
+        referencerows::ReadGroupStudents(reply->lines);
     if (!students.ok())
         return reportShape(request, students.error);
     m_context.tables.SetGroupStudentIds(students.rows);
     return true;
 }
 
-bool ReferenceLoaders::runGrid(const Request &request) {
-    if (!m_context.runner.run(request))
-        return false;
+std::optional<QJsonValue> ReferenceLoaders::runGrid(const Request &request) {
+    std::optional<Reply> reply = m_context.runner.run(request);
+    if (!reply)
+        return std::nullopt;
     // The window reads the grid's rows; a reply without them is reported here, once.
     QString error;
-    if (!referencerows::WrappedGridData(m_context.runner.replyRoot, &error))
-        return reportShape(request, error);
-    return true;
+    if (!referencerows::WrappedGridData(reply->root, &error)) {
+        reportShape(request, error);
+        return std::nullopt;
+    }
+    return std::move(reply->root);
 }
 
-bool ReferenceLoaders::LoadLessonsToLog() {
+std::optional<QJsonValue> ReferenceLoaders::LoadLessonsToLog() {
     return runGrid(
         Request::of(RequestId::reqLessonsToLog, QStringLiteral("Beirandó órák lekérdezése...")));
 }
 
-bool ReferenceLoaders::LoadHomework() {
+std::optional<QJsonValue> ReferenceLoaders::LoadHomework() {
     return runGrid(
         Request::of(RequestId::reqHomework, QStringLiteral("Házi feladatok listája...")));
 }
 
-bool ReferenceLoaders::LoadTests() {
+std::optional<QJsonValue> ReferenceLoaders::LoadTests() {
     return runGrid(
         Request::of(RequestId::reqAnnouncedTests, QStringLiteral("Számonkérések listája...")));
 }

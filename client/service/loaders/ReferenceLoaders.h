@@ -2,24 +2,28 @@
 
 #include "service/loaders/ReferenceRows.h"
 
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 struct ServiceContext;
 struct Request;
 
 // The loaders of the reference tables and of the grids and documents the data windows show.
-// Each returns true when its reply was read and stored. On false it has shown its message
-// (the reply check's, or why the reply could not be read) and the tables keep what they had.
+// Each returns true (or what it read) when its reply was read and stored. On false it has shown its
+// message (the reply check's, or why the reply could not be read) and the tables keep what they
+// had.
 class ReferenceLoaders {
 public:
     explicit ReferenceLoaders(ServiceContext &context) : m_context(context) {}
 
     // The class teacher's own class: the first taught class.
     bool LoadOwnClass();
-    // The own class, then its student grid; `replyRoot` becomes the grid's "Data" array.
-    bool LoadOwnClassStudentGrid();
+    // The own class, then its student grid: the grid's "Data" array.
+    std::optional<QJsonArray> LoadOwnClassStudentGrid();
     // The own class's students (the own class first, when it is not known yet).
     bool LoadOwnClassStudents();
     // Teachers, classes and groups, and the teacher's groups: loaded once per run.
@@ -28,10 +32,10 @@ public:
     bool LoadGroups();
     // The ids of the students of StudentNameTable, from the group CurrentGroupId.
     bool LoadGroupStudentIds();
-    // These leave their wrapped grid in `replyRoot` for the window that asked.
-    bool LoadLessonsToLog();
-    bool LoadHomework();
-    bool LoadTests();
+    // These give their wrapped grid (with its "Data") to the window that asked.
+    std::optional<QJsonValue> LoadLessonsToLog();
+    std::optional<QJsonValue> LoadHomework();
+    std::optional<QJsonValue> LoadTests();
     // The progress-log workbook into ProgressLogWorkbook, with a copy in the archive folder.
     bool LoadProgressLogDocument();
 
@@ -45,8 +49,8 @@ private:
     bool loadListOnce(const QStringList &names, const Request &request, const QString &busyMessage,
                       const std::function<void(const referencerows::ValueText &)> &append);
     bool reportShape(const Request &request, const QString &reason);
-    // Runs a grid request whose grid a window reads; false, after a message, without "Data".
-    bool runGrid(const Request &request);
+    // Runs a grid request whose grid a window reads; nothing, after a message, without "Data".
+    std::optional<QJsonValue> runGrid(const Request &request);
 
     ServiceContext &m_context;
 };

@@ -89,16 +89,16 @@ std::optional<QString> Runner::BuildCommandLine(const Request &request) {
     return m_commandLine;
 }
 
-bool Runner::run(const Request &request) {
+std::optional<Reply> Runner::run(const Request &request) {
     if (busyFlag() || !m_catalogue.isComplete())
-        return false;
+        return std::nullopt;
     BusyHold hold(*this);
     m_abandoned = false;
     // Before the body file is written again: a curl left running may still hold the last one.
     endPreviousCurl();
 
     if (!BuildCommandLine(request))
-        return false;
+        return std::nullopt;
 
     const bool signIn = request.id == RequestId::reqLoginCheck;
     if (signIn) {
@@ -110,7 +110,7 @@ bool Runner::run(const Request &request) {
             m_messages.ShowError(QString(),
                                  QStringLiteral("Nem sikerült írni az ideiglenes mappába:\r") +
                                      m_files.loginBodyFile);
-            return false;
+            return std::nullopt;
         }
     }
 
@@ -131,7 +131,7 @@ bool Runner::run(const Request &request) {
         m_countdownTimer.stop();
         if (withWindow)
             HideWait();
-        return false;
+        return std::nullopt;
     }
 
     if (withWindow)
@@ -139,11 +139,11 @@ bool Runner::run(const Request &request) {
     else
         m_countdownTimer.stop();
     if (m_abandoned)
-        return false;
+        return std::nullopt;
     if (withWindow && !request.keepWaitWindow)
         HideWait();
     if (!request.checkReply)
-        return true;
+        return Reply{};
     return CheckReply(request.errorCode, request.prefix, request.suffix);
 }
 
@@ -273,33 +273,29 @@ bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
 
 // ---- reply ----------------------------------------------------------------------------
 
-bool Runner::CheckReply(const QString &code, const QString &prefix, const QString &suffix) {
+std::optional<Reply> Runner::CheckReply(const QString &code, const QString &prefix,
+                                        const QString &suffix) {
     QFile oversized(m_files.replyFile);
     if (oversized.size() > replyreader::MaxReplySize && oversized.open(QIODevice::ReadOnly)) {
         // Only its start is read, for the message.
-        replyText = replyreader::SplitLines(oversized.read(8192));
-        m_messages.ShowError(ErrorCaption(code), replyreader::CheckFailureText(replyText));
-        return false;
+        m_messages.ShowError(
+            ErrorCaption(code),
+            replyreader::CheckFailureText(replyreader::SplitLines(oversized.read(8192))));
+        return std::nullopt;
     }
     const std::optional<QStringList> lines = replyreader::LoadLines(m_files.replyFile);
-    replyText = lines.value_or(QStringList());
     if (lines) {
-        if (const std::optional<QJsonValue> root = replyreader::Parse(prefix, *lines, suffix)) {
-            replyRoot = *root;
-            return true;
-        }
+        if (std::optional<QJsonValue> root = replyreader::Parse(prefix, *lines, suffix))
+            return Reply{std::move(*root), *lines};
     }
     // No answer at all because the server was never reached: say that, with curl's reason.
     if (replyfailure::IsUnreachable(m_lastExitCode))
         m_messages.ShowError(ErrorCaption(code),
                              replyfailure::UnreachableText(m_lastReason, m_lastExitCode));
     else
-        m_messages.ShowError(ErrorCaption(code), replyreader::CheckFailureText(replyText));
-    return false;
-}
-
-QString Runner::ReadJsonText(const QString &name, const QString &fallback) const {
-    return replyreader::MemberText(replyItem, name, fallback);
+        m_messages.ShowError(ErrorCaption(code),
+                             replyreader::CheckFailureText(lines.value_or(QStringList())));
+    return std::nullopt;
 }
 
 // ---- wait windows ---------------------------------------------------------------------

@@ -3,9 +3,8 @@
 #include "service/catalogue/Request.h"
 #include "service/catalogue/RequestCatalogue.h"
 #include "service/catalogue/RequestFiles.h"
+#include "service/runner/Reply.h"
 
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
@@ -25,20 +24,21 @@ struct ServiceSite;
 struct Session;
 
 // Runs the catalogue's requests with curl, one at a time, and keeps the request state:
-// the temporary files, the last command line, the reply and its parsed JSON.
+// the temporary files and the last command line. Each reply goes back to whoever asked.
 //
 // The usual way in is `run`:
 //
 //     Request r = Request::of(RequestId::reqClassStudents, "Diákok adatainak letöltése 2 ...",
 //                             {{"dddd", classId}});
-//     if (!runner.run(r))
+//     const std::optional<Reply> reply = runner.run(r);
+//     if (!reply)
 //         return false;                 // the runner has shown its message
-//     const QJsonArray rows = runner.replyRoot.toArray()...
+//     const QJsonArray rows = reply->root.toArray()...
 //
 // `run` does the whole cycle: wait window, command line from the completed template with
 // the tokens replaced, curl, wait for the reply, hide the wait window, reply check. While
 // it runs (and while a `BusyHold` lives), `busyFlag` is set and a second `run` is refused
-// at once, so a request can never overwrite a reply that has not been read yet.
+// at once, so a request can never overwrite reply files that have not been read yet.
 //
 // Waiting is event-driven: a local event loop wakes on curl's own signals; the wait
 // window's bar and the emergency countdown run on timers. When the countdown falls below 4
@@ -65,10 +65,10 @@ public:
     void setCurlProgram(const QString &path) { m_curlProgram = path; }
     static QString FindCurl();
 
-    // The whole request cycle. True when curl ran and, for a checked request, the reply
-    // parsed (then `replyRoot` holds it). False after a message: busy, a value refused,
-    // curl not startable, reply check failed; `replyRoot` then keeps its previous value.
-    bool run(const Request &request);
+    // The whole request cycle. The reply when curl ran and, for a checked request, the
+    // reply parsed; an empty reply for a request without a check. Nothing after a message:
+    // busy, a value refused, curl not startable, reply check failed.
+    std::optional<Reply> run(const Request &request);
 
     // The command line of a request: the completed template with "aaaa" replaced by the
     // institute code and then the request's tokens, each value inserted once and never
@@ -83,12 +83,10 @@ public:
     bool RunCurl(const QString &arguments);
     bool RunCurl(const QString &arguments, const QString &outputFile);
 
-    // Reads `replyFile` into `replyText` and parses prefix + text + suffix into
-    // `replyRoot`. On failure shows "Hibakód: " + code with the start of the reply.
-    bool CheckReply(const QString &code, const QString &prefix = QString(),
-                    const QString &suffix = QString());
-    // Member of `replyItem` as text, or `fallback`.
-    QString ReadJsonText(const QString &name, const QString &fallback) const;
+    // Reads `replyFile` and parses prefix + its text + suffix. On failure shows
+    // "Hibakód: " + code with the start of the reply and gives nothing.
+    std::optional<Reply> CheckReply(const QString &code, const QString &prefix = QString(),
+                                    const QString &suffix = QString());
 
     // The wait window and the processing window.
     void ShowWait(const QString &task);
@@ -124,10 +122,6 @@ public:
     // its own reason for a failure ("curl: (7) ..."), empty when it gave none.
     int lastCurlExitCode() const { return m_lastExitCode; }
     const QString &lastCurlReason() const { return m_lastReason; }
-
-    QStringList replyText; // lines of the last file read by CheckReply
-    QJsonValue replyRoot;  // the last reply that passed its check
-    QJsonObject replyItem; // the element being read by ReadJsonText
 
 private:
     void countdownTick();

@@ -5,6 +5,7 @@
 #include "service/catalogue/Request.h"
 #include "service/catalogue/Session.h"
 #include "service/runner/ErrorCodes.h"
+#include "service/runner/ReplyReader.h"
 #include "service/runner/Runner.h"
 
 #include <QFile>
@@ -129,13 +130,14 @@ SignIn::Outcome SignIn::run(SignInDialog &dialog) {
     Request login =
         Request::of(RequestId::reqLoginCheck, QStringLiteral("Bejelentkezés a rendszerbe..."),
                     {{QStringLiteral("bbbb"), identifier}, {QStringLiteral("cccc"), password}});
-    if (!m_runner.run(login)) {
+    const std::optional<Reply> loginReply = m_runner.run(login);
+    if (!loginReply) {
         clearInstitute();
         return Outcome::RequestFailed;
     }
-    m_runner.replyItem = m_runner.replyRoot.toArray().at(0).toObject();
     const QString errorCode =
-        m_runner.ReadJsonText(QStringLiteral("ErrorCode"), QStringLiteral("-"));
+        replyreader::MemberText(loginReply->root.toArray().at(0).toObject(),
+                                QStringLiteral("ErrorCode"), QStringLiteral("-"));
     if (errorCode != QLatin1String("Ok")) {
         m_messages.ShowError(ErrorCaption(errorcode::Sy01010),
                              errortext::SignInRefused(errorCode, m_session.instituteUrl));
@@ -167,16 +169,17 @@ SignIn::Outcome SignIn::run(SignInDialog &dialog) {
             m_session.role = Session::Guardian;
     }
 
-    if (!m_runner.run(Request::of(RequestId::reqLayoutInfo,
-                                  QStringLiteral("Bejelentkezett felhasználó adatai...")))) {
+    const std::optional<Reply> layoutReply = m_runner.run(Request::of(
+        RequestId::reqLayoutInfo, QStringLiteral("Bejelentkezett felhasználó adatai...")));
+    if (!layoutReply) {
         m_view.setSignInEnabled(false);
         clearInstitute();
         return Outcome::LayoutFailed;
     }
-    const QJsonObject layout = m_runner.replyRoot.toArray().at(0).toObject();
-    m_runner.replyItem = layout;
+    const QJsonObject layout = layoutReply->root.toArray().at(0).toObject();
     m_session.omCode = textcut::LeftCharacters(
-        m_runner.ReadJsonText(QStringLiteral("OrganizationName"), QStringLiteral("-")), 6);
+        replyreader::MemberText(layout, QStringLiteral("OrganizationName"), QStringLiteral("-")),
+        6);
     const QJsonValue userName =
         layout.value(QStringLiteral("UserMenu")).toObject().value(QStringLiteral("UserName"));
     m_session.userFullName = userName.isString() ? userName.toString() : QString();
@@ -186,10 +189,11 @@ SignIn::Outcome SignIn::run(SignInDialog &dialog) {
                     RoleText(m_session.role, m_session.isClassTeacher), m_session.omCode);
 
     m_session.unreadMessages = 0;
-    if (m_runner.run(Request::of(RequestId::reqMessagesRecheck, QStringLiteral("Levelek...")))) {
+    if (const std::optional<Reply> unread = m_runner.run(
+            Request::of(RequestId::reqMessagesRecheck, QStringLiteral("Levelek...")))) {
         m_runner.ShowBusy(QString(), QStringLiteral("Levelek feldolgozása"));
         const QJsonValue count =
-            m_runner.replyRoot.toArray().at(0).toObject().value(QStringLiteral("cnt"));
+            unread->root.toArray().at(0).toObject().value(QStringLiteral("cnt"));
         m_session.unreadMessages = count.isDouble() ? count.toInt() : count.toString().toInt();
         m_runner.HideBusy();
     }

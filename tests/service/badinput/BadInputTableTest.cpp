@@ -8,6 +8,7 @@
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
+#include "support/Utf8Text.h"
 #include "timetable/TimetableLoader.h"
 
 #include <QDir>
@@ -22,10 +23,6 @@
 
 namespace {
 
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QByteArray ReadFile(const QString &path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -38,10 +35,6 @@ struct Client : DemoClient {
     ReferenceLoaders loaders{context};
     GradeLoaders grades{context};
     TimetableLoader timetable{context.runner, context.session, context.messages, context.timetable};
-
-    bool signIn(const DemoService::Account &account) {
-        return RunDemoSignIn(context.runner, account);
-    }
 
     // Every file written, relative to the client's folder.
     QStringList writtenFiles() const {
@@ -114,16 +107,18 @@ TEST_F(BadInputTable, BrokenRepliesShowAMessageAndKeepTheTables) {
         {"classes and groups", "GetOsztalyCsoportListByEvfolyam", "Hibakód: Sy01001",
          [&] { return client.loaders.LoadClassesAndGroups(); }},
         {"lessons to log", "GetNemNaplozottTanorakGrid", "Hibakód: Sy99990",
-         [&] { return client.loaders.LoadLessonsToLog(); }},
+         [&] { return client.loaders.LoadLessonsToLog().has_value(); }},
         {"school weeks", "GetTanevHetek", "Hibakód: Ta01001",
          [&] { return client.timetable.LoadSchoolWeeks(QDate(2024, 10, 16)); }},
+        {"own class", "GetTanitottOsztalyokList", "Hibakód: Ta01001",
+         [&] { return client.loaders.LoadOwnClass(); }},
     };
-    const char *const faults[] = {"html-error", "truncated-json", "wrong-shape", "missing-members"};
+    const char *const faults[] = {"html-error", "malformed-json", "truncated-json",
+                                  "status-500", "wrong-shape",    "missing-members"};
     for (const Loader &loader : loaders) {
         for (const char *fault : faults) {
             const std::string why = std::string(loader.name) + ", " + fault;
             client.recorder.boxes.clear();
-            const QJsonValue earlier = client.context.runner.replyRoot;
             ASSERT_TRUE(service->setFault(L(fault), L(loader.path), 1)) << why;
             EXPECT_FALSE(loader.load()) << why;
             ASSERT_EQ(client.recorder.boxes.size(), 1) << why;
@@ -131,7 +126,8 @@ TEST_F(BadInputTable, BrokenRepliesShowAMessageAndKeepTheTables) {
             EXPECT_EQ(client.recorder.boxes[0].caption, L(loader.caption)) << why;
             EXPECT_FALSE(client.recorder.boxes[0].text.isEmpty()) << why;
             EXPECT_TRUE(t.TeacherNames.isEmpty() && t.TeacherTable.isEmpty()) << why;
-            EXPECT_TRUE(t.GroupNames.isEmpty() && t.ClassGroupNames.isEmpty()) << why;
+            EXPECT_TRUE(t.GroupNames.isEmpty() && t.GroupTable.isEmpty()) << why;
+            EXPECT_TRUE(t.ClassGroupNames.isEmpty() && t.ClassGroupTable.isEmpty()) << why;
             EXPECT_TRUE(client.context.timetable.weeks.isEmpty()) << why;
             EXPECT_EQ(t.OwnClass.Id, classId) << why;
             service->clearFault();
@@ -142,6 +138,7 @@ TEST_F(BadInputTable, BrokenRepliesShowAMessageAndKeepTheTables) {
     client.recorder.boxes.clear();
     for (const Loader &loader : loaders)
         EXPECT_TRUE(loader.load()) << loader.name;
+    EXPECT_FALSE(t.TeacherNames.isEmpty());
     EXPECT_TRUE(client.recorder.boxes.isEmpty());
 }
 

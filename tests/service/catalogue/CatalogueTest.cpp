@@ -7,6 +7,7 @@
 #include "service/catalogue/Session.h"
 #include "service/runner/Runner.h"
 #include "support/MessageRecorder.h"
+#include "support/Utf8Text.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -19,10 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // A runner with its templates completed for a fixed site and temporary folder.
 struct Fixture {

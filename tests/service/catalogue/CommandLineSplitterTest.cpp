@@ -1,4 +1,5 @@
 #include "service/catalogue/CommandLineSplitter.h"
+#include "support/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,6 @@ struct SplitCase {
     QString text;
     QStringList expected;
 };
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 TEST(CommandLineSplitter, SplitsByTheWindowsRuntimeRules) {
     const SplitCase cases[] = {

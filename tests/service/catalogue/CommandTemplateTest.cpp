@@ -1,12 +1,9 @@
 #include "service/catalogue/CommandTemplate.h"
+#include "support/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 TEST(CommandTemplate, ReplacesEveryOccurrenceOfTheTemplatesOwnTokens) {
     struct Case {

@@ -1,12 +1,9 @@
 #include "service/loaders/GradeGrid.h"
+#include "support/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QString span(const char *grade, const char *weight, const char *topic, const char *date,
              const char *evaluator) {

@@ -1,5 +1,6 @@
 #include "service/loaders/ReferenceRows.h"
 #include "service/loaders/SharedTables.h"
+#include "support/Utf8Text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,10 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QJsonValue json(const char *text) {
     return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);

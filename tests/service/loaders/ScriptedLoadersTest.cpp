@@ -7,6 +7,7 @@
 #include "service/loaders/TestFiles.h"
 #include "service/runner/WaitViews.h"
 #include "support/MessageRecorder.h"
+#include "support/Utf8Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,10 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Records the task lines of the wait window and the messages of the processing window.
 class RecordingViews : public WaitView, public BusyView {
@@ -155,19 +152,19 @@ TEST_F(Loaders, EachLoaderSendsItsRequestWithItsCaptionsAndStamp) {
          {L("Infó diákokról...")},
          true},
         {"LoadLessonsToLog",
-         [](Rig &r) { return r.loaders.LoadLessonsToLog(); },
+         [](Rig &r) { return r.loaders.LoadLessonsToLog().has_value(); },
          R"({"Data":[],"Total":0})",
          "/api/NemNaplozottTanorakApi/GetNemNaplozottTanorakGrid?",
          {L("Beirandó órák lekérdezése...")},
          true},
         {"LoadHomework",
-         [](Rig &r) { return r.loaders.LoadHomework(); },
+         [](Rig &r) { return r.loaders.LoadHomework().has_value(); },
          R"({"Data":[],"Total":0})",
          "/api/TanuloHaziFeladatApi/GetTanulotHaziFeladatGrid?",
          {L("Házi feladatok listája...")},
          false},
         {"LoadTests",
-         [](Rig &r) { return r.loaders.LoadTests(); },
+         [](Rig &r) { return r.loaders.LoadTests().has_value(); },
          R"({"Data":[],"Total":0})",
          "/api/TanuloBejelentettSzamonkeresekApi/GetBejelentettSzamonkeresekGrid?",
          {L("Számonkérések listája...")},
@@ -201,18 +198,20 @@ TEST_F(Loaders, EachLoaderSendsItsRequestWithItsCaptionsAndStamp) {
     }
 }
 
-TEST_F(Loaders, WrappedGridsAreLeftInTheReply) {
+TEST_F(Loaders, WrappedGridsAreHandedOnWhole) {
     reply(R"({"Data":[{"Tantargy":"Fizika"}],"Total":1})");
-    ASSERT_TRUE(loaders.LoadHomework());
-    ASSERT_TRUE(context.runner.replyRoot.isArray());
-    EXPECT_EQ(context.runner.replyRoot.toArray().at(0).toObject().value("Total").toInt(), 1);
+    const std::optional<QJsonValue> grid = loaders.LoadHomework();
+    ASSERT_TRUE(grid);
+    ASSERT_TRUE(grid->isArray());
+    EXPECT_EQ(grid->toArray().at(0).toObject().value("Total").toInt(), 1);
 }
 
 TEST_F(Loaders, OwnClassStudentGridAsksForTheClassAndKeepsItsDataRows) {
     context.tables.OwnClass.Id = QStringLiteral("1");
     reply(1, R"([{"Value":"311","Text":"9.a"},{"Value":"312","Text":"10.b"}])");
     reply(2, R"({"Data":[{"TanuloNeve":"Kiss Ádám"},{"TanuloNeve":"Nagy Éva"}],"Total":2})");
-    ASSERT_TRUE(loaders.LoadOwnClassStudentGrid());
+    const std::optional<QJsonArray> students = loaders.LoadOwnClassStudentGrid();
+    ASSERT_TRUE(students);
     const QStringList sent = calls();
     ASSERT_EQ(sent.size(), 2);
     EXPECT_TRUE(sent[0].contains(L("GetTanitottOsztalyokList")));
@@ -221,8 +220,7 @@ TEST_F(Loaders, OwnClassStudentGridAsksForTheClassAndKeepsItsDataRows) {
     EXPECT_TRUE(Stamped.match(sent[1]).hasMatch());
     EXPECT_EQ(context.tables.OwnClass.Id, L("311"));
     EXPECT_EQ(context.tables.OwnClass.Name, L("9.a"));
-    ASSERT_TRUE(context.runner.replyRoot.isArray());
-    EXPECT_EQ(context.runner.replyRoot.toArray().size(), 2);
+    EXPECT_EQ(students->size(), 2);
     EXPECT_EQ(views.tasks, QStringList({L("Diákok adatainak letöltése 1 ..."),
                                         L("Diákok adatainak letöltése 2 ...")}));
 
@@ -233,7 +231,6 @@ TEST_F(Loaders, OwnClassStudentGridAsksForTheClassAndKeepsItsDataRows) {
     EXPECT_FALSE(g.loaders.LoadOwnClassStudentGrid());
     ASSERT_EQ(g.recorder.boxes.size(), 1);
     EXPECT_EQ(g.recorder.boxes[0].caption, L("Hibakód: Ta01001"));
-    EXPECT_TRUE(g.context.runner.replyRoot.isArray()); // the wrapped grid, not narrowed
 
     // A failed first check stops before the grid.
     Rig r;
@@ -340,8 +337,8 @@ TEST_F(Loaders, FailedChecksAndBadShapesKeepTheTables) {
          R"({"Data":[{"TanuloNevElotagNelkul":"Kiss Ádám"}],"Total":1})", "Hibakód: Sy99990"},
         {"teacher id, empty", [](Rig &r) { return r.grades.LoadInternalTeacherId(); }, "[]",
          "Hibakód: Sy99990"},
-        {"homework, html", [](Rig &r) { return r.loaders.LoadHomework(); }, "<html>x</html>",
-         "Hibakód: Sy01001"},
+        {"homework, html", [](Rig &r) { return r.loaders.LoadHomework().has_value(); },
+         "<html>x</html>", "Hibakód: Sy01001"},
     };
     for (const Case &c : cases) {
         Rig r;
@@ -557,22 +554,24 @@ TEST_F(Loaders, WorkbookRepliesThatAreNotDocumentsKeepThePreviousFile) {
     }
 }
 
-TEST_F(Loaders, GradeGridIsReadFromTheLastReply) {
+TEST_F(Loaders, GradeGridIsReadFromItsReply) {
     reply(R"({"Data":[{"TantargyNev":"Fizika","Szeptember":"<span data-suly='100%'>5</span>",)"
           "\n"
           R"("Atlag":"5,00000"}],"Total":1})");
-    ASSERT_TRUE(
+    const std::optional<Reply> first =
         context.runner.run(Request::of(RequestId::reqStudentGrades, QString(),
-                                       {{QStringLiteral("dddd"), QStringLiteral("9001")}})));
-    const auto rows = grades.ReadGradeGrid();
+                                       {{QStringLiteral("dddd"), QStringLiteral("9001")}}));
+    ASSERT_TRUE(first);
+    const auto rows = grades.ReadGradeGrid(*first);
     ASSERT_TRUE(rows.has_value());
     ASSERT_EQ(rows->size(), 1);
     EXPECT_EQ(rows->at(0).Average, L("5,00"));
     EXPECT_EQ(gradegrid::ParseGradeCell(rows->at(0).Cells[0]).value(0).GradeText, L("5"));
 
     reply(R"({"Data":[7],"Total":1})");
-    ASSERT_TRUE(context.runner.run(Request::of(RequestId::reqOwnGrades)));
-    EXPECT_FALSE(grades.ReadGradeGrid().has_value());
+    const std::optional<Reply> second = context.runner.run(Request::of(RequestId::reqOwnGrades));
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(grades.ReadGradeGrid(*second).has_value());
     EXPECT_EQ(recorder.boxes.size(), 1);
 }
 

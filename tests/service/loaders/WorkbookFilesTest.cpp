@@ -3,6 +3,7 @@
 #include "service/loaders/ReplyDocument.h"
 #include "service/loaders/TestFiles.h"
 #include "support/MessageRecorder.h"
+#include "support/Utf8Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,10 +14,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QByteArray document(const QByteArray &numbers) {
     return R"({"Item1":"x.xlsx","Item2":{"Item1":"application/vnd.ms-excel","Item2":)" + numbers +

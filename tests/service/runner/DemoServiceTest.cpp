@@ -1,6 +1,9 @@
 #include "RunnerFixture.h"
 
+#include "service/runner/ReplyReader.h"
+#include "support/DemoContext.h"
 #include "support/DemoService.h"
+#include "support/Utf8Text.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -9,10 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // The runner on the demo service, as the demo's site file sets it up.
 struct DemoRunner : RunnerFixture {
@@ -26,15 +25,7 @@ struct DemoRunner : RunnerFixture {
         runner.InitPathsAndTemplates(folders, site);
     }
 
-    bool signIn(const DemoService::Account &account) {
-        if (!runner.run(Request::of(RequestId::reqLoginCheck, L("Bejelentkezés a rendszerbe..."),
-                                    {{L("bbbb"), account.login}, {L("cccc"), account.password}})))
-            return false;
-        runner.replyItem = runner.replyRoot.toArray().at(0).toObject();
-        if (runner.ReadJsonText(L("ErrorCode"), L("-")) != L("Ok"))
-            return false;
-        return runner.run(Request::of(RequestId::reqRoleChooser, L("Jogosultság ellenőrzése...")));
-    }
+    bool signIn(const DemoService::Account &account) { return RunDemoSignIn(runner, account); }
 
     QJsonObject lastRequest() const {
         const QJsonArray all = demo.requests();
@@ -57,9 +48,11 @@ TEST_F(DemoServiceRun, SignsInWithAnAwkwardPasswordAndReadsAList) {
     EXPECT_TRUE(headers.contains(L("Location: /Orarend/TanariOrarend"), Qt::CaseInsensitive))
         << headers.join(L(" | ")).toStdString();
 
-    ASSERT_TRUE(d.runner.run(Request::of(RequestId::reqTeacherList, L("Tanárok listája..."))));
-    ASSERT_TRUE(d.runner.replyRoot.isArray());
-    EXPECT_FALSE(d.runner.replyRoot.toArray().isEmpty());
+    const std::optional<Reply> reply =
+        d.runner.run(Request::of(RequestId::reqTeacherList, L("Tanárok listája...")));
+    ASSERT_TRUE(reply);
+    ASSERT_TRUE(reply->root.isArray());
+    EXPECT_FALSE(reply->root.toArray().isEmpty());
     EXPECT_TRUE(d.recorder.boxes.isEmpty());
     EXPECT_TRUE(d.lastRequest()
                     .value(L("target"))
@@ -72,11 +65,13 @@ TEST_F(DemoServiceRun, WrongPasswordIsTheServicesAnswerNotAFailedCheck) {
     DemoRunner d(demo);
     DemoService::Account account = DemoService::teacher();
     account.password = L("rossz");
-    ASSERT_TRUE(
+    const std::optional<Reply> reply =
         d.runner.run(Request::of(RequestId::reqLoginCheck, L("Bejelentkezés..."),
-                                 {{L("bbbb"), account.login}, {L("cccc"), account.password}})));
-    d.runner.replyItem = d.runner.replyRoot.toArray().at(0).toObject();
-    EXPECT_NE(d.runner.ReadJsonText(L("ErrorCode"), L("-")), L("Ok"));
+                                 {{L("bbbb"), account.login}, {L("cccc"), account.password}}));
+    ASSERT_TRUE(reply);
+    EXPECT_NE(
+        replyreader::MemberText(reply->root.toArray().at(0).toObject(), L("ErrorCode"), L("-")),
+        L("Ok"));
     EXPECT_TRUE(d.recorder.boxes.isEmpty());
 }
 
@@ -94,7 +89,6 @@ TEST_F(DemoServiceRun, BrokenRepliesShowTheirStartUnderTheCode) {
     for (const Case &c : cases) {
         d.recorder.boxes.clear();
         ASSERT_TRUE(demo.setFault(L(c.fault), L("GetTeremList")));
-        d.runner.replyRoot = QJsonValue(L("kept"));
         EXPECT_FALSE(d.runner.run(Request::of(RequestId::reqRoomList, L("Termek..."))));
         ASSERT_EQ(d.recorder.boxes.size(), 1) << c.fault;
         EXPECT_EQ(d.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
@@ -107,7 +101,6 @@ TEST_F(DemoServiceRun, BrokenRepliesShowTheirStartUnderTheCode) {
         if (QByteArray(c.fault) == "html-error") {
             EXPECT_FALSE(shown.contains(QLatin1Char('<'))) << shown.toStdString();
         }
-        EXPECT_EQ(d.runner.replyRoot, QJsonValue(L("kept")));
         ASSERT_TRUE(demo.clearFault());
     }
     // Afterwards the same request reads well again.
@@ -130,11 +123,12 @@ TEST_F(DemoServiceRun, BareStudentDataArrivesWithoutQuotationMarks) {
 
 TEST_F(DemoServiceRun, InstituteDirectoryAnswersWithItsKey) {
     DemoRunner d(demo);
-    ASSERT_TRUE(
-        d.runner.run(Request::of(RequestId::reqInstituteList, L("Iskolák listájának lekérése"))));
-    ASSERT_TRUE(d.runner.replyRoot.isArray());
+    const std::optional<Reply> reply =
+        d.runner.run(Request::of(RequestId::reqInstituteList, L("Iskolák listájának lekérése")));
+    ASSERT_TRUE(reply);
+    ASSERT_TRUE(reply->root.isArray());
     bool found = false;
-    for (const QJsonValue &institute : d.runner.replyRoot.toArray())
+    for (const QJsonValue &institute : reply->root.toArray())
         found = found || institute.toObject().value(L("InstituteCode")).toString() ==
                              DemoService::defaultInstituteCode();
     EXPECT_TRUE(found);

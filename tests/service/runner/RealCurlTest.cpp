@@ -3,6 +3,7 @@
 
 #include "service/catalogue/CommandLineSplitter.h"
 #include "service/runner/DownloadText.h"
+#include "support/Utf8Text.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -14,10 +15,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // The runner pointed at the local server, as the demo's site file does it:
 // scheme http, domain localhost:PORT, so the institute host is CODE.localhost:PORT.
@@ -40,8 +37,10 @@ TEST(RealCurl, BareStudentDataLosesItsQuotationMarks) {
     LocalSite s;
     ASSERT_TRUE(s.haveCurl());
     s.server.reply = R"({"Data":[{"Nev":"Kiss Anna"}],"Total":1})";
-    ASSERT_TRUE(s.runner.run(Request::of(RequestId::reqStudentBasics, L("Tanuló adatai..."),
-                                         {{L("dddd"), L("111")}, {L("eeee"), L("222")}})));
+    const std::optional<Reply> reply =
+        s.runner.run(Request::of(RequestId::reqStudentBasics, L("Tanuló adatai..."),
+                                 {{L("dddd"), L("111")}, {L("eeee"), L("222")}}));
+    ASSERT_TRUE(reply);
     ASSERT_EQ(s.server.received.size(), 1);
     const LocalHttpServer::Received &r = s.server.received[0];
     EXPECT_EQ(r.method, "GET");
@@ -58,7 +57,7 @@ TEST(RealCurl, BareStudentDataLosesItsQuotationMarks) {
     EXPECT_EQ(r.header("referer"), "http://" + host + "/Tanulo/OsztalyTanuloiAdatok");
     EXPECT_EQ(QString::fromLatin1(r.header("User-Agent")),
               SplitCommandLine(s.runner.userAgentOption()).at(1));
-    EXPECT_EQ(s.runner.replyRoot.toArray().at(0).toObject().value(L("Total")).toInt(), 1);
+    EXPECT_EQ(reply->root.toArray().at(0).toObject().value(L("Total")).toInt(), 1);
 }
 
 TEST(RealCurl, EscapedAddressesKeepTheirJson) {
@@ -83,9 +82,10 @@ TEST(RealCurl, SignInBodyReachesTheServiceUnchanged) {
     s.server.extraHeaders = {"Set-Cookie: session=abc; Path=/"};
     const QString name = L("kiss \"anna\" \\ cccc");
     const QString password = L("jel\\\"szó bbbb");
-    ASSERT_TRUE(
+    const std::optional<Reply> reply =
         s.runner.run(Request::of(RequestId::reqLoginCheck, L("Bejelentkezés a rendszerbe..."),
-                                 {{L("bbbb"), name}, {L("cccc"), password}})));
+                                 {{L("bbbb"), name}, {L("cccc"), password}}));
+    ASSERT_TRUE(reply);
     ASSERT_EQ(s.server.received.size(), 1);
     const LocalHttpServer::Received &r = s.server.received[0];
     EXPECT_EQ(r.method, "POST");
@@ -97,8 +97,7 @@ TEST(RealCurl, SignInBodyReachesTheServiceUnchanged) {
     EXPECT_EQ(body.value(L("ReCaptchaIsEnabled")), QJsonValue(false));
     EXPECT_TRUE(r.body.startsWith("{\"UserName\":"));
     EXPECT_FALSE(QFile::exists(s.runner.files().loginBodyFile));
-    EXPECT_EQ(s.runner.replyRoot.toArray().at(0).toObject().value(L("ErrorCode")).toString(),
-              L("Ok"));
+    EXPECT_EQ(reply->root.toArray().at(0).toObject().value(L("ErrorCode")).toString(), L("Ok"));
 
     // curl's own files in the temporary folder: the cookie jar and the reply.
     for (const QString &path : {s.runner.files().cookieJarLogin, s.runner.files().replyFile}) {
@@ -214,7 +213,6 @@ TEST(RealCurl, UnreachableServerIsSaidWithCurlsOwnReason) {
     Folders folders;
     folders.tempFolder = f.temp.path() + QLatin1Char('/');
     f.runner.InitPathsAndTemplates(folders, f.site);
-    f.runner.replyRoot = QJsonValue(L("kept"));
 
     EXPECT_FALSE(f.runner.run(Request::of(RequestId::reqRoomList, L("Termek..."))));
     ASSERT_EQ(f.recorder.boxes.size(), 1);
@@ -222,7 +220,6 @@ TEST(RealCurl, UnreachableServerIsSaidWithCurlsOwnReason) {
     const QString text = f.recorder.boxes[0].text;
     EXPECT_TRUE(text.startsWith(L("A szerver nem érhető el!\r"))) << text.toStdString();
     EXPECT_TRUE(text.contains(L("curl: (7)"))) << text.toStdString();
-    EXPECT_EQ(f.runner.replyRoot, QJsonValue(L("kept")));
 }
 
 } // namespace

@@ -1,12 +1,9 @@
 #include "service/runner/ReplyFailure.h"
+#include "support/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 TEST(ReplyFailure, ErrorPagesAreShownAsTheirTitleAndText) {
     struct Case {

@@ -3,7 +3,9 @@
 #include "service/catalogue/CommandLineSplitter.h"
 #include "service/runner/ErrorCodes.h"
 #include "service/runner/ReplyFailure.h"
+#include "service/runner/ReplyReader.h"
 #include "service/runner/TextStamps.h"
+#include "support/Utf8Text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,10 +23,6 @@
 
 namespace {
 
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 int modeOf(const QString &path) {
     struct stat st {};
     if (stat(QFile::encodeName(path).constData(), &st) != 0)
@@ -41,12 +39,13 @@ TEST(Runner, RunsTheWholeCycleAndParsesTheWrappedReply) {
 
     Request request = Request::of(RequestId::reqHomework, L("Házi feladatok listája..."));
     QTimer::singleShot(0, [&] { busyWhenShown = f.runner.busyFlag(); });
-    ASSERT_TRUE(f.runner.run(request));
+    const std::optional<Reply> reply = f.runner.run(request);
+    ASSERT_TRUE(reply);
 
     EXPECT_TRUE(busyWhenShown);
     EXPECT_FALSE(f.runner.busyFlag());
-    ASSERT_TRUE(f.runner.replyRoot.isArray());
-    EXPECT_EQ(f.runner.replyRoot.toArray().at(0).toObject().value(L("Total")).toInt(), 1);
+    ASSERT_TRUE(reply->root.isArray());
+    EXPECT_EQ(reply->root.toArray().at(0).toObject().value(L("Total")).toInt(), 1);
 
     const QStringList args = curl.arguments();
     ASSERT_GE(args.size(), 6);
@@ -75,7 +74,9 @@ TEST(Runner, StampedRequestsEndInThirteenDigits) {
     f.runner.setCurlProgram(curl.path);
     curl.setReply(R"j([{"Value":"1","Text":"Kiss Anna (KA)"}])j");
     const qint64 before = textstamps::MakeStamp().toLongLong();
-    ASSERT_TRUE(f.runner.run(Request::of(RequestId::reqTeacherList, L("Tanárok listája..."))));
+    const std::optional<Reply> reply =
+        f.runner.run(Request::of(RequestId::reqTeacherList, L("Tanárok listája...")));
+    ASSERT_TRUE(reply);
     const qint64 after = textstamps::MakeStamp().toLongLong();
 
     const QRegularExpressionMatch m =
@@ -86,7 +87,7 @@ TEST(Runner, StampedRequestsEndInThirteenDigits) {
     EXPECT_TRUE(m.captured(1).endsWith(L("000")));
     EXPECT_GE(m.captured(1).toLongLong(), before);
     EXPECT_LE(m.captured(1).toLongLong(), after);
-    EXPECT_TRUE(f.runner.replyRoot.isArray());
+    EXPECT_TRUE(reply->root.isArray());
 }
 
 TEST(Runner, StaleReplyIsDeletedBeforeCurlRuns) {
@@ -94,7 +95,6 @@ TEST(Runner, StaleReplyIsDeletedBeforeCurlRuns) {
     FakeCurl curl; // answers nothing and ends, as on a refused connection
     f.runner.setCurlProgram(curl.path);
     RunnerFixture::writeFile(f.runner.files().replyFile, "[\"stale\"]");
-    f.runner.replyRoot = QJsonArray{L("previous")};
 
     QElapsedTimer clock;
     clock.start();
@@ -107,7 +107,6 @@ TEST(Runner, StaleReplyIsDeletedBeforeCurlRuns) {
     EXPECT_EQ(f.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
     // Curl's exit code 7 says that no connection was made: the box says so, not "wrong data".
     EXPECT_EQ(f.recorder.boxes[0].text, replyfailure::UnreachableText(QString(), 7));
-    EXPECT_EQ(f.runner.replyRoot, QJsonValue(QJsonArray{L("previous")}));
     EXPECT_EQ(f.programEnds, 0);
     EXPECT_FALSE(f.runner.busyFlag());
 }
@@ -134,7 +133,8 @@ TEST(Runner, SignInNameAndPasswordTravelOnlyInAPrivateBodyFile) {
         curl.setReply(R"({"ErrorCode":"Ok"})");
         Request request = Request::of(RequestId::reqLoginCheck, L("Bejelentkezés a rendszerbe..."),
                                       {{L("bbbb"), L(c.name)}, {L("cccc"), L(c.password)}});
-        ASSERT_TRUE(f.runner.run(request)) << c.name;
+        const std::optional<Reply> reply = f.runner.run(request);
+        ASSERT_TRUE(reply) << c.name;
         EXPECT_EQ(curl.body(), QByteArray(c.body));
         EXPECT_EQ(curl.bodyMode(), QByteArray("600"));
         const QStringList args = curl.arguments();
@@ -147,8 +147,7 @@ TEST(Runner, SignInNameAndPasswordTravelOnlyInAPrivateBodyFile) {
         }
         EXPECT_FALSE(f.runner.commandLine().contains(L(c.password)));
         EXPECT_FALSE(QFile::exists(f.runner.files().loginBodyFile));
-        EXPECT_EQ(f.runner.replyRoot.toArray().at(0).toObject().value(L("ErrorCode")).toString(),
-                  L("Ok"));
+        EXPECT_EQ(reply->root.toArray().at(0).toObject().value(L("ErrorCode")).toString(), L("Ok"));
     }
 }
 
@@ -231,7 +230,8 @@ TEST(Runner, MissingCurlIsReportedAndTheCommandEnds) {
         const QByteArray savedPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(empty.path()));
         EXPECT_TRUE(Runner::FindCurl().isEmpty());
-        const bool ran = f.runner.run(Request::of(RequestId::reqRoomList, L("Termek...")));
+        const bool ran =
+            f.runner.run(Request::of(RequestId::reqRoomList, L("Termek..."))).has_value();
         qputenv("PATH", savedPath);
         EXPECT_FALSE(ran);
         ASSERT_EQ(f.recorder.boxes.size(), 1);
@@ -279,10 +279,12 @@ TEST(Runner, GivesUpOnCurlButTakesALateReply) {
     curl.setHang(); // keeps running after writing its reply
     f.runner.setCurlProgram(curl.path);
     f.emExit = 6; // gives up on curl after 1.5 s, emergency at 3 s
-    ASSERT_TRUE(f.runner.run(Request::of(RequestId::reqMessagesRecheck, L("Levelek..."))));
+    const std::optional<Reply> reply =
+        f.runner.run(Request::of(RequestId::reqMessagesRecheck, L("Levelek...")));
+    ASSERT_TRUE(reply);
     EXPECT_EQ(f.programEnds, 0);
     EXPECT_TRUE(f.recorder.boxes.isEmpty());
-    EXPECT_EQ(f.runner.replyRoot.toArray().at(0).toObject().value(L("cnt")).toInt(), 3);
+    EXPECT_EQ(reply->root.toArray().at(0).toObject().value(L("cnt")).toInt(), 3);
     EXPECT_TRUE(f.wait.events.contains(L("note:Mindjárt kész!")));
     EXPECT_FALSE(f.wait.events.contains(L("count:1")));
 }
@@ -297,7 +299,7 @@ TEST(Runner, SecondCycleIsRefusedWhileOneRuns) {
     bool busyInside = false;
     QTimer::singleShot(150, [&] {
         busyInside = f.runner.busyFlag();
-        secondStarted = f.runner.run(Request::of(RequestId::reqRemainingTime));
+        secondStarted = f.runner.run(Request::of(RequestId::reqRemainingTime)).has_value();
     });
     EXPECT_TRUE(f.runner.run(Request::of(RequestId::reqTeacherList, L("Tanárok listája..."))));
     EXPECT_TRUE(busyInside);
@@ -389,15 +391,15 @@ TEST(Runner, CheckReplyParsesOrShowsTheStartOfTheReply) {
     };
     for (const Case &c : cases) {
         RunnerFixture f;
-        f.runner.replyRoot = QJsonValue(L("before"));
         RunnerFixture::writeFile(f.runner.files().replyFile, c.reply);
-        EXPECT_EQ(f.runner.CheckReply(errorcode::Ta01001, c.prefix, c.suffix), c.ok) << c.name;
+        const std::optional<Reply> reply =
+            f.runner.CheckReply(errorcode::Ta01001, c.prefix, c.suffix);
+        EXPECT_EQ(reply.has_value(), c.ok) << c.name;
         if (c.ok) {
-            EXPECT_EQ(f.runner.replyRoot, c.root) << c.name;
+            EXPECT_EQ(reply->root, c.root) << c.name;
             EXPECT_TRUE(f.recorder.boxes.isEmpty()) << c.name;
             continue;
         }
-        EXPECT_EQ(f.runner.replyRoot, QJsonValue(L("before"))) << c.name;
         ASSERT_EQ(f.recorder.boxes.size(), 1) << c.name;
         EXPECT_EQ(f.recorder.boxes[0].caption, L("Hibakód: Ta01001"));
         EXPECT_EQ(f.recorder.boxes[0].text,
@@ -408,9 +410,8 @@ TEST(Runner, CheckReplyParsesOrShowsTheStartOfTheReply) {
     }
 }
 
-TEST(Runner, ReadJsonTextGivesMembersAsText) {
-    RunnerFixture f;
-    f.runner.replyItem = QJsonObject{
+TEST(Runner, ReplyMembersAreReadAsText) {
+    const QJsonObject item{
         {L("s"), L("Kiss Anna")}, {L("i"), 7399},         {L("d"), 4.5},
         {L("t"), true},           {L("n"), QJsonValue()}, {L("o"), QJsonObject{{L("x"), 1}}}};
     const std::pair<const char *, const char *> cases[] = {
@@ -418,7 +419,7 @@ TEST(Runner, ReadJsonTextGivesMembersAsText) {
         {"n", "-"},         {"o", "-"},    {"missing", "-"},
     };
     for (const auto &[name, expected] : cases)
-        EXPECT_EQ(f.runner.ReadJsonText(L(name), L("-")), L(expected)) << name;
+        EXPECT_EQ(replyreader::MemberText(item, L(name), L("-")), L(expected)) << name;
 }
 
 } // namespace

@@ -4,16 +4,13 @@
 #include "service/runner/UserAgent.h"
 
 #include "BuildInfo.h"
+#include "support/Utf8Text.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 const QDateTime August22(QDate(2021, 8, 22), QTime(9, 5, 30, 123));
 

@@ -2,6 +2,7 @@
 
 #include "service/gui/BusyWindow.h"
 #include "service/gui/WaitWindow.h"
+#include "support/Utf8Text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,10 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-QString L(const char *utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 TEST(WaitWindows, WaitWindowShowsTaskNoteCountdownAndBar) {
     WaitWindow w;
