@@ -7,6 +7,7 @@
 #include "export/TextExport.h"
 #include "export/TimetableCalendar.h"
 #include "export/gui/PrinterSeam.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/office/TimetableLayouts.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/runner/TextStamps.h"
@@ -94,15 +95,12 @@ QStringList Items(std::initializer_list<const char16_t *> texts) {
 
 TimetableExportDialog::TimetableExportDialog(ServiceContext &ctx, PrinterSeam &printers,
                                              TimetableHost &host, QWidget *parent)
-    : ExportDialog(ctx, printers, QStringLiteral("frmExportOrarend"),
-                   QStringLiteral("Órarend exportálása"), parent),
-      m_host(host) {
-    addCalendarTarget();
+    : ExportDialog(ctx, printers, kinds::Timetable(), parent), m_host(host) {
     m_listFont = SettingTextToFont(ctx.settings.OrarendListPrint1);
     m_tableFont = SettingTextToFont(ctx.settings.OrarendListPrint2);
     buildOptions();
     showFonts();
-    UpdateTargetOptions();
+    updateTargetOptions();
 }
 
 template <typename Control>
@@ -233,7 +231,7 @@ void TimetableExportDialog::buildOptions() {
 
     // The radio buttons change what the printer target offers, as a target change does.
     for (QRadioButton *radio : {rbPrintList, rbPrintTable})
-        connect(radio, &QRadioButton::toggled, this, [this] { UpdateTargetOptions(); });
+        connect(radio, &QRadioButton::toggled, this, [this] { updateTargetOptions(); });
     connect(SpeedButton2, &QToolButton::clicked, this, &TimetableExportDialog::ChooseListFont);
     connect(SpeedButton3, &QToolButton::clicked, this, &TimetableExportDialog::ChooseTableFont);
 }
@@ -293,7 +291,7 @@ void TimetableExportDialog::open(TimetableWindow &window) {
 
 void TimetableExportDialog::exportTimetable(TimetableWindow &window) {
     setWindow(window);
-    RunExport();
+    runExport();
 }
 
 CollectedWeeks TimetableExportDialog::collectWeeks() {
@@ -391,14 +389,6 @@ bool TimetableExportDialog::fillDocument(WordDocument &word, QString *error) {
     officelayouts::TimetableDocument(word, collected.weeks, options, textstamps::MakeFooterLine());
     tellFewerWeeks(collected);
     return true;
-}
-
-QString TimetableExportDialog::officeFilePrefix() const {
-    return QStringLiteral("Órarend");
-}
-
-QString TimetableExportDialog::officeTitle() const {
-    return QStringLiteral("Órarend");
 }
 
 bool TimetableExportDialog::writeText(const QList<TimetableWeek> &weeks, QString *error) {

@@ -75,8 +75,6 @@ protected:
     bool suppliesOffice(ExportTarget) const override { return true; }
     bool fillSpreadsheet(SpreadsheetDocument &excel, QString *error) override;
     bool fillDocument(WordDocument &word, QString *error) override;
-    QString officeFilePrefix() const override;
-    QString officeTitle() const override;
     QString officeFileName() const override { return m_printName; }
 
 private:
