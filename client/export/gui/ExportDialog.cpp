@@ -180,6 +180,21 @@ ExportDialog::~ExportDialog() = default;
 void ExportDialog::setKind(ExportKind kind) {
     m_kind = std::move(kind);
     setWindowTitle(m_kind.caption);
+    // The options' texts and targets may name what the new data holds; their choices stay.
+    for (const ExportOption &option : m_kind.options) {
+        QWidget *control = m_kindOptions.value(option.name);
+        if (!control)
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            for (int i = 0; i < combo->count() && i < option.items.size(); ++i)
+                combo->setItemText(i, option.items[i]);
+        }
+        for (auto &[each, targets] : m_optionTargets) {
+            if (each == control)
+                targets = option.targets;
+        }
+    }
+    updateTargetOptions();
 }
 
 void ExportDialog::addKindOption(const ExportOption &option) {

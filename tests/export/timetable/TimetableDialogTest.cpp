@@ -116,8 +116,9 @@ protected:
 
 TEST_F(TimetableDialog, TargetsEnableTheirOwnOptions) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Órarend exportálása"));
-    ASSERT_EQ(dialog->cbExportCel->count(), 6);
-    EXPECT_EQ(dialog->cbExportCel->itemText(5), QStringLiteral("Exportálás naptárfájlba (.ics)"));
+    ASSERT_EQ(dialog->targetChooser()->count(), 6);
+    EXPECT_EQ(dialog->targetChooser()->itemText(5),
+              QStringLiteral("Exportálás naptárfájlba (.ics)"));
     struct Case {
         ExportTarget target;
         bool weeks, table, vonalaz, document, print, printerLine, afterTransfer;
@@ -138,7 +139,7 @@ TEST_F(TimetableDialog, TargetsEnableTheirOwnOptions) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
-        dialog->cbExportCel->setCurrentIndex(static_cast<int>(c.target));
+        dialog->targetChooser()->setCurrentIndex(static_cast<int>(c.target));
         EXPECT_EQ(dialog->target(), static_cast<int>(c.target));
         EXPECT_EQ(dialog->cbKetHetes->isEnabled(), c.weeks);
         EXPECT_EQ(dialog->Edit1->isEnabled(), c.table);
@@ -149,9 +150,9 @@ TEST_F(TimetableDialog, TargetsEnableTheirOwnOptions) {
         EXPECT_EQ(dialog->cbOraKezd->isEnabled(), c.document);
         EXPECT_EQ(dialog->cbFekvo->isEnabled(), c.print);
         EXPECT_EQ(dialog->rbPrintList->isEnabled(), c.print);
-        EXPECT_EQ(dialog->sbNyomtato->isEnabled(), c.printerLine);
-        EXPECT_EQ(dialog->cbMent->isEnabled(), c.afterTransfer);
-        EXPECT_EQ(dialog->BitBtn6->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(dialog->printerSetupButton()->isEnabled(), c.printerLine);
+        EXPECT_EQ(dialog->afterTransferChooser()->isEnabled(), c.afterTransfer);
+        EXPECT_EQ(dialog->runButton()->text(), QString::fromUtf8(c.caption));
     }
     // The font of the chosen print form only.
     dialog->setTarget(ExportTarget::Printer);
@@ -194,7 +195,7 @@ TEST_F(TimetableDialog, TwoWeeksToATextFileAndTheWindowBackOnItsFirstWeek) {
 
     dialog->setTarget(ExportTarget::TextFile);
     dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
 
     const QStringList files = filesIn(QStringLiteral("txt"));
@@ -222,7 +223,7 @@ TEST_F(TimetableDialog, StartedOnTheLastWeekExportsThatWeekAloneAndSaysSo) {
     const QStringList lines = w.dayListLines();
     dialog->setTarget(ExportTarget::TextFile);
     dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
 
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Information);
@@ -253,7 +254,7 @@ TEST_F(TimetableDialog, AWeekThatFailsToLoadEndsTheExportAndKeepsWhatWasWritten)
         if (changes++ == 0)
             service->setFault(QStringLiteral("status-500"), QStringLiteral("CalendarApi"), 1);
     });
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
 
     // The request's own error box, nothing else.
     ASSERT_EQ(rec.boxes.size(), 1);
@@ -279,7 +280,7 @@ TEST_F(TimetableDialog, TwoWeeksToPdfOnePageEach) {
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     dialog->setTarget(ExportTarget::PdfFile);
     dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QStringList files = filesIn(QStringLiteral("pdf"));
     ASSERT_EQ(files.size(), 1);
@@ -298,7 +299,7 @@ TEST_F(TimetableDialog, ListPrintForcesPortraitAndLeavesThePrinterAsItWas) {
     printer.pdf.setPageOrientation(QPageLayout::Landscape);
     dialog->setTarget(ExportTarget::Printer);
     dialog->rbPrintList->setChecked(true);
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
 
     QProcess info;
@@ -316,7 +317,7 @@ TEST_F(TimetableDialog, TablePrintIsLandscapeWithTheGridsTexts) {
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     dialog->setTarget(ExportTarget::Printer);
     dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_EQ(printer.pdf.pageLayout().orientation(), QPageLayout::Portrait);
 
@@ -342,7 +343,7 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
 
     dialog->setTarget(ExportTarget::Calendar);
     dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QStringList files = filesIn(QStringLiteral("ics"));
     ASSERT_EQ(files.size(), 1); // and no half-written file beside it
@@ -399,7 +400,7 @@ TEST_F(TimetableDialog, WithoutAPrinterOneBoxAndNoWeekWalked) {
     dialog->setTarget(ExportTarget::Printer);
     dialog->cbKetHetes->setCurrentIndex(2);
     service->clearRequests();
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Error);
     EXPECT_TRUE(rec.boxes[0].text.contains(QStringLiteral("nyomtató")));
@@ -459,15 +460,15 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
     // The spreadsheet, saved without opening: where it went is told.
     dialog->setTarget(ExportTarget::Spreadsheet);
     dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->cbMent->setCurrentIndex(2);
-    dialog->BitBtn6->click();
+    dialog->afterTransferChooser()->setCurrentIndex(2);
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_TRUE(opened.files.isEmpty());
     const QStringList sheets = filesIn(QStringLiteral("xls"));
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(QFileInfo(sheets[0]).fileName().startsWith(QStringLiteral("Órarend_Nagy_Péter_")))
         << sheets[0].toStdString();
-    EXPECT_TRUE(dialog->stStatus->text().endsWith(QDir::toNativeSeparators(sheets[0])));
+    EXPECT_TRUE(dialog->statusLabel()->text().endsWith(QDir::toNativeSeparators(sheets[0])));
     EXPECT_EQ(w.cbHetek->currentIndex(), start);
 
     // Read back through our own reader: a sheet per week, the view's texts in the lesson rows.
@@ -513,7 +514,7 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
         dialog->cbKetHetes->setCurrentIndex(d.weeks);
         dialog->cbLandscape->setCurrentIndex(d.landscape);
         dialog->cbLista->setCurrentIndex(d.list);
-        dialog->BitBtn6->click();
+        dialog->runButton()->click();
         EXPECT_TRUE(rec.boxes.isEmpty());
         const QString file = NewFile(before, filesIn(QStringLiteral("doc")));
         ASSERT_FALSE(file.isEmpty());
@@ -585,9 +586,9 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
     for (const Case &c : cases) {
         SCOPED_TRACE(c.noNulla);
         dialog->cbNoNulla->setCurrentIndex(c.noNulla);
-        dialog->cbMent->setCurrentIndex(c.ment);
+        dialog->afterTransferChooser()->setCurrentIndex(c.ment);
         opened.files.clear();
-        dialog->BitBtn6->click();
+        dialog->runButton()->click();
         EXPECT_TRUE(rec.boxes.isEmpty());
         ASSERT_EQ(opened.files.size(), 1);
         EXPECT_TRUE(opened.files[0].startsWith(c.folder)) << opened.files[0].toStdString();
@@ -608,14 +609,14 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     OwnTimetableWindow &w = ownTimetableOn(start);
     const QStringList first = w.dayListLines();
     dialog->setTarget(ExportTarget::WordProcessor);
-    dialog->cbMent->setCurrentIndex(2);
+    dialog->afterTransferChooser()->setCurrentIndex(2);
     dialog->cbKetHetes->setCurrentIndex(3);
     int changes = 0;
     const auto connection = QObject::connect(w.Memo1, &QPlainTextEdit::textChanged, [&] {
         if (changes++ == 0)
             service->setFault(QStringLiteral("status-500"), QStringLiteral("CalendarApi"), 1);
     });
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     QObject::disconnect(connection);
 
     ASSERT_EQ(rec.boxes.size(), 1);
@@ -638,7 +639,7 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     w.cbHetek->setCurrentIndex(last);
     dialog->setTarget(ExportTarget::Spreadsheet);
     dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Information);
     const QStringList sheets = filesIn(QStringLiteral("xls"));
@@ -655,7 +656,7 @@ TEST_F(TimetableDialog, BulkExportToTheSpreadsheetWritesAWorkbookForEveryChecked
     TeacherTimetableWindow &w = windows->teacher();
     w.cbTanarNevek->setCurrentIndex(0);
     dialog->setTarget(ExportTarget::Spreadsheet);
-    dialog->cbMent->setCurrentIndex(2);
+    dialog->afterTransferChooser()->setCurrentIndex(2);
     dialog->cbTeljes->setCurrentIndex(0); // the full texts: each teacher's own groups and rooms
 
     AdminTimetableDialog &bulk = windows->bulk();
