@@ -141,45 +141,46 @@ TEST_F(TimetableDialog, TargetsEnableTheirOwnOptions) {
         SCOPED_TRACE(c.caption);
         dialog->targetChooser()->setCurrentIndex(static_cast<int>(c.target));
         EXPECT_EQ(dialog->target(), static_cast<int>(c.target));
-        EXPECT_EQ(dialog->cbKetHetes->isEnabled(), c.weeks);
-        EXPECT_EQ(dialog->Edit1->isEnabled(), c.table);
-        EXPECT_EQ(dialog->cbUtolso->isEnabled(), c.table);
-        EXPECT_EQ(dialog->cbTeljes->isEnabled(), c.table);
-        EXPECT_EQ(dialog->cbVonalaz->isEnabled(), c.vonalaz);
-        EXPECT_EQ(dialog->cbLista->isEnabled(), c.document);
-        EXPECT_EQ(dialog->cbOraKezd->isEnabled(), c.document);
-        EXPECT_EQ(dialog->cbFekvo->isEnabled(), c.print);
-        EXPECT_EQ(dialog->rbPrintList->isEnabled(), c.print);
+        EXPECT_EQ(dialog->weekCountChooser()->isEnabled(), c.weeks);
+        EXPECT_EQ(dialog->tableTitleEdit()->isEnabled(), c.table);
+        EXPECT_EQ(dialog->lastLessonChooser()->isEnabled(), c.table);
+        EXPECT_EQ(dialog->fullTextChooser()->isEnabled(), c.table);
+        EXPECT_EQ(dialog->gridLinesChooser()->isEnabled(), c.vonalaz);
+        EXPECT_EQ(dialog->documentListChooser()->isEnabled(), c.document);
+        EXPECT_EQ(dialog->lessonTimeChooser()->isEnabled(), c.document);
+        EXPECT_EQ(dialog->printOrientationChooser()->isEnabled(), c.print);
+        EXPECT_EQ(dialog->listPrintRadio()->isEnabled(), c.print);
         EXPECT_EQ(dialog->printerSetupButton()->isEnabled(), c.printerLine);
         EXPECT_EQ(dialog->afterTransferChooser()->isEnabled(), c.afterTransfer);
         EXPECT_EQ(dialog->runButton()->text(), QString::fromUtf8(c.caption));
     }
     // The font of the chosen print form only.
     dialog->setTarget(ExportTarget::Printer);
-    EXPECT_TRUE(dialog->rbPrintTable->isChecked());
-    EXPECT_TRUE(dialog->SpeedButton3->isEnabled());
-    EXPECT_FALSE(dialog->SpeedButton2->isEnabled());
-    dialog->rbPrintList->setChecked(true);
-    EXPECT_TRUE(dialog->SpeedButton2->isEnabled());
-    EXPECT_FALSE(dialog->SpeedButton3->isEnabled());
+    EXPECT_TRUE(dialog->tablePrintRadio()->isChecked());
+    EXPECT_TRUE(dialog->tableFontButton()->isEnabled());
+    EXPECT_FALSE(dialog->listFontButton()->isEnabled());
+    dialog->listPrintRadio()->setChecked(true);
+    EXPECT_TRUE(dialog->listFontButton()->isEnabled());
+    EXPECT_FALSE(dialog->tableFontButton()->isEnabled());
     dialog->setTarget(ExportTarget::TextFile);
-    EXPECT_FALSE(dialog->SpeedButton2->isEnabled());
+    EXPECT_FALSE(dialog->listFontButton()->isEnabled());
 }
 
 TEST_F(TimetableDialog, FontsComeFromTheSettingsAndLastForTheRun) {
     ctx.settings.OrarendListPrint1 = QStringLiteral("Liberation Serif,14,1");
     ctx.settings.OrarendListPrint2 = QStringLiteral("Liberation Sans,9,2");
     TimetableExportDialog fresh(ctx, printer, *windows);
-    EXPECT_EQ(fresh.stFontList->text(),
+    EXPECT_EQ(fresh.listFontLabel()->text(),
               QStringLiteral("Liberation Serif, 14, félkövér, szín: clBlack"));
-    EXPECT_EQ(fresh.stFontTable->text(), QStringLiteral("Liberation Sans, 9, dőlt, szín: clBlack"));
+    EXPECT_EQ(fresh.tableFontLabel()->text(),
+              QStringLiteral("Liberation Sans, 9, dőlt, szín: clBlack"));
     QFont chosen(QStringLiteral("Liberation Mono"));
     chosen.setPointSize(11);
     dialogs.font = chosen;
-    fresh.SpeedButton2->setEnabled(true);
-    fresh.ChooseListFont();
+    fresh.listFontButton()->setEnabled(true);
+    fresh.chooseListFont();
     EXPECT_EQ(fresh.listFont().family(), QStringLiteral("Liberation Mono"));
-    EXPECT_TRUE(fresh.stFontList->text().startsWith(QStringLiteral("Liberation Mono, 11")));
+    EXPECT_TRUE(fresh.listFontLabel()->text().startsWith(QStringLiteral("Liberation Mono, 11")));
     EXPECT_EQ(ctx.settings.OrarendListPrint1, QStringLiteral("Liberation Serif,14,1"));
 }
 
@@ -194,7 +195,7 @@ TEST_F(TimetableDialog, TwoWeeksToATextFileAndTheWindowBackOnItsFirstWeek) {
     EXPECT_EQ(dialog->sourceLines(), first);
 
     dialog->setTarget(ExportTarget::TextFile);
-    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->weekCountChooser()->setCurrentIndex(1);
     dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
 
@@ -222,7 +223,7 @@ TEST_F(TimetableDialog, StartedOnTheLastWeekExportsThatWeekAloneAndSaysSo) {
     OwnTimetableWindow &w = ownTimetableOn(last);
     const QStringList lines = w.dayListLines();
     dialog->setTarget(ExportTarget::TextFile);
-    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->weekCountChooser()->setCurrentIndex(1);
     dialog->runButton()->click();
 
     ASSERT_EQ(rec.boxes.size(), 1);
@@ -247,7 +248,7 @@ TEST_F(TimetableDialog, AWeekThatFailsToLoadEndsTheExportAndKeepsWhatWasWritten)
     const QStringList first = w.dayListLines();
     const QStringList second = dayListOf(w, start + 1);
     dialog->setTarget(ExportTarget::TextFile);
-    dialog->cbKetHetes->setCurrentIndex(3);
+    dialog->weekCountChooser()->setCurrentIndex(3);
     // Once the second week is shown, the next calendar request (the third week's) fails.
     int changes = 0;
     QObject::connect(w.Memo1, &QPlainTextEdit::textChanged, [&] {
@@ -279,7 +280,7 @@ TEST_F(TimetableDialog, TwoWeeksToPdfOnePageEach) {
     signIn(DemoService::teacher());
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     dialog->setTarget(ExportTarget::PdfFile);
-    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->weekCountChooser()->setCurrentIndex(1);
     dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QStringList files = filesIn(QStringLiteral("pdf"));
@@ -298,7 +299,7 @@ TEST_F(TimetableDialog, ListPrintForcesPortraitAndLeavesThePrinterAsItWas) {
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     printer.pdf.setPageOrientation(QPageLayout::Landscape);
     dialog->setTarget(ExportTarget::Printer);
-    dialog->rbPrintList->setChecked(true);
+    dialog->listPrintRadio()->setChecked(true);
     dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
 
@@ -316,7 +317,7 @@ TEST_F(TimetableDialog, TablePrintIsLandscapeWithTheGridsTexts) {
     signIn(DemoService::teacher());
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     dialog->setTarget(ExportTarget::Printer);
-    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->weekCountChooser()->setCurrentIndex(1);
     dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_EQ(printer.pdf.pageLayout().orientation(), QPageLayout::Portrait);
@@ -342,7 +343,7 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
     ASSERT_GT(lessons, 0);
 
     dialog->setTarget(ExportTarget::Calendar);
-    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->weekCountChooser()->setCurrentIndex(1);
     dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QStringList files = filesIn(QStringLiteral("ics"));
@@ -398,7 +399,7 @@ TEST_F(TimetableDialog, WithoutAPrinterOneBoxAndNoWeekWalked) {
     OwnTimetableWindow &w = ownTimetableOn(start);
     printer.installed = false;
     dialog->setTarget(ExportTarget::Printer);
-    dialog->cbKetHetes->setCurrentIndex(2);
+    dialog->weekCountChooser()->setCurrentIndex(2);
     service->clearRequests();
     dialog->runButton()->click();
     ASSERT_EQ(rec.boxes.size(), 1);
@@ -459,7 +460,7 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
 
     // The spreadsheet, saved without opening: where it went is told.
     dialog->setTarget(ExportTarget::Spreadsheet);
-    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->weekCountChooser()->setCurrentIndex(1);
     dialog->afterTransferChooser()->setCurrentIndex(2);
     dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -511,9 +512,9 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
     for (const Document &d : documents) {
         SCOPED_TRACE(d.file);
         const QStringList before = filesIn(QStringLiteral("doc"));
-        dialog->cbKetHetes->setCurrentIndex(d.weeks);
-        dialog->cbLandscape->setCurrentIndex(d.landscape);
-        dialog->cbLista->setCurrentIndex(d.list);
+        dialog->weekCountChooser()->setCurrentIndex(d.weeks);
+        dialog->documentOrientationChooser()->setCurrentIndex(d.landscape);
+        dialog->documentListChooser()->setCurrentIndex(d.list);
         dialog->runButton()->click();
         EXPECT_TRUE(rec.boxes.isEmpty());
         const QString file = NewFile(before, filesIn(QStringLiteral("doc")));
@@ -573,8 +574,8 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
     signIn(DemoService::teacher());
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     dialog->setTarget(ExportTarget::Spreadsheet);
-    dialog->cbUtolso->setCurrentIndex(6);
-    ASSERT_EQ(dialog->cbUtolso->currentText(), QStringLiteral("12"));
+    dialog->lastLessonChooser()->setCurrentIndex(6);
+    ASSERT_EQ(dialog->lastLessonChooser()->currentText(), QStringLiteral("12"));
     // Saved with the exports and opened, or left open from the private temporary folder.
     struct Case {
         int noNulla;
@@ -585,7 +586,7 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
     } cases[] = {{0, 1, 17, 1, ctx.folders.xlsFolder()}, {1, 0, 18, 0, ctx.folders.tempFolder}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.noNulla);
-        dialog->cbNoNulla->setCurrentIndex(c.noNulla);
+        dialog->zeroLessonChooser()->setCurrentIndex(c.noNulla);
         dialog->afterTransferChooser()->setCurrentIndex(c.ment);
         opened.files.clear();
         dialog->runButton()->click();
@@ -610,7 +611,7 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     const QStringList first = w.dayListLines();
     dialog->setTarget(ExportTarget::WordProcessor);
     dialog->afterTransferChooser()->setCurrentIndex(2);
-    dialog->cbKetHetes->setCurrentIndex(3);
+    dialog->weekCountChooser()->setCurrentIndex(3);
     int changes = 0;
     const auto connection = QObject::connect(w.Memo1, &QPlainTextEdit::textChanged, [&] {
         if (changes++ == 0)
@@ -638,7 +639,7 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     const int last = ctx.timetable.weeks.count() - 1;
     w.cbHetek->setCurrentIndex(last);
     dialog->setTarget(ExportTarget::Spreadsheet);
-    dialog->cbKetHetes->setCurrentIndex(1);
+    dialog->weekCountChooser()->setCurrentIndex(1);
     dialog->runButton()->click();
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Information);
@@ -657,7 +658,8 @@ TEST_F(TimetableDialog, BulkExportToTheSpreadsheetWritesAWorkbookForEveryChecked
     w.cbTanarNevek->setCurrentIndex(0);
     dialog->setTarget(ExportTarget::Spreadsheet);
     dialog->afterTransferChooser()->setCurrentIndex(2);
-    dialog->cbTeljes->setCurrentIndex(0); // the full texts: each teacher's own groups and rooms
+    dialog->fullTextChooser()->setCurrentIndex(
+        0); // the full texts: each teacher's own groups and rooms
 
     AdminTimetableDialog &bulk = windows->bulk();
     bulk.Prepare(w);
