@@ -6,9 +6,14 @@
 #include <QList>
 #include <QStringList>
 
-// The blocks and layouts of the export dialogs that write one list: what each dialog takes from
-// its window, turned into titled lines for the text, PDF and printer targets.
+// The blocks and layouts of the exports that write one list: what each export takes from its
+// window, turned into titled lines for the text, PDF and printer targets. Each is defined with
+// its export kind in export/kinds/.
 namespace exportbuilders {
+
+// Shared by the kinds: a row's cell, empty past the row's end; a layout with a title line.
+QString Cell(const QStringList &row, int index);
+ExportLayout TitledLayout(PdfFace titleFace, double titleSize, double footerGap);
 
 // Students at risk: the window's lines as they are; group titles and totals in bold, the
 // student lines (those beginning with a blank) and separator lines indented.

@@ -1,12 +1,9 @@
 #include "app/gui/GradeExportDialogs.h"
 
 #include "base/gui/DialogSeam.h"
-#include "export/gui/AtRiskExportDialog.h"
-#include "export/gui/ClassStudentGradesExportDialog.h"
-#include "export/gui/GradeStatisticsExportDialog.h"
+#include "export/gui/ExportDialog.h"
 #include "export/gui/GradeWindowSources.h"
-#include "export/gui/GroupGradesExportDialog.h"
-#include "export/gui/OwnGradesExportDialog.h"
+#include "export/kinds/ExportKinds.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/ClassStudentGradesWindow.h"
 #include "grades/gui/GradeStatisticsWindow.h"
@@ -21,37 +18,34 @@ GradeExportDialogs::GradeExportDialogs(ServiceContext &ctx, PrinterSeam &printer
 
 GradeExportDialogs::~GradeExportDialogs() = default;
 
-void GradeExportDialogs::Open(GradeWindow &window) {
+std::optional<ExportKind> GradeExportDialogs::kindOf(GradeWindow &window) {
     if (auto *grades = dynamic_cast<GroupGradesWindow *>(&window)) {
-        if (!m_grades) {
+        if (!m_groupSource)
             m_groupSource = std::make_unique<GroupGradesSource>(*grades, m_ctx.tables);
-            m_grades = std::make_unique<GroupGradesExportDialog>(m_ctx, m_printers, *m_groupSource);
-        }
-        m_dialogs.showModal(*m_grades);
-    } else if (auto *atRisk = dynamic_cast<AtRiskStudentsWindow *>(&window)) {
-        if (!m_atRisk)
-            m_atRisk = std::make_unique<AtRiskExportDialog>(m_ctx, m_printers);
-        m_atRisk->setSourceLines(atRisk->lines());
-        m_dialogs.showModal(*m_atRisk);
-    } else if (auto *own = dynamic_cast<OwnGradesWindow *>(&window)) {
-        if (!m_ownGrades)
-            m_ownGrades = std::make_unique<OwnGradesExportDialog>(m_ctx, m_printers);
-        m_ownGrades->setLines(own->textLines());
-        m_ownGrades->setTable(own->view().table());
-        m_dialogs.showModal(*m_ownGrades);
-    } else if (auto *student = dynamic_cast<ClassStudentGradesWindow *>(&window)) {
-        if (!m_studentGrades)
-            m_studentGrades = std::make_unique<ClassStudentGradesExportDialog>(m_ctx, m_printers);
-        m_studentGrades->setLines(student->textLines());
-        m_studentGrades->setTable(student->view().table());
-        m_studentGrades->setStudentName(student->shownStudent());
-        m_dialogs.showModal(*m_studentGrades);
-    } else if (auto *statistics = dynamic_cast<GradeStatisticsWindow *>(&window)) {
-        if (!m_statistics)
-            m_statistics = std::make_unique<GradeStatisticsExportDialog>(m_ctx, m_printers);
-        m_statistics->setSheet(StatisticsSheetOf(*statistics));
-        m_dialogs.showModal(*m_statistics);
-    } else {
-        m_ctx.messages.ShowNotReady();
+        return kinds::GroupGrades(*m_groupSource);
     }
+    if (auto *atRisk = dynamic_cast<AtRiskStudentsWindow *>(&window))
+        return kinds::AtRisk(atRisk->lines());
+    if (auto *own = dynamic_cast<OwnGradesWindow *>(&window))
+        return kinds::OwnGrades(own->textLines(), own->view().table());
+    if (auto *student = dynamic_cast<ClassStudentGradesWindow *>(&window))
+        return kinds::ClassStudentGrades(student->textLines(), student->view().table(),
+                                         student->shownStudent());
+    if (auto *statistics = dynamic_cast<GradeStatisticsWindow *>(&window))
+        return kinds::GradeStatistics(StatisticsSheetOf(*statistics));
+    return std::nullopt;
+}
+
+void GradeExportDialogs::Open(GradeWindow &window) {
+    std::optional<ExportKind> kind = kindOf(window);
+    if (!kind) {
+        m_ctx.messages.ShowNotReady();
+        return;
+    }
+    std::unique_ptr<ExportDialog> &dialog = m_made[kind->objectName];
+    if (dialog)
+        dialog->setKind(std::move(*kind));
+    else
+        dialog = std::make_unique<ExportDialog>(m_ctx, m_printers, std::move(*kind));
+    m_dialogs.showModal(*dialog);
 }

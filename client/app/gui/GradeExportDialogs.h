@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 class DialogSeam;
 class GradeWindow;
 class GroupGradesSource;
 class PrinterSeam;
-class AtRiskExportDialog;
-class OwnGradesExportDialog;
-class GradeStatisticsExportDialog;
-class GroupGradesExportDialog;
-class ClassStudentGradesExportDialog;
+class ExportDialog;
+struct ExportKind;
 struct ServiceContext;
 
 // The export dialogs of the grade windows, each made on first use and kept for the run, so
@@ -27,13 +27,13 @@ public:
     void Open(GradeWindow &window);
 
 private:
+    // The export kind of `window`, made of what the window shows now.
+    std::optional<ExportKind> kindOf(GradeWindow &window);
+
     ServiceContext &m_ctx;
     PrinterSeam &m_printers;
     DialogSeam &m_dialogs;
     std::unique_ptr<GroupGradesSource> m_groupSource;
-    std::unique_ptr<GroupGradesExportDialog> m_grades;
-    std::unique_ptr<AtRiskExportDialog> m_atRisk;
-    std::unique_ptr<OwnGradesExportDialog> m_ownGrades;
-    std::unique_ptr<ClassStudentGradesExportDialog> m_studentGrades;
-    std::unique_ptr<GradeStatisticsExportDialog> m_statistics;
+    // One dialog per export kind, by its objectName.
+    std::map<QString, std::unique_ptr<ExportDialog>> m_made;
 };

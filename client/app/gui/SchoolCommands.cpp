@@ -3,12 +3,9 @@
 #include "app/AppContext.h"
 #include "app/gui/MainWindow.h"
 #include "base/gui/QtDialogs.h"
-#include "export/gui/AbsencesExportDialog.h"
-#include "export/gui/CheckListExportDialog.h"
-#include "export/gui/HomeworkExportDialog.h"
-#include "export/gui/LessonsToLogExportDialog.h"
-#include "export/gui/NameListExportDialog.h"
-#include "export/gui/ProgressLogExportDialog.h"
+#include "export/gui/ExportDialog.h"
+#include "export/gui/NameListGroups.h"
+#include "export/kinds/ExportKinds.h"
 #include "school/gui/AbsencesWindow.h"
 #include "school/gui/CheckListWindow.h"
 #include "school/gui/HomeworkWindow.h"
@@ -20,39 +17,38 @@
 #include "school/gui/SheetChooser.h"
 #include "service/gui/RunWhenIdle.h"
 
+#include <optional>
+
 namespace {
 
-// The export dialog of a school window, filled from what the window shows. The announced
-// tests have none yet.
+// The export kind of a school window, made of what the window shows; the announced tests have
+// none yet.
+std::optional<ExportKind> KindOf(SchoolWindow &window) {
+    if (auto *lessons = dynamic_cast<LessonsToLogWindow *>(&window))
+        return kinds::LessonsToLog(lessons->gridRows());
+    if (auto *list = dynamic_cast<CheckListWindow *>(&window))
+        return kinds::CheckList(kinds::ListKind(list->variant().exportListKind),
+                                list->checkedEntries());
+    if (auto *homework = dynamic_cast<HomeworkWindow *>(&window))
+        return kinds::Homework(homework->gridRows());
+    if (auto *absences = dynamic_cast<AbsencesWindow *>(&window))
+        return kinds::Absences(absences->gridRows());
+    if (auto *names = dynamic_cast<NameListWindow *>(&window))
+        return kinds::NameList(NameListGroups(*names));
+    if (auto *log = dynamic_cast<ProgressLogWindow *>(&window))
+        return kinds::ProgressLog(log->sheets()->currentTitle());
+    return std::nullopt;
+}
+
+// The export dialog of a school window, made for each opening.
 void OpenExport(AppContext &ctx, DialogSeam &dialogs, PrinterSeam &printer, SchoolWindow &window) {
-    if (auto *lessons = dynamic_cast<LessonsToLogWindow *>(&window)) {
-        LessonsToLogExportDialog dialog(ctx, printer);
-        dialog.setRows(lessons->gridRows());
-        dialogs.showModal(dialog);
-    } else if (auto *list = dynamic_cast<CheckListWindow *>(&window)) {
-        CheckListExportDialog dialog(ctx, printer);
-        dialog.setListKind(CheckListExportDialog::ListKind(list->variant().exportListKind));
-        dialog.setCheckedEntries(list->checkedEntries());
-        dialogs.showModal(dialog);
-    } else if (auto *homework = dynamic_cast<HomeworkWindow *>(&window)) {
-        HomeworkExportDialog dialog(ctx, printer);
-        dialog.setRows(homework->gridRows());
-        dialogs.showModal(dialog);
-    } else if (auto *absences = dynamic_cast<AbsencesWindow *>(&window)) {
-        AbsencesExportDialog dialog(ctx, printer);
-        dialog.setRows(absences->gridRows());
-        dialogs.showModal(dialog);
-    } else if (auto *names = dynamic_cast<NameListWindow *>(&window)) {
-        NameListExportDialog dialog(ctx, printer);
-        dialog.setGroups(NameListGroups(*names));
-        dialogs.showModal(dialog);
-    } else if (auto *log = dynamic_cast<ProgressLogWindow *>(&window)) {
-        ProgressLogExportDialog dialog(ctx, printer);
-        dialog.setChosenSheet(log->sheets()->currentTitle());
-        dialogs.showModal(dialog);
-    } else {
+    std::optional<ExportKind> kind = KindOf(window);
+    if (!kind) {
         ctx.messages.ShowNotReady();
+        return;
     }
+    ExportDialog dialog(ctx, printer, std::move(*kind));
+    dialogs.showModal(dialog);
 }
 
 } // namespace

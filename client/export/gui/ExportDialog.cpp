@@ -1,6 +1,8 @@
 #include "export/gui/ExportDialog.h"
 
 #include "base/gui/WidgetColours.h"
+#include "export/PrintJob.h"
+#include "export/TextExport.h"
 #include "export/gui/PrinterSeam.h"
 #include "export/office/DocumentOpener.h"
 #include "export/office/OfficeDocuments.h"
@@ -9,8 +11,10 @@
 #include "platform/Platform.h"
 #include "service/gui/RunWhenIdle.h"
 #include "service/loaders/ServiceContext.h"
+#include "service/runner/TextStamps.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -18,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
 #include <QStatusBar>
@@ -70,137 +75,235 @@ QFrame *WhitePanel(QWidget *parent) {
 
 } // namespace
 
-ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, const QString &objectName,
-                           const QString &caption, QWidget *parent)
-    : QDialog(parent), m_ctx(ctx), m_printers(printers), m_opener(&SystemOpener()) {
-    setObjectName(objectName);
-    setWindowTitle(caption);
+ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, ExportKind kind,
+                           QWidget *parent)
+    : QDialog(parent), m_ctx(ctx), m_printers(printers), m_kind(std::move(kind)),
+      m_opener(&SystemOpener()) {
+    setObjectName(m_kind.objectName);
+    setWindowTitle(m_kind.caption);
     setModal(true);
 
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
-    Panel1 = new QFrame(this);
-    Panel1->setFrameShape(QFrame::StyledPanel);
-    outer->addWidget(Panel1);
-    auto *column = new QVBoxLayout(Panel1);
+    m_framePanel = new QFrame(this);
+    m_framePanel->setFrameShape(QFrame::StyledPanel);
+    outer->addWidget(m_framePanel);
+    auto *column = new QVBoxLayout(m_framePanel);
 
-    Panel2 = WhitePanel(Panel1);
-    auto *targetBox = new QVBoxLayout(Panel2);
-    Label12 = new QLabel(QStringLiteral("Exportálási cél kiválasztása:"), Panel2);
-    cbExportCel = new QComboBox(Panel2);
-    cbExportCel->setObjectName(QStringLiteral("cbExportCel"));
+    m_targetPanel = WhitePanel(m_framePanel);
+    auto *targetBox = new QVBoxLayout(m_targetPanel);
+    m_targetLabel = new QLabel(QStringLiteral("Exportálási cél kiválasztása:"), m_targetPanel);
+    m_targetChooser = new QComboBox(m_targetPanel);
+    m_targetChooser->setObjectName(QStringLiteral("cbExportCel"));
     for (int i = 0; i < ExportTargetCount; ++i) {
         const ExportTarget each = static_cast<ExportTarget>(i);
-        cbExportCel->addItem(TargetGlyph(each), exporttarget::ItemText(each));
+        m_targetChooser->addItem(TargetGlyph(each), exporttarget::ItemText(each));
     }
-    cbExportCel->setCurrentIndex(static_cast<int>(ExportTarget::Printer));
-    targetBox->addWidget(Label12);
-    targetBox->addWidget(cbExportCel);
+    // The calendar file comes last, after the five targets every export offers.
+    if (m_kind.calendarTarget)
+        m_targetChooser->addItem(TargetGlyph(ExportTarget::Calendar),
+                                 exporttarget::ItemText(ExportTarget::Calendar));
+    m_targetChooser->setCurrentIndex(static_cast<int>(ExportTarget::Printer));
+    targetBox->addWidget(m_targetLabel);
+    targetBox->addWidget(m_targetChooser);
 
     auto *printerRow = new QHBoxLayout;
-    Label9 = new QLabel(QStringLiteral("Kiválasztott nyomtató: "), Panel2);
-    stSelPrinter = new QLabel(Panel2);
-    stSelPrinter->setObjectName(QStringLiteral("stSelPrinter"));
-    stSelPrinter->setFrameShape(QFrame::Panel);
-    stSelPrinter->setFrameShadow(QFrame::Sunken);
-    stSelPrinter->setMinimumWidth(300);
-    sbNyomtato = new QToolButton(Panel2);
-    sbNyomtato->setObjectName(QStringLiteral("sbNyomtato"));
-    sbNyomtato->setText(QStringLiteral("..."));
-    sbNyomtato->setToolTip(QStringLiteral("Nyomtató beállítása"));
-    printerRow->addWidget(Label9);
-    printerRow->addWidget(stSelPrinter, 1);
-    printerRow->addWidget(sbNyomtato);
+    m_printerLabel = new QLabel(QStringLiteral("Kiválasztott nyomtató: "), m_targetPanel);
+    m_selectedPrinter = new QLabel(m_targetPanel);
+    m_selectedPrinter->setObjectName(QStringLiteral("stSelPrinter"));
+    m_selectedPrinter->setFrameShape(QFrame::Panel);
+    m_selectedPrinter->setFrameShadow(QFrame::Sunken);
+    m_selectedPrinter->setMinimumWidth(300);
+    m_printerSetupButton = new QToolButton(m_targetPanel);
+    m_printerSetupButton->setObjectName(QStringLiteral("sbNyomtato"));
+    m_printerSetupButton->setText(QStringLiteral("..."));
+    m_printerSetupButton->setToolTip(QStringLiteral("Nyomtató beállítása"));
+    printerRow->addWidget(m_printerLabel);
+    printerRow->addWidget(m_selectedPrinter, 1);
+    printerRow->addWidget(m_printerSetupButton);
     targetBox->addLayout(printerRow);
 
     auto *afterRow = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("Átvitel után "), Panel2);
-    cbMent = new QComboBox(Panel2);
-    cbMent->setObjectName(QStringLiteral("cbMent"));
+    m_afterTransferLabel = new QLabel(QStringLiteral("Átvitel után "), m_targetPanel);
+    m_afterTransferChooser = new QComboBox(m_targetPanel);
+    m_afterTransferChooser->setObjectName(QStringLiteral("cbMent"));
     for (int i = 0; i < 3; ++i)
-        cbMent->addItem(
+        m_afterTransferChooser->addItem(
             exporttarget::AfterTransferText(static_cast<exporttarget::AfterTransfer>(i)));
-    cbMent->setCurrentIndex(static_cast<int>(exporttarget::AfterTransfer::Save));
-    afterRow->addWidget(Label1);
-    afterRow->addWidget(cbMent, 1);
+    m_afterTransferChooser->setCurrentIndex(static_cast<int>(exporttarget::AfterTransfer::Save));
+    afterRow->addWidget(m_afterTransferLabel);
+    afterRow->addWidget(m_afterTransferChooser, 1);
     targetBox->addLayout(afterRow);
-    column->addWidget(Panel2);
+    column->addWidget(m_targetPanel);
+    // The kind's own check boxes take the after-transfer row's place.
+    if (m_kind.afterTransfer) {
+        m_afterTransferLabel->hide();
+        m_afterTransferChooser->hide();
+    }
 
-    Panel3 = WhitePanel(Panel1);
-    m_options = new QVBoxLayout(Panel3);
-    column->addWidget(Panel3);
+    m_optionsPanel = WhitePanel(m_framePanel);
+    m_options = new QVBoxLayout(m_optionsPanel);
+    column->addWidget(m_optionsPanel);
 
     auto *buttons = new QHBoxLayout;
-    BitBtn6 = new QPushButton(QStringLiteral("Munkára!"), Panel1);
-    BitBtn6->setObjectName(QStringLiteral("BitBtn6"));
-    btnOK = new QPushButton(QStringLiteral("&Ablak bezárása"), Panel1);
-    btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setDefault(true);
-    buttons->addWidget(BitBtn6, 1);
-    buttons->addWidget(btnOK);
+    m_runButton = new QPushButton(QStringLiteral("Munkára!"), m_framePanel);
+    m_runButton->setObjectName(QStringLiteral("BitBtn6"));
+    m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), m_framePanel);
+    m_closeButton->setObjectName(QStringLiteral("btnOK"));
+    m_closeButton->setDefault(true);
+    buttons->addWidget(m_runButton, 1);
+    buttons->addWidget(m_closeButton);
     column->addLayout(buttons);
-    stStatus = new QLabel(Panel1);
-    stStatus->setObjectName(QStringLiteral("stStatus"));
-    stStatus->setWordWrap(true);
-    stStatus->hide();
-    column->addWidget(stStatus);
+    m_statusLabel = new QLabel(m_framePanel);
+    m_statusLabel->setObjectName(QStringLiteral("stStatus"));
+    m_statusLabel->setWordWrap(true);
+    m_statusLabel->hide();
+    column->addWidget(m_statusLabel);
 
-    connect(cbExportCel, &QComboBox::currentIndexChanged, this, [this] { UpdateTargetOptions(); });
-    connect(sbNyomtato, &QToolButton::clicked, this, [this] { ChoosePrinter(); });
+    connect(m_targetChooser, &QComboBox::currentIndexChanged, this,
+            [this] { updateTargetOptions(); });
+    connect(m_printerSetupButton, &QToolButton::clicked, this, [this] { choosePrinter(); });
     // A click handled while the keep-alive's request runs would find the runner refusing the
     // export's own requests (the weeks, the groups) and export what happens to be shown.
-    connect(BitBtn6, &QPushButton::clicked, this,
-            [this] { RunWhenIdle(this, m_ctx.runner, [this] { RunExport(); }); });
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_runButton, &QPushButton::clicked, this,
+            [this] { RunWhenIdle(this, m_ctx.runner, [this] { runExport(); }); });
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
 
+    for (const ExportOption &option : m_kind.options)
+        addKindOption(option);
     applyColours();
-    UpdateTargetOptions();
+    updateTargetOptions();
 }
 
 ExportDialog::~ExportDialog() = default;
 
+void ExportDialog::setKind(ExportKind kind) {
+    m_kind = std::move(kind);
+    setWindowTitle(m_kind.caption);
+    // The options' texts and targets may name what the new data holds; their choices stay.
+    for (const ExportOption &option : m_kind.options) {
+        QWidget *control = m_kindOptions.value(option.name);
+        if (!control)
+            continue;
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            for (int i = 0; i < combo->count() && i < option.items.size(); ++i)
+                combo->setItemText(i, option.items[i]);
+        }
+        for (auto &[each, targets] : m_optionTargets) {
+            if (each == control)
+                targets = option.targets;
+        }
+    }
+    updateTargetOptions();
+}
+
+void ExportDialog::addKindOption(const ExportOption &option) {
+    QWidget *control = nullptr;
+    switch (option.shape) {
+    case ExportOption::Shape::Choice: {
+        auto *choice = new QComboBox(m_optionsPanel);
+        choice->addItems(option.items);
+        choice->setCurrentIndex(option.chosen);
+        control = choice;
+        break;
+    }
+    case ExportOption::Shape::Check: {
+        auto *box = new QCheckBox(option.items.value(0), m_optionsPanel);
+        box->setChecked(option.chosen != 0);
+        // An option that needs this box follows it.
+        connect(box, &QCheckBox::toggled, this, [this] { updateTargetOptions(); });
+        control = box;
+        break;
+    }
+    case ExportOption::Shape::Note: {
+        m_note = new QLabel(option.items.value(0), m_optionsPanel);
+        m_note->setAlignment(Qt::AlignCenter);
+        m_note->setWordWrap(true);
+        QFont bold = m_note->font();
+        bold.setBold(true);
+        m_note->setFont(bold);
+        control = m_note;
+        break;
+    }
+    }
+    if (!option.name.isEmpty()) {
+        control->setObjectName(option.name);
+        m_kindOptions.insert(option.name, control);
+    }
+    addOption(control, option.targets);
+}
+
+QComboBox *ExportDialog::choice(const QString &name) const {
+    return qobject_cast<QComboBox *>(m_kindOptions.value(name));
+}
+
+QCheckBox *ExportDialog::check(const QString &name) const {
+    return qobject_cast<QCheckBox *>(m_kindOptions.value(name));
+}
+
+QLabel *ExportDialog::note() const {
+    return m_note;
+}
+
+ExportRun ExportDialog::currentRun() const {
+    ExportRun run{m_ctx, target(), {}, m_running};
+    for (auto it = m_kindOptions.cbegin(); it != m_kindOptions.cend(); ++it) {
+        if (auto *combo = qobject_cast<QComboBox *>(it.value()))
+            run.choices.insert(it.key(), combo->currentIndex());
+        else if (auto *box = qobject_cast<QCheckBox *>(it.value()))
+            run.choices.insert(it.key(), box->isChecked() ? 1 : 0);
+    }
+    return run;
+}
+
 ExportTarget ExportDialog::target() const {
-    const int index = cbExportCel->currentIndex();
-    if (index == static_cast<int>(ExportTarget::Calendar) && cbExportCel->count() > index)
+    const int index = m_targetChooser->currentIndex();
+    if (index == static_cast<int>(ExportTarget::Calendar) && m_targetChooser->count() > index)
         return ExportTarget::Calendar;
     return exporttarget::FromIndex(index);
 }
 
-void ExportDialog::addCalendarTarget() {
-    cbExportCel->addItem(TargetGlyph(ExportTarget::Calendar),
-                         exporttarget::ItemText(ExportTarget::Calendar));
-}
-
 void ExportDialog::setTarget(ExportTarget target) {
-    cbExportCel->setCurrentIndex(static_cast<int>(target));
-    UpdateTargetOptions();
+    m_targetChooser->setCurrentIndex(static_cast<int>(target));
+    updateTargetOptions();
 }
 
 exporttarget::AfterTransfer ExportDialog::afterTransfer() const {
-    return static_cast<exporttarget::AfterTransfer>(std::clamp(cbMent->currentIndex(), 0, 2));
+    if (m_kind.afterTransfer)
+        return m_kind.afterTransfer(currentRun());
+    return static_cast<exporttarget::AfterTransfer>(
+        std::clamp(m_afterTransferChooser->currentIndex(), 0, 2));
 }
 
-void ExportDialog::UpdateTargetOptions() {
+void ExportDialog::updateTargetOptions() {
     const ExportTarget chosen = target();
     for (const auto &[control, targets] : m_optionTargets)
         control->setEnabled(Contains(targets, chosen));
-    const bool printer = m_printerAlwaysEnabled || chosen == ExportTarget::Printer;
-    Label9->setEnabled(printer);
-    sbNyomtato->setEnabled(printer);
+    for (const ExportOption &option : m_kind.options) {
+        if (option.needsChecked.isEmpty())
+            continue;
+        const QCheckBox *needed = check(option.needsChecked);
+        QWidget *control = m_kindOptions.value(option.name);
+        if (control && needed)
+            control->setEnabled(control->isEnabled() && needed->isEnabled() && needed->isChecked());
+    }
+    const bool printer = m_kind.printerLineAlwaysEnabled || chosen == ExportTarget::Printer;
+    m_printerLabel->setEnabled(printer);
+    m_printerSetupButton->setEnabled(printer);
     const bool document =
         chosen == ExportTarget::Spreadsheet || chosen == ExportTarget::WordProcessor;
-    Label1->setEnabled(document);
-    cbMent->setEnabled(document);
-    BitBtn6->setText(exporttarget::RunCaption(chosen));
-    BitBtn6->setIcon(TargetGlyph(chosen));
+    m_afterTransferLabel->setEnabled(document);
+    m_afterTransferChooser->setEnabled(document);
+    m_runButton->setText(exporttarget::RunCaption(chosen));
+    m_runButton->setIcon(TargetGlyph(chosen));
     targetOptionsUpdated();
 }
 
-void ExportDialog::RunExport() {
+void ExportDialog::runExport() {
     if (m_running)
         return;
     m_running = true;
-    BitBtn6->setEnabled(false);
+    m_runButton->setEnabled(false);
     const ExportTarget chosen = target();
     QString error;
     m_ctx.runner.ShowBusy(QString(), exporttarget::BusyMessage(chosen));
@@ -209,18 +312,102 @@ void ExportDialog::RunExport() {
         suppliesOffice(chosen);
     const bool done = office ? runOfficeTarget(chosen, &error) : runTarget(chosen, &error);
     m_ctx.runner.HideBusy();
-    BitBtn6->setEnabled(true);
+    m_runButton->setEnabled(true);
     m_running = false;
     if (!done && !error.isEmpty())
         m_ctx.messages.ShowError(QString(), error);
 }
 
-bool ExportDialog::fillSpreadsheet(SpreadsheetDocument & /*excel*/, QString * /*error*/) {
+bool ExportDialog::runTarget(ExportTarget target, QString *error) {
+    ExportRun run = currentRun();
+    if (m_kind.writeTarget)
+        return m_kind.writeTarget(run, error);
+    const auto prepared = [&] { return !m_kind.prepare || m_kind.prepare(run, error); };
+    switch (target) {
+    case ExportTarget::TextFile:
+        return prepared() && writeText(run, error);
+    case ExportTarget::PdfFile:
+        return prepared() && writePdf(run, error);
+    case ExportTarget::Printer:
+        return prepared() && print(run, error);
+    case ExportTarget::Spreadsheet:
+    case ExportTarget::WordProcessor:
+    case ExportTarget::Calendar: // offered by the timetable dialog only
+        break;
+    }
+    m_ctx.messages.ShowNotReady();
     return false;
 }
 
-bool ExportDialog::fillDocument(WordDocument & /*word*/, QString * /*error*/) {
-    return false;
+bool ExportDialog::writeText(ExportRun &run, QString *error) {
+    const QString name = exporttarget::ExportFileName(m_ctx.folders, ExportTarget::TextFile,
+                                                      officeFilePrefix(), run.userFullName());
+    TextExport text;
+    if (!text.Open(name, error))
+        return false;
+    const QString footer = textstamps::MakeFooterLine();
+    if (m_kind.writeText)
+        m_kind.writeText(text, run, footer);
+    else
+        WriteTextBlocks(text, m_kind.blocks(run), m_kind.layout(run), footer);
+    return text.Close(error);
+}
+
+bool ExportDialog::writePdf(ExportRun &run, QString *error) {
+    const QString name = exporttarget::ExportFileName(m_ctx.folders, ExportTarget::PdfFile,
+                                                      officeFilePrefix(), run.userFullName());
+    PdfExport pdf;
+    if (!pdf.Start(officeTitle(), error))
+        return false;
+    const QString footer = textstamps::MakeFooterLine();
+    if (m_kind.writePdf)
+        m_kind.writePdf(pdf, run, footer);
+    else
+        WritePdfBlocks(pdf, m_kind.blocks(run), m_kind.layout(run), footer);
+    return pdf.Save(name, error);
+}
+
+bool ExportDialog::print(ExportRun &run, QString *error) {
+    if (!m_printers.hasPrinter()) {
+        *error = NoPrintingReason(m_printers);
+        return false;
+    }
+    if (m_kind.printOrientation) {
+        if (const auto orientation = m_kind.printOrientation(run))
+            m_printers.printer().setPageOrientation(*orientation);
+    }
+    PrintJob job(m_printers.printer());
+    if (!job.Begin(error))
+        return false;
+    const QString footer = textstamps::MakeFooterLine();
+    if (m_kind.print)
+        m_kind.print(job, run, footer);
+    else
+        PrintBlocks(job, m_kind.blocks(run), m_kind.layout(run), footer);
+    return job.End(error);
+}
+
+bool ExportDialog::suppliesOffice(ExportTarget target) const {
+    return target == ExportTarget::Spreadsheet ? bool(m_kind.fillSpreadsheet)
+                                               : bool(m_kind.fillDocument);
+}
+
+bool ExportDialog::fillSpreadsheet(SpreadsheetDocument &excel, QString *error) {
+    ExportRun run = currentRun();
+    return m_kind.fillSpreadsheet && m_kind.fillSpreadsheet(excel, run, error);
+}
+
+bool ExportDialog::fillDocument(WordDocument &word, QString *error) {
+    ExportRun run = currentRun();
+    return m_kind.fillDocument && m_kind.fillDocument(word, run, error);
+}
+
+QString ExportDialog::officeFilePrefix() const {
+    return m_kind.filePrefix.isEmpty() ? objectName() : m_kind.filePrefix;
+}
+
+QString ExportDialog::officeTitle() const {
+    return m_kind.title.isEmpty() ? windowTitle() : m_kind.title;
 }
 
 QString ExportDialog::officeFileName() const {
@@ -265,48 +452,33 @@ void ExportDialog::reportStatus(const QString &text) {
             main->statusBar()->showMessage(text);
         return;
     }
-    stStatus->setText(text);
-    stStatus->show();
+    m_statusLabel->setText(text);
+    m_statusLabel->show();
 }
 
-void ExportDialog::ChoosePrinter() {
+void ExportDialog::choosePrinter() {
     if (m_printers.runSetup(this))
-        stSelPrinter->setText(PrinterDescription(m_printers));
+        m_selectedPrinter->setText(PrinterDescription(m_printers));
 }
 
 void ExportDialog::addOption(QWidget *control, TargetSet targets) {
-    control->setParent(Panel3);
+    control->setParent(m_optionsPanel);
     m_options->addWidget(control);
     m_optionTargets.append({control, targets});
     control->setEnabled(Contains(targets, target()));
 }
 
-QComboBox *ExportDialog::addChoice(const QString &name, const QStringList &items, int chosen,
-                                   TargetSet targets) {
-    auto *choice = new QComboBox(Panel3);
-    choice->setObjectName(name);
-    choice->addItems(items);
-    choice->setCurrentIndex(chosen);
-    addOption(choice, targets);
-    return choice;
-}
-
-void ExportDialog::hideAfterTransfer() {
-    Label1->hide();
-    cbMent->hide();
-}
-
 void ExportDialog::applyColours() {
     SetWidgetColours(this, WinColor(m_ctx.settings.Color1));
-    SetWidgetColours(Panel1, WinColor(m_ctx.settings.Color2));
+    SetWidgetColours(m_framePanel, WinColor(m_ctx.settings.Color2));
 }
 
 void ExportDialog::showEvent(QShowEvent *event) {
     applyColours();
-    stSelPrinter->setText(PrinterDescription(m_printers));
-    UpdateTargetOptions();
+    m_selectedPrinter->setText(PrinterDescription(m_printers));
+    updateTargetOptions();
     // A dialog without options of its own shows no empty options panel.
-    Panel3->setVisible(!m_optionTargets.isEmpty());
+    m_optionsPanel->setVisible(!m_optionTargets.isEmpty());
     QDialog::showEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include "export/TextExport.h"
 #include "export/TimetableCalendar.h"
 #include "export/gui/PrinterSeam.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/office/TimetableLayouts.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/runner/TextStamps.h"
@@ -94,15 +95,12 @@ QStringList Items(std::initializer_list<const char16_t *> texts) {
 
 TimetableExportDialog::TimetableExportDialog(ServiceContext &ctx, PrinterSeam &printers,
                                              TimetableHost &host, QWidget *parent)
-    : ExportDialog(ctx, printers, QStringLiteral("frmExportOrarend"),
-                   QStringLiteral("Órarend exportálása"), parent),
-      m_host(host) {
-    addCalendarTarget();
+    : ExportDialog(ctx, printers, kinds::Timetable(), parent), m_host(host) {
     m_listFont = SettingTextToFont(ctx.settings.OrarendListPrint1);
     m_tableFont = SettingTextToFont(ctx.settings.OrarendListPrint2);
     buildOptions();
     showFonts();
-    UpdateTargetOptions();
+    updateTargetOptions();
 }
 
 template <typename Control>
@@ -126,16 +124,17 @@ void TimetableExportDialog::buildOptions() {
     column->setContentsMargins(0, 0, 0, 0);
 
     auto *weeksRow = new QHBoxLayout;
-    cbKetHetes = choice(
+    m_weekCountChooser = choice(
         QStringLiteral("cbKetHetes"),
         Items({u"1 hetes órarend", u"2 hetes órarend", u"3 hetes órarend", u"4 hetes órarend"}), 0,
         AllTargets | TargetBit(ExportTarget::Calendar));
-    cbVonalaz = choice(QStringLiteral("cbVonalaz"),
-                       Items({u"Vonalakat is meghúzza", u"Nem vonalaz"}), 0, Spreadsheet | Word);
+    m_gridLinesChooser =
+        choice(QStringLiteral("cbVonalaz"), Items({u"Vonalakat is meghúzza", u"Nem vonalaz"}), 0,
+               Spreadsheet | Word);
     weeksRow->addWidget(new QLabel(QStringLiteral("Hetek száma:")));
-    weeksRow->addWidget(cbKetHetes, 1);
+    weeksRow->addWidget(m_weekCountChooser, 1);
     weeksRow->addSpacing(12);
-    weeksRow->addWidget(cbVonalaz, 1);
+    weeksRow->addWidget(m_gridLinesChooser, 1);
     column->addLayout(weeksRow);
 
     auto *groups = new QHBoxLayout;
@@ -144,48 +143,53 @@ void TimetableExportDialog::buildOptions() {
     // The generated table of the spreadsheet.
     auto *table = own(new QGroupBox(QStringLiteral("Generált táblázat")), Spreadsheet);
     auto *tableForm = new QFormLayout(table);
-    Edit1 = new QLineEdit(QStringLiteral("Órarend"));
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(QStringLiteral("A"));
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    tableForm->addRow(QStringLiteral("Táblázat címe:"), Edit1);
-    tableForm->addRow(QStringLiteral("Bal sarok (A/B pl.):"), Edit2);
-    sizeBox = new QGroupBox(
+    m_tableTitleEdit = new QLineEdit(QStringLiteral("Órarend"));
+    m_tableTitleEdit->setObjectName(QStringLiteral("Edit1"));
+    m_cornerEdit = new QLineEdit(QStringLiteral("A"));
+    m_cornerEdit->setObjectName(QStringLiteral("Edit2"));
+    tableForm->addRow(QStringLiteral("Táblázat címe:"), m_tableTitleEdit);
+    tableForm->addRow(QStringLiteral("Bal sarok (A/B pl.):"), m_cornerEdit);
+    m_tableSizeBox = new QGroupBox(
         QStringLiteral("Az órarend méretének beállítása (független a tényleges órák számától)"));
-    sizeBox->setObjectName(QStringLiteral("GroupBox1"));
-    auto *sizeForm = new QFormLayout(sizeBox);
-    cbNoNulla = choice(
+    m_tableSizeBox->setObjectName(QStringLiteral("GroupBox1"));
+    auto *sizeForm = new QFormLayout(m_tableSizeBox);
+    m_zeroLessonChooser = choice(
         QStringLiteral("cbNoNulla"),
         Items({u"Ne legyen 0. óra a generált órarendben", u"Legyen 0. óra a generált órarendben"}),
         0, Spreadsheet);
-    cbUtolso = choice(QStringLiteral("cbUtolso"),
-                      Items({u"  6", u"  7", u"  8", u"  9", u"10", u"11", u"12"}), 2, Spreadsheet);
-    sizeForm->addRow(cbNoNulla);
-    sizeForm->addRow(QStringLiteral("Az utolsó óra: "), cbUtolso);
-    tableForm->addRow(sizeBox);
-    cbTeljes = choice(QStringLiteral("cbTeljes"),
-                      Items({u"Teljes szöveget átviszi", u"Szerkesztett szöveget visz át"}), 1,
-                      Spreadsheet);
-    tableForm->addRow(cbTeljes);
+    m_lastLessonChooser =
+        choice(QStringLiteral("cbUtolso"),
+               Items({u"  6", u"  7", u"  8", u"  9", u"10", u"11", u"12"}), 2, Spreadsheet);
+    sizeForm->addRow(m_zeroLessonChooser);
+    sizeForm->addRow(QStringLiteral("Az utolsó óra: "), m_lastLessonChooser);
+    tableForm->addRow(m_tableSizeBox);
+    m_fullTextChooser = choice(
+        QStringLiteral("cbTeljes"),
+        Items({u"Teljes szöveget átviszi", u"Szerkesztett szöveget visz át"}), 1, Spreadsheet);
+    tableForm->addRow(m_fullTextChooser);
     groups->addWidget(table);
 
     // The word processor's document.
     auto *document = own(new QGroupBox(QStringLiteral("Dokumentum")), Word);
     auto *documentColumn = new QVBoxLayout(document);
-    cbLandscape =
+    m_documentOrientationChooser =
         choice(QStringLiteral("cbLandscape"),
                Items({u"Fekvő tájolás a dokumentumban", u"Álló tájolás a dokumentumban"}), 0, Word);
-    cbKulonNap = choice(QStringLiteral("cbKulonNap"),
-                        Items({u"Napok átvitele folytonos", u"Napok külön lapra"}), 0, Word);
-    cbLista = choice(QStringLiteral("cbLista"),
-                     Items({u"Órarend listás átvitele", u"Órarend táblázatos átvitele"}), 0, Word);
-    cbHelyettesites = choice(QStringLiteral("cbHelyettesites"),
-                             Items({u"Csak adatok", u"Helyettesítésre előkészítve"}), 1, Word);
-    cbFormazas = choice(QStringLiteral("cbFormazas"),
-                        Items({u"Formázott átvitel", u"Csak szöveg átvitele"}), 0, Word);
-    cbOraKezd = choice(QStringLiteral("cbOraKezd"),
-                       Items({u"Időpontot nem ír", u"Időpontot is átvisz"}), 0, Word);
-    for (QWidget *each : {cbLandscape, cbKulonNap, cbLista, cbHelyettesites, cbFormazas, cbOraKezd})
+    m_dayPerPageChooser =
+        choice(QStringLiteral("cbKulonNap"),
+               Items({u"Napok átvitele folytonos", u"Napok külön lapra"}), 0, Word);
+    m_documentListChooser =
+        choice(QStringLiteral("cbLista"),
+               Items({u"Órarend listás átvitele", u"Órarend táblázatos átvitele"}), 0, Word);
+    m_substitutionChooser =
+        choice(QStringLiteral("cbHelyettesites"),
+               Items({u"Csak adatok", u"Helyettesítésre előkészítve"}), 1, Word);
+    m_formattingChooser = choice(QStringLiteral("cbFormazas"),
+                                 Items({u"Formázott átvitel", u"Csak szöveg átvitele"}), 0, Word);
+    m_lessonTimeChooser = choice(QStringLiteral("cbOraKezd"),
+                                 Items({u"Időpontot nem ír", u"Időpontot is átvisz"}), 0, Word);
+    for (QWidget *each : {m_documentOrientationChooser, m_dayPerPageChooser, m_documentListChooser,
+                          m_substitutionChooser, m_formattingChooser, m_lessonTimeChooser})
         documentColumn->addWidget(each);
     documentColumn->addStretch(1);
     groups->addWidget(document);
@@ -193,13 +197,14 @@ void TimetableExportDialog::buildOptions() {
     // The printer: list or table print, each with its font.
     auto *print = own(new QGroupBox(QStringLiteral("Nyomtatás")), Printer);
     auto *printGrid = new QGridLayout(print);
-    cbFekvo = choice(QStringLiteral("cbFekvo"),
-                     Items({u"Fekvő oldal beállítás", u"Álló oldal beállítás"}), 0, Printer);
-    rbPrintList = new QRadioButton(QStringLiteral("Listás nyomtatás"));
-    rbPrintList->setObjectName(QStringLiteral("rbPrintList"));
-    rbPrintTable = new QRadioButton(QStringLiteral("Táblázatos nyomtatás"));
-    rbPrintTable->setObjectName(QStringLiteral("rbPrintTable"));
-    rbPrintTable->setChecked(true);
+    m_printOrientationChooser =
+        choice(QStringLiteral("cbFekvo"),
+               Items({u"Fekvő oldal beállítás", u"Álló oldal beállítás"}), 0, Printer);
+    m_listPrintRadio = new QRadioButton(QStringLiteral("Listás nyomtatás"));
+    m_listPrintRadio->setObjectName(QStringLiteral("rbPrintList"));
+    m_tablePrintRadio = new QRadioButton(QStringLiteral("Táblázatos nyomtatás"));
+    m_tablePrintRadio->setObjectName(QStringLiteral("rbPrintTable"));
+    m_tablePrintRadio->setChecked(true);
     const auto fontLine = [](const QString &name) {
         auto *label = new QLabel;
         label->setObjectName(name);
@@ -215,56 +220,57 @@ void TimetableExportDialog::buildOptions() {
         button->setToolTip(QStringLiteral("Betűtípus kiválasztása"));
         return button;
     };
-    stFontList = fontLine(QStringLiteral("stFontList"));
-    SpeedButton2 = fontButton(QStringLiteral("SpeedButton2"));
-    stFontTable = fontLine(QStringLiteral("stFontTable"));
-    SpeedButton3 = fontButton(QStringLiteral("SpeedButton3"));
-    printGrid->addWidget(cbFekvo, 0, 0, 1, 2);
-    printGrid->addWidget(rbPrintList, 1, 0, 1, 2);
-    printGrid->addWidget(stFontList, 2, 0);
-    printGrid->addWidget(SpeedButton2, 2, 1);
-    printGrid->addWidget(rbPrintTable, 3, 0, 1, 2);
-    printGrid->addWidget(stFontTable, 4, 0);
-    printGrid->addWidget(SpeedButton3, 4, 1);
+    m_listFontLabel = fontLine(QStringLiteral("stFontList"));
+    m_listFontButton = fontButton(QStringLiteral("SpeedButton2"));
+    m_tableFontLabel = fontLine(QStringLiteral("stFontTable"));
+    m_tableFontButton = fontButton(QStringLiteral("SpeedButton3"));
+    printGrid->addWidget(m_printOrientationChooser, 0, 0, 1, 2);
+    printGrid->addWidget(m_listPrintRadio, 1, 0, 1, 2);
+    printGrid->addWidget(m_listFontLabel, 2, 0);
+    printGrid->addWidget(m_listFontButton, 2, 1);
+    printGrid->addWidget(m_tablePrintRadio, 3, 0, 1, 2);
+    printGrid->addWidget(m_tableFontLabel, 4, 0);
+    printGrid->addWidget(m_tableFontButton, 4, 1);
     printGrid->setRowStretch(5, 1);
     groups->addWidget(print);
 
     addOption(options, AllTargets | TargetBit(ExportTarget::Calendar));
 
     // The radio buttons change what the printer target offers, as a target change does.
-    for (QRadioButton *radio : {rbPrintList, rbPrintTable})
-        connect(radio, &QRadioButton::toggled, this, [this] { UpdateTargetOptions(); });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TimetableExportDialog::ChooseListFont);
-    connect(SpeedButton3, &QToolButton::clicked, this, &TimetableExportDialog::ChooseTableFont);
+    for (QRadioButton *radio : {m_listPrintRadio, m_tablePrintRadio})
+        connect(radio, &QRadioButton::toggled, this, [this] { updateTargetOptions(); });
+    connect(m_listFontButton, &QToolButton::clicked, this, &TimetableExportDialog::chooseListFont);
+    connect(m_tableFontButton, &QToolButton::clicked, this,
+            &TimetableExportDialog::chooseTableFont);
 }
 
 void TimetableExportDialog::targetOptionsUpdated() {
     const ExportTarget chosen = ExportDialog::target();
     for (const auto &[control, targets] : m_own)
         control->setEnabled(Contains(targets, chosen));
-    if (!rbPrintList)
+    if (!m_listPrintRadio)
         return;
     const bool printer = chosen == ExportTarget::Printer;
-    stFontList->setEnabled(printer && rbPrintList->isChecked());
-    SpeedButton2->setEnabled(printer && rbPrintList->isChecked());
-    stFontTable->setEnabled(printer && rbPrintTable->isChecked());
-    SpeedButton3->setEnabled(printer && rbPrintTable->isChecked());
+    m_listFontLabel->setEnabled(printer && m_listPrintRadio->isChecked());
+    m_listFontButton->setEnabled(printer && m_listPrintRadio->isChecked());
+    m_tableFontLabel->setEnabled(printer && m_tablePrintRadio->isChecked());
+    m_tableFontButton->setEnabled(printer && m_tablePrintRadio->isChecked());
 }
 
 void TimetableExportDialog::showFonts() {
     // The font dialog chooses no colour: the prints are black.
-    stFontList->setText(exportdescriptions::FontDescription(m_listFont, Qt::black));
-    stFontTable->setText(exportdescriptions::FontDescription(m_tableFont, Qt::black));
+    m_listFontLabel->setText(exportdescriptions::FontDescription(m_listFont, Qt::black));
+    m_tableFontLabel->setText(exportdescriptions::FontDescription(m_tableFont, Qt::black));
 }
 
-void TimetableExportDialog::ChooseListFont() {
+void TimetableExportDialog::chooseListFont() {
     if (const std::optional<QFont> font = m_host.dialogs().chooseFont(m_listFont, this)) {
         m_listFont = *font;
         showFonts();
     }
 }
 
-void TimetableExportDialog::ChooseTableFont() {
+void TimetableExportDialog::chooseTableFont() {
     if (const std::optional<QFont> font = m_host.dialogs().chooseFont(m_tableFont, this)) {
         m_tableFont = *font;
         showFonts();
@@ -272,7 +278,7 @@ void TimetableExportDialog::ChooseTableFont() {
 }
 
 int TimetableExportDialog::weekCount() const {
-    return cbKetHetes->currentIndex() + 1;
+    return m_weekCountChooser->currentIndex() + 1;
 }
 
 int TimetableExportDialog::target() const {
@@ -293,7 +299,7 @@ void TimetableExportDialog::open(TimetableWindow &window) {
 
 void TimetableExportDialog::exportTimetable(TimetableWindow &window) {
     setWindow(window);
-    RunExport();
+    runExport();
 }
 
 CollectedWeeks TimetableExportDialog::collectWeeks() {
@@ -364,12 +370,12 @@ bool TimetableExportDialog::fillSpreadsheet(SpreadsheetDocument &excel, QString 
     if (!weeksFor(ExportTarget::Spreadsheet, &collected, error))
         return false;
     officelayouts::TimetableSheetOptions options;
-    options.title = Edit1->text();
-    options.corner = Edit2->text();
-    options.lessonZero = cbNoNulla->currentIndex() == 1;
-    options.lastLessonIndex = cbUtolso->currentIndex();
-    options.fullText = cbTeljes->currentIndex() == 0;
-    options.lines = cbVonalaz->currentIndex() == 0;
+    options.title = m_tableTitleEdit->text();
+    options.corner = m_cornerEdit->text();
+    options.lessonZero = m_zeroLessonChooser->currentIndex() == 1;
+    options.lastLessonIndex = m_lastLessonChooser->currentIndex();
+    options.fullText = m_fullTextChooser->currentIndex() == 0;
+    options.lines = m_gridLinesChooser->currentIndex() == 0;
     officelayouts::TimetableSpreadsheet(excel, collected.weeks, options,
                                         textstamps::MakeFooterLine());
     tellFewerWeeks(collected);
@@ -381,24 +387,16 @@ bool TimetableExportDialog::fillDocument(WordDocument &word, QString *error) {
     if (!weeksFor(ExportTarget::WordProcessor, &collected, error))
         return false;
     officelayouts::TimetableDocumentOptions options;
-    options.landscape = cbLandscape->currentIndex() == 0;
-    options.dayPerPage = cbKulonNap->currentIndex() == 1;
-    options.table = cbLista->currentIndex() == 1;
-    options.substitution = cbHelyettesites->currentIndex() == 1;
-    options.formatted = cbFormazas->currentIndex() == 0;
-    options.times = cbOraKezd->currentIndex() == 1;
-    options.lines = cbVonalaz->currentIndex() == 0;
+    options.landscape = m_documentOrientationChooser->currentIndex() == 0;
+    options.dayPerPage = m_dayPerPageChooser->currentIndex() == 1;
+    options.table = m_documentListChooser->currentIndex() == 1;
+    options.substitution = m_substitutionChooser->currentIndex() == 1;
+    options.formatted = m_formattingChooser->currentIndex() == 0;
+    options.times = m_lessonTimeChooser->currentIndex() == 1;
+    options.lines = m_gridLinesChooser->currentIndex() == 0;
     officelayouts::TimetableDocument(word, collected.weeks, options, textstamps::MakeFooterLine());
     tellFewerWeeks(collected);
     return true;
-}
-
-QString TimetableExportDialog::officeFilePrefix() const {
-    return QStringLiteral("Órarend");
-}
-
-QString TimetableExportDialog::officeTitle() const {
-    return QStringLiteral("Órarend");
 }
 
 bool TimetableExportDialog::writeText(const QList<TimetableWeek> &weeks, QString *error) {
@@ -426,10 +424,10 @@ bool TimetableExportDialog::print(const QList<TimetableWeek> &weeks, QString *er
     QPagedPaintDevice &printer = printers().printer();
     // The printer is the program's one printer: the run's orientation is not left on it.
     const OrientationKeeper keep(printer);
-    const bool list = rbPrintList->isChecked();
+    const bool list = m_listPrintRadio->isChecked();
     if (list)
         printer.setPageOrientation(QPageLayout::Portrait);
-    else if (cbFekvo->currentIndex() == 0)
+    else if (m_printOrientationChooser->currentIndex() == 0)
         printer.setPageOrientation(QPageLayout::Landscape);
     printers().setDocumentName(QStringLiteral("Órarend nyomtatás"));
     PrintJob job(printer);

@@ -39,35 +39,35 @@ public:
     // SourceLines: the window's day list when it opened the dialog or stepped.
     const QStringList &sourceLines() const { return m_sourceLines; }
 
-    // The weeks asked for (cbKetHetes index + 1).
+    // The weeks asked for (the week count choice + 1).
     int weekCount() const;
     const QFont &listFont() const { return m_listFont; }
     const QFont &tableFont() const { return m_tableFont; }
-    // SpeedButton2Click / SpeedButton3Click: the font dialog for the list or table print font.
-    void ChooseListFont();
-    void ChooseTableFont();
+    // The font dialog for the list or table print font.
+    void chooseListFont();
+    void chooseTableFont();
 
-    QComboBox *cbKetHetes = nullptr;
-    QLineEdit *Edit1 = nullptr; // "Táblázat címe:"
-    QLineEdit *Edit2 = nullptr; // "Bal sarok (A/B pl.):"
-    QGroupBox *sizeBox = nullptr;
-    QComboBox *cbNoNulla = nullptr;
-    QComboBox *cbUtolso = nullptr;
-    QComboBox *cbTeljes = nullptr;
-    QComboBox *cbVonalaz = nullptr;
-    QComboBox *cbLandscape = nullptr;
-    QComboBox *cbKulonNap = nullptr;
-    QComboBox *cbLista = nullptr;
-    QComboBox *cbHelyettesites = nullptr;
-    QComboBox *cbFormazas = nullptr;
-    QComboBox *cbOraKezd = nullptr;
-    QComboBox *cbFekvo = nullptr;
-    QRadioButton *rbPrintList = nullptr;
-    QRadioButton *rbPrintTable = nullptr;
-    QLabel *stFontList = nullptr;
-    QToolButton *SpeedButton2 = nullptr;
-    QLabel *stFontTable = nullptr;
-    QToolButton *SpeedButton3 = nullptr;
+    QComboBox *weekCountChooser() const { return m_weekCountChooser; }
+    QLineEdit *tableTitleEdit() const { return m_tableTitleEdit; }
+    QLineEdit *cornerEdit() const { return m_cornerEdit; }
+    QGroupBox *tableSizeBox() const { return m_tableSizeBox; }
+    QComboBox *zeroLessonChooser() const { return m_zeroLessonChooser; }
+    QComboBox *lastLessonChooser() const { return m_lastLessonChooser; }
+    QComboBox *fullTextChooser() const { return m_fullTextChooser; }
+    QComboBox *gridLinesChooser() const { return m_gridLinesChooser; }
+    QComboBox *documentOrientationChooser() const { return m_documentOrientationChooser; }
+    QComboBox *dayPerPageChooser() const { return m_dayPerPageChooser; }
+    QComboBox *documentListChooser() const { return m_documentListChooser; }
+    QComboBox *substitutionChooser() const { return m_substitutionChooser; }
+    QComboBox *formattingChooser() const { return m_formattingChooser; }
+    QComboBox *lessonTimeChooser() const { return m_lessonTimeChooser; }
+    QComboBox *printOrientationChooser() const { return m_printOrientationChooser; }
+    QRadioButton *listPrintRadio() const { return m_listPrintRadio; }
+    QRadioButton *tablePrintRadio() const { return m_tablePrintRadio; }
+    QLabel *listFontLabel() const { return m_listFontLabel; }
+    QToolButton *listFontButton() const { return m_listFontButton; }
+    QLabel *tableFontLabel() const { return m_tableFontLabel; }
+    QToolButton *tableFontButton() const { return m_tableFontButton; }
 
 protected:
     bool runTarget(ExportTarget target, QString *error) override;
@@ -75,8 +75,6 @@ protected:
     bool suppliesOffice(ExportTarget) const override { return true; }
     bool fillSpreadsheet(SpreadsheetDocument &excel, QString *error) override;
     bool fillDocument(WordDocument &word, QString *error) override;
-    QString officeFilePrefix() const override;
-    QString officeTitle() const override;
     QString officeFileName() const override { return m_printName; }
 
 private:
@@ -105,4 +103,25 @@ private:
     QFont m_listFont;
     QFont m_tableFont;
     QList<QPair<QWidget *, TargetSet>> m_own;
+    QComboBox *m_weekCountChooser = nullptr;
+    QLineEdit *m_tableTitleEdit = nullptr;
+    QLineEdit *m_cornerEdit = nullptr;
+    QGroupBox *m_tableSizeBox = nullptr;
+    QComboBox *m_zeroLessonChooser = nullptr;
+    QComboBox *m_lastLessonChooser = nullptr;
+    QComboBox *m_fullTextChooser = nullptr;
+    QComboBox *m_gridLinesChooser = nullptr;
+    QComboBox *m_documentOrientationChooser = nullptr;
+    QComboBox *m_dayPerPageChooser = nullptr;
+    QComboBox *m_documentListChooser = nullptr;
+    QComboBox *m_substitutionChooser = nullptr;
+    QComboBox *m_formattingChooser = nullptr;
+    QComboBox *m_lessonTimeChooser = nullptr;
+    QComboBox *m_printOrientationChooser = nullptr;
+    QRadioButton *m_listPrintRadio = nullptr;
+    QRadioButton *m_tablePrintRadio = nullptr;
+    QLabel *m_listFontLabel = nullptr;
+    QToolButton *m_listFontButton = nullptr;
+    QLabel *m_tableFontLabel = nullptr;
+    QToolButton *m_tableFontButton = nullptr;
 };

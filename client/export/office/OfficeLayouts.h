@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/ExportBuilders.h"
 #include "export/ExportLines.h"
 #include "export/GradeExports.h"
 #include "service/loaders/SharedTables.h"
@@ -11,11 +12,21 @@
 class SpreadsheetDocument;
 class WordDocument;
 
-// The spreadsheet and word-processor layouts of the export dialogs that write one list. Each
-// starts its workbook or document, writes what the dialog took from its window and ends with
-// the footer line; the dialog then finishes the file. Every block sets the font it is written
-// in, and bold or italic ends with the line it was set for.
+// The spreadsheet and word-processor layouts of the exports. Each starts its workbook or
+// document, writes what the export took from its window and ends with the footer line; the
+// dialog then finishes the file. Every block sets the font it is written in, and bold or italic
+// ends with the line it was set for. Each is defined with its export kind in export/kinds/;
+// the pieces several kinds share are defined in OfficeLayouts.cpp.
 namespace officelayouts {
+
+// Shared by the kinds' layouts.
+using exportbuilders::Cell;
+inline const QString Arial = QStringLiteral("Arial");
+inline const QString Times = QStringLiteral("Times New Roman");
+// Tab stops 8 mm right-aligned and 10 mm left-aligned: a serial number, then the text.
+void NumberTabs(WordDocument &word);
+// A block's own font, whatever the text before it was written in.
+void BlockFont(WordDocument &word, const QString &name, double size);
 
 // Students at risk: the window's lines (group titles in column A or bold, student lines, those
 // beginning with a blank, in column B or plain).

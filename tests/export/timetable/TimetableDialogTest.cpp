@@ -116,8 +116,9 @@ protected:
 
 TEST_F(TimetableDialog, TargetsEnableTheirOwnOptions) {
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Órarend exportálása"));
-    ASSERT_EQ(dialog->cbExportCel->count(), 6);
-    EXPECT_EQ(dialog->cbExportCel->itemText(5), QStringLiteral("Exportálás naptárfájlba (.ics)"));
+    ASSERT_EQ(dialog->targetChooser()->count(), 6);
+    EXPECT_EQ(dialog->targetChooser()->itemText(5),
+              QStringLiteral("Exportálás naptárfájlba (.ics)"));
     struct Case {
         ExportTarget target;
         bool weeks, table, vonalaz, document, print, printerLine, afterTransfer;
@@ -138,47 +139,48 @@ TEST_F(TimetableDialog, TargetsEnableTheirOwnOptions) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption);
-        dialog->cbExportCel->setCurrentIndex(static_cast<int>(c.target));
+        dialog->targetChooser()->setCurrentIndex(static_cast<int>(c.target));
         EXPECT_EQ(dialog->target(), static_cast<int>(c.target));
-        EXPECT_EQ(dialog->cbKetHetes->isEnabled(), c.weeks);
-        EXPECT_EQ(dialog->Edit1->isEnabled(), c.table);
-        EXPECT_EQ(dialog->cbUtolso->isEnabled(), c.table);
-        EXPECT_EQ(dialog->cbTeljes->isEnabled(), c.table);
-        EXPECT_EQ(dialog->cbVonalaz->isEnabled(), c.vonalaz);
-        EXPECT_EQ(dialog->cbLista->isEnabled(), c.document);
-        EXPECT_EQ(dialog->cbOraKezd->isEnabled(), c.document);
-        EXPECT_EQ(dialog->cbFekvo->isEnabled(), c.print);
-        EXPECT_EQ(dialog->rbPrintList->isEnabled(), c.print);
-        EXPECT_EQ(dialog->sbNyomtato->isEnabled(), c.printerLine);
-        EXPECT_EQ(dialog->cbMent->isEnabled(), c.afterTransfer);
-        EXPECT_EQ(dialog->BitBtn6->text(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(dialog->weekCountChooser()->isEnabled(), c.weeks);
+        EXPECT_EQ(dialog->tableTitleEdit()->isEnabled(), c.table);
+        EXPECT_EQ(dialog->lastLessonChooser()->isEnabled(), c.table);
+        EXPECT_EQ(dialog->fullTextChooser()->isEnabled(), c.table);
+        EXPECT_EQ(dialog->gridLinesChooser()->isEnabled(), c.vonalaz);
+        EXPECT_EQ(dialog->documentListChooser()->isEnabled(), c.document);
+        EXPECT_EQ(dialog->lessonTimeChooser()->isEnabled(), c.document);
+        EXPECT_EQ(dialog->printOrientationChooser()->isEnabled(), c.print);
+        EXPECT_EQ(dialog->listPrintRadio()->isEnabled(), c.print);
+        EXPECT_EQ(dialog->printerSetupButton()->isEnabled(), c.printerLine);
+        EXPECT_EQ(dialog->afterTransferChooser()->isEnabled(), c.afterTransfer);
+        EXPECT_EQ(dialog->runButton()->text(), QString::fromUtf8(c.caption));
     }
     // The font of the chosen print form only.
     dialog->setTarget(ExportTarget::Printer);
-    EXPECT_TRUE(dialog->rbPrintTable->isChecked());
-    EXPECT_TRUE(dialog->SpeedButton3->isEnabled());
-    EXPECT_FALSE(dialog->SpeedButton2->isEnabled());
-    dialog->rbPrintList->setChecked(true);
-    EXPECT_TRUE(dialog->SpeedButton2->isEnabled());
-    EXPECT_FALSE(dialog->SpeedButton3->isEnabled());
+    EXPECT_TRUE(dialog->tablePrintRadio()->isChecked());
+    EXPECT_TRUE(dialog->tableFontButton()->isEnabled());
+    EXPECT_FALSE(dialog->listFontButton()->isEnabled());
+    dialog->listPrintRadio()->setChecked(true);
+    EXPECT_TRUE(dialog->listFontButton()->isEnabled());
+    EXPECT_FALSE(dialog->tableFontButton()->isEnabled());
     dialog->setTarget(ExportTarget::TextFile);
-    EXPECT_FALSE(dialog->SpeedButton2->isEnabled());
+    EXPECT_FALSE(dialog->listFontButton()->isEnabled());
 }
 
 TEST_F(TimetableDialog, FontsComeFromTheSettingsAndLastForTheRun) {
     ctx.settings.OrarendListPrint1 = QStringLiteral("Liberation Serif,14,1");
     ctx.settings.OrarendListPrint2 = QStringLiteral("Liberation Sans,9,2");
     TimetableExportDialog fresh(ctx, printer, *windows);
-    EXPECT_EQ(fresh.stFontList->text(),
+    EXPECT_EQ(fresh.listFontLabel()->text(),
               QStringLiteral("Liberation Serif, 14, félkövér, szín: clBlack"));
-    EXPECT_EQ(fresh.stFontTable->text(), QStringLiteral("Liberation Sans, 9, dőlt, szín: clBlack"));
+    EXPECT_EQ(fresh.tableFontLabel()->text(),
+              QStringLiteral("Liberation Sans, 9, dőlt, szín: clBlack"));
     QFont chosen(QStringLiteral("Liberation Mono"));
     chosen.setPointSize(11);
     dialogs.font = chosen;
-    fresh.SpeedButton2->setEnabled(true);
-    fresh.ChooseListFont();
+    fresh.listFontButton()->setEnabled(true);
+    fresh.chooseListFont();
     EXPECT_EQ(fresh.listFont().family(), QStringLiteral("Liberation Mono"));
-    EXPECT_TRUE(fresh.stFontList->text().startsWith(QStringLiteral("Liberation Mono, 11")));
+    EXPECT_TRUE(fresh.listFontLabel()->text().startsWith(QStringLiteral("Liberation Mono, 11")));
     EXPECT_EQ(ctx.settings.OrarendListPrint1, QStringLiteral("Liberation Serif,14,1"));
 }
 
@@ -193,8 +195,8 @@ TEST_F(TimetableDialog, TwoWeeksToATextFileAndTheWindowBackOnItsFirstWeek) {
     EXPECT_EQ(dialog->sourceLines(), first);
 
     dialog->setTarget(ExportTarget::TextFile);
-    dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->weekCountChooser()->setCurrentIndex(1);
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
 
     const QStringList files = filesIn(QStringLiteral("txt"));
@@ -221,8 +223,8 @@ TEST_F(TimetableDialog, StartedOnTheLastWeekExportsThatWeekAloneAndSaysSo) {
     OwnTimetableWindow &w = ownTimetableOn(last);
     const QStringList lines = w.dayListLines();
     dialog->setTarget(ExportTarget::TextFile);
-    dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->weekCountChooser()->setCurrentIndex(1);
+    dialog->runButton()->click();
 
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Information);
@@ -246,14 +248,14 @@ TEST_F(TimetableDialog, AWeekThatFailsToLoadEndsTheExportAndKeepsWhatWasWritten)
     const QStringList first = w.dayListLines();
     const QStringList second = dayListOf(w, start + 1);
     dialog->setTarget(ExportTarget::TextFile);
-    dialog->cbKetHetes->setCurrentIndex(3);
+    dialog->weekCountChooser()->setCurrentIndex(3);
     // Once the second week is shown, the next calendar request (the third week's) fails.
     int changes = 0;
     QObject::connect(w.dayListBox(), &QPlainTextEdit::textChanged, [&] {
         if (changes++ == 0)
             service->setFault(QStringLiteral("status-500"), QStringLiteral("CalendarApi"), 1);
     });
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
 
     // The request's own error box, nothing else.
     ASSERT_EQ(rec.boxes.size(), 1);
@@ -278,8 +280,8 @@ TEST_F(TimetableDialog, TwoWeeksToPdfOnePageEach) {
     signIn(DemoService::teacher());
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     dialog->setTarget(ExportTarget::PdfFile);
-    dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->weekCountChooser()->setCurrentIndex(1);
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QStringList files = filesIn(QStringLiteral("pdf"));
     ASSERT_EQ(files.size(), 1);
@@ -297,8 +299,8 @@ TEST_F(TimetableDialog, ListPrintForcesPortraitAndLeavesThePrinterAsItWas) {
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     printer.pdf.setPageOrientation(QPageLayout::Landscape);
     dialog->setTarget(ExportTarget::Printer);
-    dialog->rbPrintList->setChecked(true);
-    dialog->BitBtn6->click();
+    dialog->listPrintRadio()->setChecked(true);
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
 
     QProcess info;
@@ -315,8 +317,8 @@ TEST_F(TimetableDialog, TablePrintIsLandscapeWithTheGridsTexts) {
     signIn(DemoService::teacher());
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     dialog->setTarget(ExportTarget::Printer);
-    dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->weekCountChooser()->setCurrentIndex(1);
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_EQ(printer.pdf.pageLayout().orientation(), QPageLayout::Portrait);
 
@@ -341,8 +343,8 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
     ASSERT_GT(lessons, 0);
 
     dialog->setTarget(ExportTarget::Calendar);
-    dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->weekCountChooser()->setCurrentIndex(1);
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QStringList files = filesIn(QStringLiteral("ics"));
     ASSERT_EQ(files.size(), 1); // and no half-written file beside it
@@ -397,9 +399,9 @@ TEST_F(TimetableDialog, WithoutAPrinterOneBoxAndNoWeekWalked) {
     OwnTimetableWindow &w = ownTimetableOn(start);
     printer.installed = false;
     dialog->setTarget(ExportTarget::Printer);
-    dialog->cbKetHetes->setCurrentIndex(2);
+    dialog->weekCountChooser()->setCurrentIndex(2);
     service->clearRequests();
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Error);
     EXPECT_TRUE(rec.boxes[0].text.contains(QStringLiteral("nyomtató")));
@@ -458,16 +460,16 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
 
     // The spreadsheet, saved without opening: where it went is told.
     dialog->setTarget(ExportTarget::Spreadsheet);
-    dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->cbMent->setCurrentIndex(2);
-    dialog->BitBtn6->click();
+    dialog->weekCountChooser()->setCurrentIndex(1);
+    dialog->afterTransferChooser()->setCurrentIndex(2);
+    dialog->runButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
     EXPECT_TRUE(opened.files.isEmpty());
     const QStringList sheets = filesIn(QStringLiteral("xls"));
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(QFileInfo(sheets[0]).fileName().startsWith(QStringLiteral("Órarend_Nagy_Péter_")))
         << sheets[0].toStdString();
-    EXPECT_TRUE(dialog->stStatus->text().endsWith(QDir::toNativeSeparators(sheets[0])));
+    EXPECT_TRUE(dialog->statusLabel()->text().endsWith(QDir::toNativeSeparators(sheets[0])));
     EXPECT_EQ(w.weekChooser()->currentIndex(), start);
 
     // Read back through our own reader: a sheet per week, the view's texts in the lesson rows.
@@ -510,10 +512,10 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
     for (const Document &d : documents) {
         SCOPED_TRACE(d.file);
         const QStringList before = filesIn(QStringLiteral("doc"));
-        dialog->cbKetHetes->setCurrentIndex(d.weeks);
-        dialog->cbLandscape->setCurrentIndex(d.landscape);
-        dialog->cbLista->setCurrentIndex(d.list);
-        dialog->BitBtn6->click();
+        dialog->weekCountChooser()->setCurrentIndex(d.weeks);
+        dialog->documentOrientationChooser()->setCurrentIndex(d.landscape);
+        dialog->documentListChooser()->setCurrentIndex(d.list);
+        dialog->runButton()->click();
         EXPECT_TRUE(rec.boxes.isEmpty());
         const QString file = NewFile(before, filesIn(QStringLiteral("doc")));
         ASSERT_FALSE(file.isEmpty());
@@ -572,8 +574,8 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
     signIn(DemoService::teacher());
     ownTimetableOn(ctx.timetable.weeks.CurrentWeekIndex);
     dialog->setTarget(ExportTarget::Spreadsheet);
-    dialog->cbUtolso->setCurrentIndex(6);
-    ASSERT_EQ(dialog->cbUtolso->currentText(), QStringLiteral("12"));
+    dialog->lastLessonChooser()->setCurrentIndex(6);
+    ASSERT_EQ(dialog->lastLessonChooser()->currentText(), QStringLiteral("12"));
     // Saved with the exports and opened, or left open from the private temporary folder.
     struct Case {
         int noNulla;
@@ -584,10 +586,10 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
     } cases[] = {{0, 1, 17, 1, ctx.folders.xlsFolder()}, {1, 0, 18, 0, ctx.folders.tempFolder}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.noNulla);
-        dialog->cbNoNulla->setCurrentIndex(c.noNulla);
-        dialog->cbMent->setCurrentIndex(c.ment);
+        dialog->zeroLessonChooser()->setCurrentIndex(c.noNulla);
+        dialog->afterTransferChooser()->setCurrentIndex(c.ment);
         opened.files.clear();
-        dialog->BitBtn6->click();
+        dialog->runButton()->click();
         EXPECT_TRUE(rec.boxes.isEmpty());
         ASSERT_EQ(opened.files.size(), 1);
         EXPECT_TRUE(opened.files[0].startsWith(c.folder)) << opened.files[0].toStdString();
@@ -608,14 +610,14 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     OwnTimetableWindow &w = ownTimetableOn(start);
     const QStringList first = w.dayListLines();
     dialog->setTarget(ExportTarget::WordProcessor);
-    dialog->cbMent->setCurrentIndex(2);
-    dialog->cbKetHetes->setCurrentIndex(3);
+    dialog->afterTransferChooser()->setCurrentIndex(2);
+    dialog->weekCountChooser()->setCurrentIndex(3);
     int changes = 0;
     const auto connection = QObject::connect(w.dayListBox(), &QPlainTextEdit::textChanged, [&] {
         if (changes++ == 0)
             service->setFault(QStringLiteral("status-500"), QStringLiteral("CalendarApi"), 1);
     });
-    dialog->BitBtn6->click();
+    dialog->runButton()->click();
     QObject::disconnect(connection);
 
     ASSERT_EQ(rec.boxes.size(), 1);
@@ -637,8 +639,8 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     const int last = ctx.timetable.weeks.count() - 1;
     w.weekChooser()->setCurrentIndex(last);
     dialog->setTarget(ExportTarget::Spreadsheet);
-    dialog->cbKetHetes->setCurrentIndex(1);
-    dialog->BitBtn6->click();
+    dialog->weekCountChooser()->setCurrentIndex(1);
+    dialog->runButton()->click();
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Information);
     const QStringList sheets = filesIn(QStringLiteral("xls"));
@@ -655,8 +657,9 @@ TEST_F(TimetableDialog, BulkExportToTheSpreadsheetWritesAWorkbookForEveryChecked
     TeacherTimetableWindow &w = windows->teacher();
     w.nameSelector()->setCurrentIndex(0);
     dialog->setTarget(ExportTarget::Spreadsheet);
-    dialog->cbMent->setCurrentIndex(2);
-    dialog->cbTeljes->setCurrentIndex(0); // the full texts: each teacher's own groups and rooms
+    dialog->afterTransferChooser()->setCurrentIndex(2);
+    dialog->fullTextChooser()->setCurrentIndex(
+        0); // the full texts: each teacher's own groups and rooms
 
     AdminTimetableDialog &bulk = windows->bulk();
     bulk.fillFrom(w);

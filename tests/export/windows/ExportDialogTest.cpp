@@ -12,46 +12,51 @@
 
 namespace {
 
-class SampleDialog : public ExportDialog {
-public:
-    SampleDialog(ServiceContext &ctx, PrinterSeam &printers)
-        : ExportDialog(ctx, printers, QStringLiteral("frmSample"),
-                       QStringLiteral("Minta exportálása")) {
-        cbFekvo =
-            addChoice(QStringLiteral("cbFekvo"), {QStringLiteral("Fekvő"), QStringLiteral("Álló")},
-                      0, TargetBit(ExportTarget::Printer));
-        cbSorszam = addChoice(QStringLiteral("cbSorszam"),
-                              {QStringLiteral("Sorszám"), QStringLiteral("Nélküle")}, 0,
-                              AllTargets & ~TargetBit(ExportTarget::Spreadsheet));
-    }
-    QComboBox *cbFekvo;
-    QComboBox *cbSorszam;
+// Two options and a run that only records what it was asked for.
+struct SampleExport {
+    ExportDialog *dialog = nullptr;
     QList<ExportTarget> runs;
     bool busyDuringRun = false;
     QString failWith;
+};
 
-protected:
-    bool runTarget(ExportTarget target, QString *error) override {
-        runs.append(target);
-        busyDuringRun = isRunning() && !BitBtn6->isEnabled();
-        RunExport(); // a second press while running does nothing
-        if (!failWith.isEmpty()) {
-            *error = failWith;
+ExportKind SampleKind(SampleExport &sample) {
+    ExportKind kind;
+    kind.objectName = QStringLiteral("frmSample");
+    kind.caption = QStringLiteral("Minta exportálása");
+    kind.options = {
+        ExportOption::choice(QStringLiteral("cbFekvo"),
+                             {QStringLiteral("Fekvő"), QStringLiteral("Álló")}, 0,
+                             TargetBit(ExportTarget::Printer)),
+        ExportOption::choice(QStringLiteral("cbSorszam"),
+                             {QStringLiteral("Sorszám"), QStringLiteral("Nélküle")}, 0,
+                             AllTargets & ~TargetBit(ExportTarget::Spreadsheet)),
+    };
+    kind.writeTarget = [&sample](const ExportRun &run, QString *error) {
+        sample.runs.append(run.target);
+        sample.busyDuringRun =
+            sample.dialog->isRunning() && !sample.dialog->runButton()->isEnabled();
+        sample.dialog->runExport(); // a second press while running does nothing
+        if (!sample.failWith.isEmpty()) {
+            *error = sample.failWith;
             return false;
         }
         return true;
-    }
-};
+    };
+    return kind;
+}
 
 struct DialogFixture : ::testing::Test {
     AppContext ctx;
     MessageRecorder recorder;
     QTemporaryDir dir;
     FakePrinter printer{dir.path() + QStringLiteral("/print.pdf")};
-    std::unique_ptr<SampleDialog> dialog;
+    SampleExport sample;
+    std::unique_ptr<ExportDialog> dialog;
     void SetUp() override {
         ctx.messages.setBackend(&recorder);
-        dialog = std::make_unique<SampleDialog>(ctx, printer);
+        dialog = std::make_unique<ExportDialog>(ctx, printer, SampleKind(sample));
+        sample.dialog = dialog.get();
     }
 };
 
@@ -74,48 +79,48 @@ TEST_F(DialogFixture, TargetsEnableExactlyTheirControlsAndCaptions) {
         {ExportTarget::PdfFile, false, true, false, false, "Munkára! Adatok átvitele PDF file-ba!"},
     };
     for (const Case &c : cases) {
-        dialog->cbExportCel->setCurrentIndex(static_cast<int>(c.target));
-        EXPECT_EQ(dialog->cbFekvo->isEnabled(), c.fekvo) << c.caption;
-        EXPECT_EQ(dialog->cbSorszam->isEnabled(), c.sorszam) << c.caption;
-        EXPECT_EQ(dialog->sbNyomtato->isEnabled(), c.printerLine) << c.caption;
-        EXPECT_EQ(dialog->Label9->isEnabled(), c.printerLine) << c.caption;
-        EXPECT_EQ(dialog->cbMent->isEnabled(), c.afterTransfer) << c.caption;
-        EXPECT_EQ(dialog->BitBtn6->text(), QString::fromUtf8(c.caption));
-        EXPECT_FALSE(dialog->BitBtn6->icon().isNull());
+        dialog->targetChooser()->setCurrentIndex(static_cast<int>(c.target));
+        EXPECT_EQ(dialog->choice(QStringLiteral("cbFekvo"))->isEnabled(), c.fekvo) << c.caption;
+        EXPECT_EQ(dialog->choice(QStringLiteral("cbSorszam"))->isEnabled(), c.sorszam) << c.caption;
+        EXPECT_EQ(dialog->printerSetupButton()->isEnabled(), c.printerLine) << c.caption;
+        EXPECT_EQ(dialog->printerLabel()->isEnabled(), c.printerLine) << c.caption;
+        EXPECT_EQ(dialog->afterTransferChooser()->isEnabled(), c.afterTransfer) << c.caption;
+        EXPECT_EQ(dialog->runButton()->text(), QString::fromUtf8(c.caption));
+        EXPECT_FALSE(dialog->runButton()->icon().isNull());
     }
-    EXPECT_EQ(dialog->cbExportCel->itemText(4), QStringLiteral("Exportálás Adobe PDF file-ba"));
+    EXPECT_EQ(dialog->targetChooser()->itemText(4), QStringLiteral("Exportálás Adobe PDF file-ba"));
     EXPECT_EQ(dialog->afterTransfer(), exporttarget::AfterTransfer::Save);
 }
 
 TEST_F(DialogFixture, RunsOnceAtATimeAndReportsAFailureInOneBox) {
     dialog->setTarget(ExportTarget::TextFile);
-    dialog->RunExport();
-    EXPECT_EQ(dialog->runs, QList<ExportTarget>{ExportTarget::TextFile});
-    EXPECT_TRUE(dialog->busyDuringRun);
-    EXPECT_TRUE(dialog->BitBtn6->isEnabled());
+    dialog->runExport();
+    EXPECT_EQ(sample.runs, QList<ExportTarget>{ExportTarget::TextFile});
+    EXPECT_TRUE(sample.busyDuringRun);
+    EXPECT_TRUE(dialog->runButton()->isEnabled());
     EXPECT_TRUE(recorder.boxes.isEmpty());
 
-    dialog->failWith = QStringLiteral("A szövegfájl nem hozható létre: /x/y.txt");
-    dialog->RunExport();
+    sample.failWith = QStringLiteral("A szövegfájl nem hozható létre: /x/y.txt");
+    dialog->runExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_EQ(recorder.boxes[0].icon, MessageBackend::Icon::Error);
-    EXPECT_EQ(recorder.boxes[0].text, dialog->failWith);
+    EXPECT_EQ(recorder.boxes[0].text, sample.failWith);
     EXPECT_FALSE(dialog->isRunning());
 }
 
 TEST_F(DialogFixture, PrinterLineFollowsAConfirmedSetUpOnly) {
     dialog->show();
-    const QString before = dialog->stSelPrinter->text();
+    const QString before = dialog->selectedPrinterLabel()->text();
     EXPECT_TRUE(before.contains(QStringLiteral("(álló lap, A4=210mm X 297mm)")))
         << before.toStdString();
     printer.confirm = false;
-    dialog->ChoosePrinter();
-    EXPECT_EQ(dialog->stSelPrinter->text(), before);
+    dialog->choosePrinter();
+    EXPECT_EQ(dialog->selectedPrinterLabel()->text(), before);
     printer.confirm = true;
-    dialog->ChoosePrinter();
-    EXPECT_TRUE(
-        dialog->stSelPrinter->text().contains(QStringLiteral("(fekvő lap, A4=297mm X 210mm)")))
-        << dialog->stSelPrinter->text().toStdString();
+    dialog->choosePrinter();
+    EXPECT_TRUE(dialog->selectedPrinterLabel()->text().contains(
+        QStringLiteral("(fekvő lap, A4=297mm X 210mm)")))
+        << dialog->selectedPrinterLabel()->text().toStdString();
     EXPECT_EQ(printer.setups, 2);
     bool closed = false;
     dialog->setOnClose([&] { closed = true; });

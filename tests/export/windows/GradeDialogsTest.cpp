@@ -1,8 +1,7 @@
 #include "export/PdfImages.h"
 #include "export/PdfWords.h"
-#include "export/gui/ClassStudentGradesExportDialog.h"
-#include "export/gui/GradeStatisticsExportDialog.h"
-#include "export/gui/GroupGradesExportDialog.h"
+#include "export/gui/ExportDialog.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/windows/GradeDialogFixture.h"
 #include "service/runner/WaitViews.h"
 
@@ -73,12 +72,15 @@ gradeexports::StatisticsSheet Sheet() {
 } // namespace
 
 TEST_F(GradeDialogs, GradesTargetsEnableExactlyTheirOptionsAndThePrinterLineStaysOn) {
-    GroupGradesExportDialog dialog(ctx, *printer, window);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Jegyek exportálása"));
-    const QList<QComboBox *> options{dialog.cbOsszes,  dialog.cbFekvo,      dialog.cbLandscape,
-                                     dialog.cbLista,   dialog.cbIFelevCsak, dialog.cbEvveg,
-                                     dialog.cbAtlag,   dialog.cbSorszam,    dialog.cbFormazas,
-                                     dialog.cbVonalaz, dialog.cbTabulalt};
+    const QList<QComboBox *> options{
+        dialog.choice(QStringLiteral("cbOsszes")),     dialog.choice(QStringLiteral("cbFekvo")),
+        dialog.choice(QStringLiteral("cbLandscape")),  dialog.choice(QStringLiteral("cbLista")),
+        dialog.choice(QStringLiteral("cbIFelevCsak")), dialog.choice(QStringLiteral("cbEvveg")),
+        dialog.choice(QStringLiteral("cbAtlag")),      dialog.choice(QStringLiteral("cbSorszam")),
+        dialog.choice(QStringLiteral("cbFormazas")),   dialog.choice(QStringLiteral("cbVonalaz")),
+        dialog.choice(QStringLiteral("cbTabulalt"))};
     // One character per option above: 1 enabled, 0 disabled.
     const struct {
         ExportTarget target;
@@ -89,28 +91,29 @@ TEST_F(GradeDialogs, GradesTargetsEnableExactlyTheirOptionsAndThePrinterLineStay
         {ExportTarget::PdfFile, "10000111000"},
     };
     for (const auto &c : cases) {
-        dialog.cbExportCel->setCurrentIndex(int(c.target));
+        dialog.targetChooser()->setCurrentIndex(int(c.target));
         for (qsizetype i = 0; i < options.size(); ++i)
             EXPECT_EQ(options[i]->isEnabled(), c.enabled[i] == '1')
                 << options[i]->objectName().toStdString() << " for " << int(c.target);
-        EXPECT_TRUE(dialog.sbNyomtato->isEnabled());
-        EXPECT_TRUE(dialog.Label9->isEnabled());
-        EXPECT_EQ(dialog.cbMent->isEnabled(), int(c.target) <= 1);
+        EXPECT_TRUE(dialog.printerSetupButton()->isEnabled());
+        EXPECT_TRUE(dialog.printerLabel()->isEnabled());
+        EXPECT_EQ(dialog.afterTransferChooser()->isEnabled(), int(c.target) <= 1);
     }
     // The design-time choices.
-    EXPECT_EQ(dialog.cbOsszes->currentText(),
+    EXPECT_EQ(dialog.choice(QStringLiteral("cbOsszes"))->currentText(),
               QStringLiteral("Aktuális csoport jegyeinek átvitele"));
-    EXPECT_EQ(dialog.cbLandscape->currentIndex(), 1);
-    EXPECT_EQ(dialog.cbIFelevCsak->currentIndex(), 1);
-    EXPECT_EQ(dialog.cbTabulalt->itemText(1), QStringLiteral("Egymás utáni kiírás"));
+    EXPECT_EQ(dialog.choice(QStringLiteral("cbLandscape"))->currentIndex(), 1);
+    EXPECT_EQ(dialog.choice(QStringLiteral("cbIFelevCsak"))->currentIndex(), 1);
+    EXPECT_EQ(dialog.choice(QStringLiteral("cbTabulalt"))->itemText(1),
+              QStringLiteral("Egymás utáni kiírás"));
 }
 
 TEST_F(GradeDialogs, GradesTextOfAllGroupsMatchesTheGoldenFile) {
     window.selected = 1;
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     ASSERT_EQ(files(QStringLiteral("txt")).size(), 1);
     EXPECT_TRUE(files(QStringLiteral("txt"))[0].startsWith(QStringLiteral("Jegyek_Nagy_Péter_")));
@@ -127,15 +130,18 @@ TEST_F(GradeDialogs, GradesTextOfAllGroupsMatchesTheGoldenFile) {
 }
 
 TEST_F(GradeDialogs, GradeLineOptionsAndSeparatorsOnEachTarget) {
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    EXPECT_EQ(dialog.separator(ExportTarget::TextFile), QStringLiteral("\t"));
-    EXPECT_EQ(dialog.separator(ExportTarget::Printer), QStringLiteral(" "));
-    EXPECT_EQ(dialog.separator(ExportTarget::PdfFile), QStringLiteral(" "));
-    dialog.cbTabulalt->setCurrentIndex(1);
-    dialog.cbSorszam->setCurrentIndex(1);
-    dialog.cbAtlag->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    EXPECT_EQ(kinds::groupgrades::Separator(dialog.currentRun(), ExportTarget::TextFile),
+              QStringLiteral("\t"));
+    EXPECT_EQ(kinds::groupgrades::Separator(dialog.currentRun(), ExportTarget::Printer),
+              QStringLiteral(" "));
+    EXPECT_EQ(kinds::groupgrades::Separator(dialog.currentRun(), ExportTarget::PdfFile),
+              QStringLiteral(" "));
+    dialog.choice(QStringLiteral("cbTabulalt"))->setCurrentIndex(1);
+    dialog.choice(QStringLiteral("cbSorszam"))->setCurrentIndex(1);
+    dialog.choice(QStringLiteral("cbAtlag"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     const QStringList lines = QString::fromUtf8(onlyFile(QStringLiteral("txt"))).split("\r\n");
     ASSERT_GE(lines.size(), 4);
     // Only the selected group; no number: the line starts with the separator.
@@ -146,10 +152,10 @@ TEST_F(GradeDialogs, GradeLineOptionsAndSeparatorsOnEachTarget) {
 }
 
 TEST_F(GradeDialogs, GradesPdfPlacesTitleLinesAndFooterWithEmbeddedFaces) {
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QString pdf = onlyPath(QStringLiteral("pdf"));
     ASSERT_FALSE(pdf.isEmpty());
@@ -183,10 +189,10 @@ TEST_F(GradeDialogs, GradesPdfPlacesTitleLinesAndFooterWithEmbeddedFaces) {
 }
 
 TEST_F(GradeDialogs, PrintedGradesKeepTheChosenOrientationOnThePrinter) {
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::Printer);
-    dialog.RunExport(); // landscape, the design-time choice
+    dialog.runExport(); // landscape, the design-time choice
     EXPECT_TRUE(recorder.boxes.isEmpty());
     EXPECT_EQ(printer->pdf.pageLayout().orientation(), QPageLayout::Landscape);
     EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {printed()})
@@ -201,8 +207,8 @@ TEST_F(GradeDialogs, PrintedGradesKeepTheChosenOrientationOnThePrinter) {
     EXPECT_NEAR(px(FindWord(words, QStringLiteral("Kiss")).left), 361, 30);
     EXPECT_EQ(FindWord(words, QStringLiteral("fizika")).page, 2);
 
-    dialog.cbFekvo->setCurrentIndex(1);
-    dialog.RunExport();
+    dialog.choice(QStringLiteral("cbFekvo"))->setCurrentIndex(1);
+    dialog.runExport();
     EXPECT_EQ(printer->pdf.pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {printed()})
                     .contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842"))));
@@ -214,10 +220,10 @@ TEST_F(GradeDialogs, AFailedRunShowsOneBoxAndLeavesTheWindowAsItWas) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     window.selected = 1;
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_EQ(recorder.boxes[0].icon, MessageBackend::Icon::Error);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("Jegyek_Nagy_Péter_")))
@@ -225,17 +231,17 @@ TEST_F(GradeDialogs, AFailedRunShowsOneBoxAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(window.selected, 1);
     EXPECT_TRUE(window.autoTable);
     EXPECT_EQ(window.tableViewsOpened, 0);
-    EXPECT_TRUE(dialog.BitBtn6->isEnabled());
+    EXPECT_TRUE(dialog.runButton()->isEnabled());
 }
 
 TEST_F(GradeDialogs, NoGroupMeansOneBoxAndNoFile) {
     window.groups.clear();
     window.selected = -1;
-    GroupGradesExportDialog dialog(ctx, *printer, window);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
     for (ExportTarget target : {ExportTarget::TextFile, ExportTarget::PdfFile}) {
         recorder.boxes.clear();
         dialog.setTarget(target);
-        dialog.RunExport();
+        dialog.runExport();
         ASSERT_EQ(recorder.boxes.size(), 1);
         EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("csoport")));
     }
@@ -245,10 +251,10 @@ TEST_F(GradeDialogs, NoGroupMeansOneBoxAndNoFile) {
 
 TEST_F(GradeDialogs, OneEntrySelectorWithAllGivesOneGroup) {
     window.groups = {TwoGroups[1]};
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     const QString text = QString::fromUtf8(onlyFile(QStringLiteral("txt")));
     EXPECT_TRUE(text.startsWith(QStringLiteral("Nagy Péter, 10.b fizika\r\n")));
     EXPECT_FALSE(text.contains(QLatin1Char('\f')));
@@ -258,22 +264,22 @@ TEST_F(GradeDialogs, OneEntrySelectorWithAllGivesOneGroup) {
 }
 
 TEST_F(GradeDialogs, StatisticsTextMatchesTheGoldenFileAndThePdfHoldsTheCharts) {
-    GradeStatisticsExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(ctx, *printer, kinds::GradeStatistics({}));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Jegyek statisztikájának exportálása"));
     dialog.show(); // no options of its own: no empty options panel
-    EXPECT_FALSE(dialog.Panel3->isVisible());
-    EXPECT_TRUE(dialog.Panel2->isVisible());
+    EXPECT_FALSE(dialog.optionsPanel()->isVisible());
+    EXPECT_TRUE(dialog.targetPanel()->isVisible());
     dialog.hide();
-    dialog.setSheet(Sheet());
+    dialog.setKind(kinds::GradeStatistics(Sheet()));
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_EQ(files(QStringLiteral("txt")).size(), 1);
     EXPECT_TRUE(files(QStringLiteral("txt"))[0].startsWith(QStringLiteral("JegyStatiszt_")));
     EXPECT_EQ(WithoutFooters(onlyFile(QStringLiteral("txt"))),
               Fixture(QStringLiteral("statistics.txt")));
 
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QString pdf = onlyPath(QStringLiteral("pdf"));
     ASSERT_FALSE(pdf.isEmpty());
@@ -294,10 +300,9 @@ TEST_F(GradeDialogs, StatisticsTextMatchesTheGoldenFileAndThePdfHoldsTheCharts) 
 }
 
 TEST_F(GradeDialogs, PrintedStatisticsPutTheChartsBelowTheLines) {
-    GradeStatisticsExportDialog dialog(ctx, *printer);
-    dialog.setSheet(Sheet());
+    ExportDialog dialog(ctx, *printer, kinds::GradeStatistics(Sheet()));
     dialog.setTarget(ExportTarget::Printer);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QList<PdfImage> images = PdfImages(printed());
     ASSERT_EQ(images.size(), 3);
@@ -314,8 +319,8 @@ TEST_F(GradeDialogs, PrintedStatisticsPutTheChartsBelowTheLines) {
 
 TEST_F(GradeDialogs, ClassTeacherGradesWriteTheStudentsGradeTextWithCheckBoxOptions) {
     ctx.session.userFullName = QStringLiteral("Kovács Katalin");
-    ClassStudentGradesExportDialog dialog(ctx, *printer);
-    EXPECT_TRUE(static_cast<ExportDialog &>(dialog).cbMent->isHidden());
+    ExportDialog dialog(ctx, *printer, kinds::ClassStudentGrades({}, {}, QString()));
+    EXPECT_TRUE(dialog.afterTransferChooser()->isHidden());
     const struct {
         ExportTarget target;
         bool vonalaz, felev, ment, kilep;
@@ -328,27 +333,30 @@ TEST_F(GradeDialogs, ClassTeacherGradesWriteTheStudentsGradeTextWithCheckBoxOpti
     };
     for (const auto &c : cases) {
         dialog.setTarget(c.target);
-        EXPECT_EQ(dialog.cbVonalaz->isEnabled(), c.vonalaz) << int(c.target);
-        EXPECT_EQ(dialog.cbIFelevCsak->isEnabled(), c.felev) << int(c.target);
-        EXPECT_EQ(dialog.cbMent->isEnabled(), c.ment) << int(c.target);
-        EXPECT_EQ(dialog.cbKilep->isEnabled(), c.kilep) << int(c.target);
-        EXPECT_EQ(dialog.sbNyomtato->isEnabled(), c.target == ExportTarget::Printer);
+        EXPECT_EQ(dialog.check(QStringLiteral("cbVonalaz"))->isEnabled(), c.vonalaz)
+            << int(c.target);
+        EXPECT_EQ(dialog.check(QStringLiteral("cbIFelevCsak"))->isEnabled(), c.felev)
+            << int(c.target);
+        EXPECT_EQ(dialog.check(QStringLiteral("cbMent"))->isEnabled(), c.ment) << int(c.target);
+        EXPECT_EQ(dialog.check(QStringLiteral("cbKilep"))->isEnabled(), c.kilep) << int(c.target);
+        EXPECT_EQ(dialog.printerSetupButton()->isEnabled(), c.target == ExportTarget::Printer);
     }
     // "programok bezárása" only after "automata mentés".
     dialog.setTarget(ExportTarget::WordProcessor);
     EXPECT_EQ(dialog.afterTransfer(), exporttarget::AfterTransfer::Save);
-    dialog.cbKilep->setChecked(true);
+    dialog.check(QStringLiteral("cbKilep"))->setChecked(true);
     EXPECT_EQ(dialog.afterTransfer(), exporttarget::AfterTransfer::SaveAndQuit);
-    dialog.cbMent->setChecked(false);
-    EXPECT_FALSE(dialog.cbKilep->isEnabled());
+    dialog.check(QStringLiteral("cbMent"))->setChecked(false);
+    EXPECT_FALSE(dialog.check(QStringLiteral("cbKilep"))->isEnabled());
     EXPECT_EQ(dialog.afterTransfer(), exporttarget::AfterTransfer::LeaveOpen);
 
-    dialog.setLines({QStringLiteral("**** Matematika"), QStringLiteral("szeptember"),
-                     QStringLiteral("   Jegy: 5 (100%), Dolgozat, 2026.09.12., Kovács Katalin"),
-                     QString(), QString()});
-    dialog.setStudentName(QStringLiteral("Szabó Bence"));
+    dialog.setKind(kinds::ClassStudentGrades(
+        {QStringLiteral("**** Matematika"), QStringLiteral("szeptember"),
+         QStringLiteral("   Jegy: 5 (100%), Dolgozat, 2026.09.12., Kovács Katalin"), QString(),
+         QString()},
+        {}, QStringLiteral("Szabó Bence")));
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     ASSERT_EQ(files(QStringLiteral("txt")).size(), 1);
     EXPECT_TRUE(files(QStringLiteral("txt"))[0].startsWith(
@@ -357,13 +365,13 @@ TEST_F(GradeDialogs, ClassTeacherGradesWriteTheStudentsGradeTextWithCheckBoxOpti
               Fixture(QStringLiteral("class_teacher_grades.txt")));
 
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     const QList<PdfWord> words = PdfWords(onlyPath(QStringLiteral("pdf")));
     EXPECT_EQ(FindWord(words, QStringLiteral("Bence")).page, 1);
     EXPECT_EQ(FindWord(words, QStringLiteral("Dolgozat,")).page, 1);
 
     dialog.setTarget(ExportTarget::Printer);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     EXPECT_EQ(FindWord(PdfWords(printed()), QStringLiteral("Matematika")).page, 1);
 }

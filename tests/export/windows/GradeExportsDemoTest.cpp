@@ -6,7 +6,7 @@
 #include "export/PdfImages.h"
 #include "export/PdfWords.h"
 #include "export/gui/ExportDialog.h"
-#include "export/gui/GroupGradesExportDialog.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/windows/FakePrinter.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/ClassStudentGradesWindow.h"
@@ -72,7 +72,7 @@ protected:
             dialog.setTarget(target);
             if (prepare)
                 prepare(dialog);
-            dialog.RunExport();
+            dialog.runExport();
         };
     }
     QString onlyFile(const QString &folder) const {
@@ -105,7 +105,7 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
     dialogs.modalTitles.clear();
 
     exportTo(ExportTarget::TextFile, [](ExportDialog &dialog) {
-        static_cast<GroupGradesExportDialog &>(dialog).cbOsszes->setCurrentIndex(1);
+        dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     });
     w.exportButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -127,7 +127,7 @@ TEST_F(GradeExportsDemo, AllGroupsOfTheGradesWindowAndTheWindowRestoredAfterward
     // Printed on the one printer, whose landscape orientation stays. The dialog is the same
     // one, with the choices of the first run.
     exportTo(ExportTarget::Printer, [](ExportDialog &dialog) {
-        EXPECT_EQ(static_cast<GroupGradesExportDialog &>(dialog).cbOsszes->currentIndex(), 1);
+        EXPECT_EQ(dialog.choice(QStringLiteral("cbOsszes"))->currentIndex(), 1);
     });
     w.exportButton()->click();
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -223,7 +223,7 @@ TEST_F(GradeExportsDemo, OwnGradesOfTheStudent) {
     const QList<QStringList> &table = windows->ownGrades().view().table();
     ASSERT_GT(table.size(), 1);
     exportTo(ExportTarget::Spreadsheet, [](ExportDialog &dialog) {
-        dialog.cbMent->setCurrentIndex(2); // saved, not opened
+        dialog.afterTransferChooser()->setCurrentIndex(2); // saved, not opened
     });
     windows->ownGrades().exportButton()->click();
     ASSERT_TRUE(rec.boxes.isEmpty()) << rec.boxes[0].text.toStdString();

@@ -1,8 +1,7 @@
 // The spreadsheet and word-processor targets of the three grade dialogs: the grades of the
 // teacher's groups, the grade statistics and the class teacher's per-student grades.
-#include "export/gui/ClassStudentGradesExportDialog.h"
-#include "export/gui/GradeStatisticsExportDialog.h"
-#include "export/gui/GroupGradesExportDialog.h"
+#include "export/gui/ExportDialog.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/GradeDialogFixture.h"
@@ -102,9 +101,9 @@ struct GradeOffice : GradeDialogFixture {
     }
     template <typename Dialog> void saveTo(Dialog &dialog, ExportTarget target) {
         dialog.setDocumentOpener(opener);
-        static_cast<ExportDialog &>(dialog).cbMent->setCurrentIndex(2); // saved, not opened
+        dialog.afterTransferChooser()->setCurrentIndex(2); // saved, not opened
         dialog.setTarget(target);
-        dialog.RunExport();
+        dialog.runExport();
     }
     // Row `row` of the current sheet, columns 1..`columns`.
     static QStringList RowOf(const TMibReadXlsx &book, int row, int columns) {
@@ -119,8 +118,8 @@ struct GradeOffice : GradeDialogFixture {
 
 TEST_F(GradeOffice, AllGroupsGiveASheetEachNamedAfterItsGroupAndTheWindowBackOnItsOwn) {
     window.selected = 2;
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QString file = onlyPath(QStringLiteral("xls"));
@@ -161,9 +160,9 @@ TEST_F(GradeOffice, AllGroupsGiveASheetEachNamedAfterItsGroupAndTheWindowBackOnI
 
 TEST_F(GradeOffice, TheChosenGroupAloneEndsWithOneSheetAndTheOptionsApply) {
     window.selected = 1;
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbIFelevCsak->setCurrentIndex(0); // the first half-year only
-    dialog.cbVonalaz->setCurrentIndex(1);    // no frame
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbIFelevCsak"))->setCurrentIndex(0); // the first half-year only
+    dialog.choice(QStringLiteral("cbVonalaz"))->setCurrentIndex(1);    // no frame
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QString file = onlyPath(QStringLiteral("xls"));
@@ -182,17 +181,17 @@ TEST_F(GradeOffice, TheChosenGroupAloneEndsWithOneSheetAndTheOptionsApply) {
 
     // Framed: double outer lines.
     QFile::remove(file);
-    dialog.cbVonalaz->setCurrentIndex(0);
+    dialog.choice(QStringLiteral("cbVonalaz"))->setCurrentIndex(0);
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(ZipPart(onlyPath(QStringLiteral("xls")), "xl/styles.xml").contains("double"));
 }
 
 TEST_F(GradeOffice, GradesDocumentHasATableAndTheLinesOfEachGroupOnItsOwnPage) {
     window.groups = window.groups.mid(0, 2);
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbOsszes->setCurrentIndex(1);
-    dialog.cbLandscape->setCurrentIndex(0);
-    dialog.cbAtlag->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
+    dialog.choice(QStringLiteral("cbLandscape"))->setCurrentIndex(0);
+    dialog.choice(QStringLiteral("cbAtlag"))->setCurrentIndex(1);
     saveTo(dialog, ExportTarget::WordProcessor);
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QString file = onlyPath(QStringLiteral("doc"));
@@ -222,8 +221,8 @@ TEST_F(GradeOffice, GradesDocumentHasATableAndTheLinesOfEachGroupOnItsOwnPage) {
 
     // As a table alone: no grade lines.
     QFile::remove(file);
-    dialog.cbLista->setCurrentIndex(1);
-    dialog.cbOsszes->setCurrentIndex(0);
+    dialog.choice(QStringLiteral("cbLista"))->setCurrentIndex(1);
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(0);
     saveTo(dialog, ExportTarget::WordProcessor);
     const DocxBody tableOnly =
         ReadDocxBody(ZipPart(onlyPath(QStringLiteral("doc")), "word/document.xml"));
@@ -238,8 +237,8 @@ TEST_F(GradeOffice, AFailedSaveGivesOneBoxAndTheWindowIsBackOnItsGroup) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
     blocker.close();
     window.selected = 3;
-    GroupGradesExportDialog dialog(ctx, *printer, window);
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::GroupGrades(window));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     saveTo(dialog, ExportTarget::WordProcessor);
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("Jegyek_Nagy_Péter_")))
@@ -247,7 +246,7 @@ TEST_F(GradeOffice, AFailedSaveGivesOneBoxAndTheWindowIsBackOnItsGroup) {
     EXPECT_EQ(window.selected, 3);
     EXPECT_TRUE(window.autoTable);
     EXPECT_TRUE(opener.opened.isEmpty());
-    EXPECT_TRUE(dialog.BitBtn6->isEnabled());
+    EXPECT_TRUE(dialog.runButton()->isEnabled());
 
     // No group at all: a box, and no workbook.
     recorder.boxes.clear();
@@ -260,8 +259,7 @@ TEST_F(GradeOffice, AFailedSaveGivesOneBoxAndTheWindowIsBackOnItsGroup) {
 }
 
 TEST_F(GradeOffice, StatisticsWorkbookAndDocumentWithItsCharts) {
-    GradeStatisticsExportDialog dialog(ctx, *printer);
-    dialog.setSheet(Statistics());
+    ExportDialog dialog(ctx, *printer, kinds::GradeStatistics(Statistics()));
     saveTo(dialog, ExportTarget::Spreadsheet);
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QString workbook = onlyPath(QStringLiteral("xls"));
@@ -293,18 +291,19 @@ TEST_F(GradeOffice, StatisticsWorkbookAndDocumentWithItsCharts) {
 
 TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
     ctx.session.userFullName = QStringLiteral("Kovács Katalin");
-    ClassStudentGradesExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(
+        ctx, *printer,
+        kinds::ClassStudentGrades(
+            {QStringLiteral("**** Matematika"), QStringLiteral("szeptember"),
+             QStringLiteral("   Jegy: 5 (100%), Dolgozat, 2026.09.12., Kovács Katalin")},
+            StudentTable(), QStringLiteral("Szabó Bence")));
     dialog.setDocumentOpener(opener);
-    dialog.setTable(StudentTable());
-    dialog.setLines({QStringLiteral("**** Matematika"), QStringLiteral("szeptember"),
-                     QStringLiteral("   Jegy: 5 (100%), Dolgozat, 2026.09.12., Kovács Katalin")});
-    dialog.setStudentName(QStringLiteral("Szabó Bence"));
     const QString xls = ctx.folders.dataFolder + QStringLiteral("xls/");
 
     // Without "automata mentés": written into the private temporary folder and opened.
-    dialog.cbMent->setChecked(false);
+    dialog.check(QStringLiteral("cbMent"))->setChecked(false);
     dialog.setTarget(ExportTarget::Spreadsheet);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     ASSERT_EQ(opener.opened.size(), 1);
     EXPECT_TRUE(opener.opened[0].startsWith(ctx.folders.tempFolder))
@@ -319,9 +318,9 @@ TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
     }
 
     // "automata mentés": saved under xls/ and opened; "Csak I. félév" drops the second half.
-    dialog.cbMent->setChecked(true);
-    dialog.cbIFelevCsak->setChecked(true);
-    dialog.RunExport();
+    dialog.check(QStringLiteral("cbMent"))->setChecked(true);
+    dialog.check(QStringLiteral("cbIFelevCsak"))->setChecked(true);
+    dialog.runExport();
     ASSERT_EQ(opener.opened.size(), 2);
     const QStringList savedBooks = QDir(xls).entryList(QDir::Files);
     ASSERT_EQ(savedBooks.size(), 1);
@@ -335,14 +334,14 @@ TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
     }
 
     // And "programok bezárása": saved, not opened, the status line says where.
-    dialog.cbKilep->setChecked(true);
+    dialog.check(QStringLiteral("cbKilep"))->setChecked(true);
     dialog.setTarget(ExportTarget::WordProcessor);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     EXPECT_EQ(opener.opened.size(), 2);
     const QString document = onlyPath(QStringLiteral("doc"));
     ASSERT_FALSE(document.isEmpty());
-    EXPECT_EQ(dialog.stStatus->text(),
+    EXPECT_EQ(dialog.statusLabel()->text(),
               QStringLiteral("Mentve: ") + QDir::toNativeSeparators(document));
     const DocxBody body = ReadDocxBody(ZipPart(document, "word/document.xml"));
     EXPECT_EQ(body.blocks.value(0), QStringLiteral("Kovács Katalin, Szabó Bence"));
@@ -354,20 +353,19 @@ TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
 // LibreOffice opens what the three dialogs write and finds the texts where they belong.
 TEST_F(GradeOffice, LibreOfficeReadsTheGradeWorkbooksAndDocuments) {
     window.groups = window.groups.mid(0, 2);
-    GroupGradesExportDialog grades(ctx, *printer, window);
-    grades.cbOsszes->setCurrentIndex(1);
+    ExportDialog grades(ctx, *printer, kinds::GroupGrades(window));
+    grades.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     saveTo(grades, ExportTarget::Spreadsheet);
     saveTo(grades, ExportTarget::WordProcessor);
-    GradeStatisticsExportDialog statistics(ctx, *printer);
-    statistics.setSheet(Statistics());
+    ExportDialog statistics(ctx, *printer, kinds::GradeStatistics(Statistics()));
     saveTo(statistics, ExportTarget::WordProcessor);
-    ClassStudentGradesExportDialog student(ctx, *printer);
+    ExportDialog student(
+        ctx, *printer,
+        kinds::ClassStudentGrades({}, StudentTable(), QStringLiteral("Szabó Bence")));
     student.setDocumentOpener(opener);
-    student.setTable(StudentTable());
-    student.setStudentName(QStringLiteral("Szabó Bence"));
-    student.cbKilep->setChecked(true);
+    student.check(QStringLiteral("cbKilep"))->setChecked(true);
     student.setTarget(ExportTarget::Spreadsheet);
-    student.RunExport();
+    student.runExport();
     ASSERT_TRUE(recorder.boxes.isEmpty()) << recorder.boxes[0].text.toStdString();
 
     // The saved file of each dialog, by its name's prefix.

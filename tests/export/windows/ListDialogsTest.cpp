@@ -1,6 +1,6 @@
 #include "export/PdfWords.h"
-#include "export/gui/AbsencesExportDialog.h"
-#include "export/gui/CheckListExportDialog.h"
+#include "export/gui/ExportDialog.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/windows/ExportDialogFixture.h"
 
 #include <QComboBox>
@@ -16,16 +16,17 @@ using ListDialogs = ExportDialogFixture;
 } // namespace
 
 TEST_F(ListDialogs, TeacherListTextNumbersCheckedEntriesAndEndsWithTheSignaturePlace) {
-    CheckListExportDialog dialog(ctx, *printer);
-    dialog.setListKind(CheckListExportDialog::ListKind::Teachers);
+    const QStringList entries{QStringLiteral("Kovács Katalin"), QStringLiteral("Őri Zoltán")};
+    ExportDialog dialog(ctx, *printer, kinds::CheckList(kinds::ListKind::Teachers, entries));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tanárok listájának exportálása"));
-    EXPECT_EQ(dialog.cbLapok->itemText(0), QStringLiteral("Minden tanár külön oldalon"));
-    dialog.setCheckedEntries({QStringLiteral("Kovács Katalin"), QStringLiteral("Őri Zoltán")});
-    dialog.cbAlair->setCurrentIndex(0);
-    dialog.cbLapok->setCurrentIndex(1);
+    EXPECT_EQ(dialog.choice(QStringLiteral("cbLapok"))->itemText(0),
+              QStringLiteral("Minden tanár külön oldalon"));
+    dialog.choice(QStringLiteral("cbAlair"))->setCurrentIndex(0);
+    dialog.choice(QStringLiteral("cbLapok"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
-    EXPECT_FALSE(dialog.cbAlair->isEnabled()); // only the word processor offers it
-    dialog.RunExport();
+    EXPECT_FALSE(
+        dialog.choice(QStringLiteral("cbAlair"))->isEnabled()); // only the word processor offers it
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     ASSERT_EQ(files(QStringLiteral("txt")).size(), 1);
     EXPECT_TRUE(
@@ -37,21 +38,21 @@ TEST_F(ListDialogs, TeacherListTextNumbersCheckedEntriesAndEndsWithTheSignatureP
     EXPECT_TRUE(text.endsWith("\r\n"));
 
     // Rooms get neither the signature place nor its option.
-    dialog.setListKind(CheckListExportDialog::ListKind::Rooms);
+    dialog.setKind(kinds::CheckList(kinds::ListKind::Rooms, entries));
     dialog.setTarget(ExportTarget::WordProcessor);
-    EXPECT_FALSE(dialog.cbAlair->isEnabled());
-    dialog.setListKind(CheckListExportDialog::ListKind::Teachers);
-    EXPECT_TRUE(dialog.cbAlair->isEnabled());
+    EXPECT_FALSE(dialog.choice(QStringLiteral("cbAlair"))->isEnabled());
+    dialog.setKind(kinds::CheckList(kinds::ListKind::Teachers, entries));
+    EXPECT_TRUE(dialog.choice(QStringLiteral("cbAlair"))->isEnabled());
 }
 
 TEST_F(ListDialogs, AbsencesGoToPdfUnderTheirOwnPrefixAndToThePrinter) {
-    AbsencesExportDialog dialog(ctx, *printer);
-    dialog.setRows(
-        {{QStringLiteral("2026.12.14. hétfő")},
-         {QStringLiteral(" 2. óra"), QStringLiteral("Fizika"), QStringLiteral("Nagy Péter"),
-          QStringLiteral("igazolt"), QStringLiteral("késés"), QStringLiteral("5 perc")}});
+    ExportDialog dialog(ctx, *printer,
+                        kinds::Absences({{QStringLiteral("2026.12.14. hétfő")},
+                                         {QStringLiteral(" 2. óra"), QStringLiteral("Fizika"),
+                                          QStringLiteral("Nagy Péter"), QStringLiteral("igazolt"),
+                                          QStringLiteral("késés"), QStringLiteral("5 perc")}}));
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_EQ(files(QStringLiteral("pdf")).size(), 1);
     EXPECT_TRUE(files(QStringLiteral("pdf")).first().startsWith(QStringLiteral("DiákHiányzás_")));
     const QList<PdfWord> words = PdfWords(ctx.folders.dataFolder + QStringLiteral("pdf/") +
@@ -59,7 +60,7 @@ TEST_F(ListDialogs, AbsencesGoToPdfUnderTheirOwnPrefixAndToThePrinter) {
     EXPECT_EQ(FindWord(words, QStringLiteral("Fizika,")).page, 1);
 
     dialog.setTarget(ExportTarget::Printer);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     EXPECT_EQ(
         FindWord(PdfWords(dir.path() + QStringLiteral("/printed.pdf")), QStringLiteral("hétfő"))
@@ -69,7 +70,7 @@ TEST_F(ListDialogs, AbsencesGoToPdfUnderTheirOwnPrefixAndToThePrinter) {
     // Without a printer: one clear box and no job.
     printer->installed = false;
     QFile::remove(dir.path() + QStringLiteral("/printed.pdf"));
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("nyomtató")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/printed.pdf")));

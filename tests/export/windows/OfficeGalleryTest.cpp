@@ -5,15 +5,9 @@
 #include "app/gui/GradeExportDialogs.h"
 #include "base/gui/DialogSeam.h"
 #include "base/gui/PreviousNextChooser.h"
-#include "export/gui/AbsencesExportDialog.h"
-#include "export/gui/CheckListExportDialog.h"
-#include "export/gui/ClassStudentGradesExportDialog.h"
 #include "export/gui/ExportDialog.h"
-#include "export/gui/GroupGradesExportDialog.h"
-#include "export/gui/HomeworkExportDialog.h"
-#include "export/gui/LessonsToLogExportDialog.h"
-#include "export/gui/NameListExportDialog.h"
-#include "export/gui/ProgressLogExportDialog.h"
+#include "export/gui/NameListGroups.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/FakeGradeWindow.h"
@@ -106,7 +100,7 @@ protected:
                        {ExportTarget::WordProcessor, "doc", ".docx"}};
         for (const auto &t : targets) {
             dialog.setTarget(t.target);
-            dialog.RunExport();
+            dialog.runExport();
             ASSERT_TRUE(rec.boxes.isEmpty())
                 << name.toStdString() << ": " << rec.boxes.first().text.toStdString();
             const QDir saved(ctx.folders.dataFolder + QLatin1String(t.folder));
@@ -201,10 +195,9 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     GroupGradesWindow &groupGrades = grades->groupGrades();
     const QString firstStudent = groupGrades.cellText(1, 1);
-    exportFromGradeWindow(
-        groupGrades.exportButton(), QStringLiteral("jegyek"), [](ExportDialog &d) {
-            static_cast<GroupGradesExportDialog &>(d).cbOsszes->setCurrentIndex(1);
-        });
+    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek"), [](ExportDialog &d) {
+        d.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
+    });
     // A sheet per group, named after it, and the window still on its group.
     {
         TMibReadXlsx book(gallery + QStringLiteral("/jegyek.xlsx"));
@@ -217,12 +210,11 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         EXPECT_EQ(book.CellText(1, 3), firstStudent);
     }
     // The document in landscape, one group.
-    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek-fekvo"),
-                          [](ExportDialog &d) {
-                              auto &grades = static_cast<GroupGradesExportDialog &>(d);
-                              grades.cbOsszes->setCurrentIndex(0);
-                              grades.cbLandscape->setCurrentIndex(0);
-                          });
+    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek-fekvo"), [](ExportDialog &d) {
+        ExportDialog &grades = d;
+        grades.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(0);
+        grades.choice(QStringLiteral("cbLandscape"))->setCurrentIndex(0);
+    });
     grades->openStatistics();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     GradeStatisticsWindow &statistics = grades->statistics();
@@ -240,24 +232,22 @@ TEST_F(OfficeGallery, TeachersDialogs) {
 
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
-        LessonsToLogExportDialog dialog(ctx, *printer);
-        dialog.setRows(school->lessonsToLog().gridRows());
+        ExportDialog dialog(ctx, *printer, kinds::LessonsToLog(school->lessonsToLog().gridRows()));
         writeBoth(dialog, QStringLiteral("beirando"));
     }
     school->openProgressLog();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
-        ProgressLogExportDialog dialog(ctx, *printer);
-        dialog.setChosenSheet(school->progressLog().sheets()->currentTitle());
-        dialog.cbOsszes->setCurrentIndex(1);
+        ExportDialog dialog(ctx, *printer,
+                            kinds::ProgressLog(school->progressLog().sheets()->currentTitle()));
+        dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
         writeBoth(dialog, QStringLiteral("haladasi"));
     }
     school->openNameList();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
-        NameListExportDialog dialog(ctx, *printer);
-        dialog.setGroups(NameListGroups(school->nameList()));
-        dialog.cbOsszes->setCurrentIndex(2);
+        ExportDialog dialog(ctx, *printer, kinds::NameList(NameListGroups(school->nameList())));
+        dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(2);
         writeBoth(dialog, QStringLiteral("nevsor"));
     }
     school->openCheckList(CheckListKind::Teachers);
@@ -267,11 +257,11 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     QStringList checked = teachers.checkedEntries();
     ASSERT_GE(checked.size(), 2);
     {
-        CheckListExportDialog dialog(ctx, *printer);
-        dialog.setListKind(CheckListExportDialog::ListKind(teachers.variant().exportListKind));
-        dialog.setCheckedEntries(checked.mid(0, 12));
-        dialog.cbLapok->setCurrentIndex(1);
-        dialog.cbAlair->setCurrentIndex(0);
+        ExportDialog dialog(ctx, *printer,
+                            kinds::CheckList(kinds::ListKind(teachers.variant().exportListKind),
+                                             checked.mid(0, 12)));
+        dialog.choice(QStringLiteral("cbLapok"))->setCurrentIndex(1);
+        dialog.choice(QStringLiteral("cbAlair"))->setCurrentIndex(0);
         writeBoth(dialog, QStringLiteral("listak-tanarok"));
     }
 
@@ -280,9 +270,9 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         rec.boxes.clear();
         CheckListWindow &list = school->checkList(kind);
         list.checkAll();
-        CheckListExportDialog dialog(ctx, *printer);
-        dialog.setListKind(CheckListExportDialog::ListKind(list.variant().exportListKind));
-        dialog.setCheckedEntries(list.checkedEntries().mid(0, 8));
+        ExportDialog dialog(ctx, *printer,
+                            kinds::CheckList(kinds::ListKind(list.variant().exportListKind),
+                                             list.checkedEntries().mid(0, 8)));
         writeBoth(dialog, kind == CheckListKind::Rooms ? QStringLiteral("listak-termek")
                                                        : QStringLiteral("listak-osztalyok"));
     }
@@ -308,15 +298,15 @@ TEST_F(OfficeGallery, StudentsDialogs) {
     const QList<QStringList> absences = school->absences().gridRows();
     ASSERT_FALSE(absences.isEmpty());
     {
-        AbsencesExportDialog dialog(ctx, *printer);
-        dialog.setRows(absences);
+        ExportDialog dialog(ctx, *printer, kinds::Absences({}));
+        dialog.setKind(kinds::Absences(absences));
         writeBoth(dialog, QStringLiteral("hianyzas"));
     }
     school->openHomework();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
-        HomeworkExportDialog dialog(ctx, *printer);
-        dialog.setRows(school->homework().gridRows());
+        ExportDialog dialog(ctx, *printer, kinds::Homework({}));
+        dialog.setKind(kinds::Homework(school->homework().gridRows()));
         writeBoth(dialog, QStringLiteral("hazifeladat"));
     }
     const QMap<QString, QString> texts = convertGallery();

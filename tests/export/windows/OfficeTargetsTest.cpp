@@ -1,6 +1,5 @@
-#include "export/gui/HomeworkExportDialog.h"
-#include "export/gui/LessonsToLogExportDialog.h"
-#include "export/gui/OwnGradesExportDialog.h"
+#include "export/gui/ExportDialog.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/office/DocumentOpener.h"
 #include "export/windows/ExportDialogFixture.h"
 #include "export/windows/FakeGradeWindow.h"
@@ -38,12 +37,11 @@ struct OfficeTargets : ExportDialogFixture {
 } // namespace
 
 TEST_F(OfficeTargets, LeaveOpenWritesIntoTheTemporaryFolderAndOpensIt) {
-    LessonsToLogExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(ctx, *printer, kinds::LessonsToLog(lessons));
     dialog.setDocumentOpener(opener);
-    dialog.setRows(lessons);
     dialog.setTarget(ExportTarget::Spreadsheet);
-    dialog.cbMent->setCurrentIndex(0);
-    dialog.RunExport();
+    dialog.afterTransferChooser()->setCurrentIndex(0);
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     ASSERT_EQ(opener.opened.size(), 1);
     const QString file = opener.opened.first();
@@ -56,33 +54,34 @@ TEST_F(OfficeTargets, LeaveOpenWritesIntoTheTemporaryFolderAndOpensIt) {
     EXPECT_EQ(reader.SheetName(1), QStringLiteral("Beirandók"));
     EXPECT_EQ(reader.CellText(1, 1), QStringLiteral("Nagy Péter beirandó órái"));
     EXPECT_EQ(reader.CellText(3, 3), QStringLiteral("1 óra"));
-    EXPECT_FALSE(dialog.stStatus->isVisible());
+    EXPECT_FALSE(dialog.statusLabel()->isVisible());
 }
 
 TEST_F(OfficeTargets, SaveOpensTheStampedFileAndSaveAndQuitOnlySaysWhere) {
-    HomeworkExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(
+        ctx, *printer,
+        kinds::Homework({{QStringLiteral("1."), QStringLiteral("2026.12.18."),
+                          QStringLiteral("2026.12.14."), QStringLiteral("Nagy Péter"),
+                          QStringLiteral("Fizika"), QStringLiteral("Feladatok")}}));
     dialog.setDocumentOpener(opener);
-    dialog.setRows(
-        {{QStringLiteral("1."), QStringLiteral("2026.12.18."), QStringLiteral("2026.12.14."),
-          QStringLiteral("Nagy Péter"), QStringLiteral("Fizika"), QStringLiteral("Feladatok")}});
     dialog.setTarget(ExportTarget::WordProcessor);
-    dialog.cbMent->setCurrentIndex(1);
-    dialog.RunExport();
+    dialog.afterTransferChooser()->setCurrentIndex(1);
+    dialog.runExport();
     ASSERT_EQ(filesAt(doc()).size(), 1);
     EXPECT_TRUE(filesAt(doc()).first().startsWith(QStringLiteral("DiákHázi_Nagy_Péter_")));
     EXPECT_TRUE(filesAt(doc()).first().endsWith(QStringLiteral(".docx")));
     EXPECT_EQ(opener.opened, QStringList{doc() + filesAt(doc()).first()});
 
-    dialog.cbMent->setCurrentIndex(2);
+    dialog.afterTransferChooser()->setCurrentIndex(2);
     dialog.setTarget(ExportTarget::Spreadsheet);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     ASSERT_EQ(filesAt(xls()).size(), 1);
     const QString saved = xls() + filesAt(xls()).first();
     EXPECT_EQ(opener.opened.size(), 1); // not opened this time
     // No main window in this test: the dialog's own status line tells where.
-    EXPECT_FALSE(dialog.stStatus->isHidden());
-    EXPECT_EQ(dialog.stStatus->text(),
+    EXPECT_FALSE(dialog.statusLabel()->isHidden());
+    EXPECT_EQ(dialog.statusLabel()->text(),
               QStringLiteral("Mentve: ") + QDir::toNativeSeparators(saved));
     TMibReadXlsx reader(saved);
     EXPECT_EQ(reader.SheetName(1), QStringLiteral("Házi feladat"));
@@ -95,13 +94,14 @@ TEST_F(OfficeTargets, AFailedSaveGivesOneBoxNamingTheFileAndLeavesNoFile) {
     QFile blocker(ctx.folders.dataFolder + QStringLiteral("xls"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    OwnGradesExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(
+        ctx, *printer,
+        kinds::OwnGrades({}, {{QString(), QStringLiteral("szept.I")},
+                              {QStringLiteral("Matematika"), QStringLiteral("5")}}));
     dialog.setDocumentOpener(opener);
-    dialog.setTable({{QString(), QStringLiteral("szept.I")},
-                     {QStringLiteral("Matematika"), QStringLiteral("5")}});
     dialog.setTarget(ExportTarget::Spreadsheet);
-    dialog.cbMent->setCurrentIndex(2);
-    dialog.RunExport();
+    dialog.afterTransferChooser()->setCurrentIndex(2);
+    dialog.runExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_EQ(recorder.boxes[0].icon, MessageBackend::Icon::Error);
     EXPECT_TRUE(recorder.boxes[0].text.startsWith(
@@ -109,18 +109,17 @@ TEST_F(OfficeTargets, AFailedSaveGivesOneBoxNamingTheFileAndLeavesNoFile) {
         QDir::toNativeSeparators(ctx.folders.dataFolder + QStringLiteral("xls/DiákJegyek_"))))
         << recorder.boxes[0].text.toStdString();
     EXPECT_TRUE(opener.opened.isEmpty());
-    EXPECT_TRUE(dialog.stStatus->isHidden());
+    EXPECT_TRUE(dialog.statusLabel()->isHidden());
     EXPECT_EQ(filesAt(ctx.folders.dataFolder), QStringList{QStringLiteral("xls")});
     EXPECT_FALSE(dialog.isRunning());
 }
 
 TEST_F(OfficeTargets, NoApplicationToOpenWithIsToldWithTheFilesPlace) {
-    LessonsToLogExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(ctx, *printer, kinds::LessonsToLog(lessons));
     dialog.setDocumentOpener(opener);
-    dialog.setRows(lessons);
     opener.refuse = true;
     dialog.setTarget(ExportTarget::WordProcessor);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     ASSERT_EQ(filesAt(doc()).size(), 1); // saved all the same
     EXPECT_TRUE(
@@ -134,15 +133,14 @@ TEST_F(OfficeTargets, SaveAndQuitTellsTheMainWindowsStatusBarWhenOneIsOpen) {
     note->setObjectName(QStringLiteral("statusNote")); // as the program's main window names it
     main.statusBar()->addWidget(note, 1);
     main.show();
-    LessonsToLogExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(ctx, *printer, kinds::LessonsToLog(lessons));
     dialog.setDocumentOpener(opener);
-    dialog.setRows(lessons);
     dialog.setTarget(ExportTarget::WordProcessor);
-    dialog.cbMent->setCurrentIndex(2);
-    dialog.RunExport();
+    dialog.afterTransferChooser()->setCurrentIndex(2);
+    dialog.runExport();
     ASSERT_EQ(filesAt(doc()).size(), 1);
     EXPECT_EQ(note->text(), QStringLiteral("Mentve: ") +
                                 QDir::toNativeSeparators(doc() + filesAt(doc()).first()));
-    EXPECT_TRUE(dialog.stStatus->isHidden());
+    EXPECT_TRUE(dialog.statusLabel()->isHidden());
     EXPECT_TRUE(opener.opened.isEmpty());
 }

@@ -1,7 +1,8 @@
 #include "base/gui/DialogSeam.h"
 #include "export/PdfWords.h"
-#include "export/gui/NameListExportDialog.h"
-#include "export/gui/ProgressLogExportDialog.h"
+#include "export/gui/ExportDialog.h"
+#include "export/gui/NameListGroups.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/windows/FakePrinter.h"
 #include "school/gui/NameListWindow.h"
 #include "school/gui/ProgressLogWindow.h"
@@ -72,11 +73,10 @@ TEST_F(SchoolExportDemo, NameListOfAllGroupsHoldsEachGroupsOwnStudents) {
     names.sheets()->choose(1);
     const QList<QStringList> chosenRows = names.gridRows();
 
-    NameListExportDialog dialog(ctx, *printer);
-    dialog.setGroups(NameListGroups(names));
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::NameList(NameListGroups(names)));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(rec.boxes.isEmpty());
     // The window is back on its group, with its students in the shared table.
     EXPECT_EQ(names.sheets()->currentIndex(), 1);
@@ -114,10 +114,9 @@ TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
     const int lessons = int(log.gridRows().size());
     ASSERT_GT(lessons, 0);
 
-    ProgressLogExportDialog dialog(ctx, *printer);
-    dialog.setChosenSheet(log.sheets()->currentTitle());
+    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(log.sheets()->currentTitle()));
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(rec.boxes.isEmpty());
     // The chosen log: its title and one line per lesson the window shows.
     const QDir pdfs(ctx.folders.dataFolder + QStringLiteral("pdf"));
@@ -132,9 +131,9 @@ TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
     }
     EXPECT_EQ(numbered, lessons);
 
-    dialog.cbOsszes->setCurrentIndex(1);
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::Printer);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(rec.boxes.isEmpty());
     const QList<PdfWord> printed = PdfWords(dir.path() + QStringLiteral("/printed.pdf"));
     int titles = 0;

@@ -1,8 +1,8 @@
 #include "app/AppContext.h"
 #include "export/FakeGroupSelector.h"
 #include "export/PdfWords.h"
-#include "export/gui/NameListExportDialog.h"
-#include "export/gui/ProgressLogExportDialog.h"
+#include "export/gui/ExportDialog.h"
+#include "export/kinds/ExportKinds.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/ExportDialogFixture.h"
 #include "service/runner/TextStamps.h"
@@ -103,10 +103,10 @@ QList<PdfWord> OnPage(const QList<PdfWord> &words, int page) {
 } // namespace
 
 TEST_F(SchoolExports, NameListOptionsFollowTheTargetAndThePrinterLineStaysEnabled) {
-    NameListExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(ctx, *printer, kinds::NameList({}));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Névsor exportálása"));
-    EXPECT_EQ(dialog.cbOsszes->count(), 3);
-    EXPECT_EQ(dialog.cbOsszes->itemText(2),
+    EXPECT_EQ(dialog.choice(QStringLiteral("cbOsszes"))->count(), 3);
+    EXPECT_EQ(dialog.choice(QStringLiteral("cbOsszes"))->itemText(2),
               QStringLiteral("Összes csoport és összesítés átvitele"));
     // Enabled: cbOsszes, cbSorszam, cbVonal, cbFormaz, cbOM.
     const struct {
@@ -121,22 +121,23 @@ TEST_F(SchoolExports, NameListOptionsFollowTheTargetAndThePrinterLineStaysEnable
     };
     for (const auto &c : cases) {
         dialog.setTarget(c.target);
-        const QComboBox *options[] = {dialog.cbOsszes, dialog.cbSorszam, dialog.cbVonal,
-                                      dialog.cbFormaz, dialog.cbOM};
+        const QComboBox *options[] = {
+            dialog.choice(QStringLiteral("cbOsszes")), dialog.choice(QStringLiteral("cbSorszam")),
+            dialog.choice(QStringLiteral("cbVonal")), dialog.choice(QStringLiteral("cbFormaz")),
+            dialog.choice(QStringLiteral("cbOM"))};
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(options[i]->isEnabled(), c.enabled[i])
                 << int(c.target) << " " << options[i]->objectName().toStdString();
-        EXPECT_TRUE(dialog.sbNyomtato->isEnabled()) << int(c.target);
-        EXPECT_TRUE(dialog.Label9->isEnabled()) << int(c.target);
+        EXPECT_TRUE(dialog.printerSetupButton()->isEnabled()) << int(c.target);
+        EXPECT_TRUE(dialog.printerLabel()->isEnabled()) << int(c.target);
     }
 }
 
 TEST_F(SchoolExports, NameListTextHoldsEachGroupAndTheSummaryAndRestoresTheChoice) {
-    NameListExportDialog dialog(ctx, *printer);
-    dialog.setGroups(names.selector());
-    dialog.cbOsszes->setCurrentIndex(2);
+    ExportDialog dialog(ctx, *printer, kinds::NameList(names.selector()));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(2);
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     EXPECT_EQ(names.shown, (QList<int>{0, 1, 1}));
     EXPECT_EQ(names.current, 1);
@@ -147,13 +148,12 @@ TEST_F(SchoolExports, NameListTextHoldsEachGroupAndTheSummaryAndRestoresTheChoic
 }
 
 TEST_F(SchoolExports, NameListPdfPutsEachGroupAndTheSummaryOnPagesOfTheirOwn) {
-    NameListExportDialog dialog(ctx, *printer);
-    dialog.setGroups(names.selector());
-    dialog.cbOsszes->setCurrentIndex(2);
-    dialog.cbSorszam->setCurrentIndex(1);
-    dialog.cbOM->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::NameList(names.selector()));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(2);
+    dialog.choice(QStringLiteral("cbSorszam"))->setCurrentIndex(1);
+    dialog.choice(QStringLiteral("cbOM"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QString pdf = onlyPath(QStringLiteral("pdf"));
     ASSERT_FALSE(pdf.isEmpty());
@@ -209,10 +209,9 @@ TEST_F(SchoolExports, NameListPdfPutsEachGroupAndTheSummaryOnPagesOfTheirOwn) {
 }
 
 TEST_F(SchoolExports, NameListPrintsTheChosenGroupOrEveryGroupAndTheSummary) {
-    NameListExportDialog dialog(ctx, *printer);
-    dialog.setGroups(names.selector());
+    ExportDialog dialog(ctx, *printer, kinds::NameList(names.selector()));
     dialog.setTarget(ExportTarget::Printer);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     QList<PdfWord> words = PdfWords(printed());
     ASSERT_FALSE(words.isEmpty());
@@ -226,8 +225,8 @@ TEST_F(SchoolExports, NameListPrintsTheChosenGroupOrEveryGroupAndTheSummary) {
     EXPECT_EQ(FindWord(words, QStringLiteral("(72221)")).page, 1);
     EXPECT_EQ(names.shown, (QList<int>{1, 1}));
 
-    dialog.cbOsszes->setCurrentIndex(2);
-    dialog.RunExport();
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(2);
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     words = PdfWords(printed());
     ASSERT_FALSE(words.isEmpty());
@@ -243,11 +242,10 @@ TEST_F(SchoolExports, NameListFailureShowsOneBoxAndLeavesTheWindowOnItsGroup) {
     QFile blocker(dir.path() + QStringLiteral("/Zenobit"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    NameListExportDialog dialog(ctx, *printer);
-    dialog.setGroups(names.selector());
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::NameList(names.selector()));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_EQ(names.current, 1);
     EXPECT_EQ(names.shown.value(names.shown.size() - 1, -1), 1);
@@ -257,9 +255,9 @@ TEST_F(SchoolExports, NameListFailureShowsOneBoxAndLeavesTheWindowOnItsGroup) {
     recorder.boxes.clear();
     FakeGroupSelector empty;
     empty.current = -1;
-    dialog.setGroups(empty.selector());
+    dialog.setKind(kinds::NameList(empty.selector()));
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("csoport")));
     EXPECT_TRUE(empty.shown.isEmpty());
@@ -267,13 +265,13 @@ TEST_F(SchoolExports, NameListFailureShowsOneBoxAndLeavesTheWindowOnItsGroup) {
 
 TEST_F(SchoolExports, ProgressLogTextOfAllLogsWithTheirDates) {
     writeProgressLog();
-    ProgressLogExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(QString()));
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Haladási napló exportálása"));
-    dialog.setChosenSheet(QStringLiteral("2 10.b fizika"));
-    dialog.cbOsszes->setCurrentIndex(1);
-    dialog.cbDatum->setCurrentIndex(1);
+    dialog.setKind(kinds::ProgressLog(QStringLiteral("2 10.b fizika")));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
+    dialog.choice(QStringLiteral("cbDatum"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     ASSERT_EQ(files(QStringLiteral("txt")).size(), 1);
     EXPECT_TRUE(files(QStringLiteral("txt"))
@@ -284,10 +282,9 @@ TEST_F(SchoolExports, ProgressLogTextOfAllLogsWithTheirDates) {
 
 TEST_F(SchoolExports, ProgressLogPdfOfTheChosenLog) {
     writeProgressLog();
-    ProgressLogExportDialog dialog(ctx, *printer);
-    dialog.setChosenSheet(QStringLiteral("1 9.a matematika"));
+    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(QStringLiteral("1 9.a matematika")));
     dialog.setTarget(ExportTarget::PdfFile);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QList<PdfWord> words = PdfWords(onlyPath(QStringLiteral("pdf")));
     ASSERT_FALSE(words.isEmpty());
@@ -307,10 +304,10 @@ TEST_F(SchoolExports, ProgressLogPdfOfTheChosenLog) {
 
 TEST_F(SchoolExports, EveryPrintedLogStartsAgainInTheTwelvePointFont) {
     writeProgressLog();
-    ProgressLogExportDialog dialog(ctx, *printer);
-    dialog.cbOsszes->setCurrentIndex(1);
+    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(QString()));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
     dialog.setTarget(ExportTarget::Printer);
-    dialog.RunExport();
+    dialog.runExport();
     EXPECT_TRUE(recorder.boxes.isEmpty());
     const QList<PdfWord> words = PdfWords(printed());
     ASSERT_FALSE(words.isEmpty());
@@ -333,21 +330,20 @@ TEST_F(SchoolExports, EveryPrintedLogStartsAgainInTheTwelvePointFont) {
 }
 
 TEST_F(SchoolExports, ProgressLogWithoutItsWorkbookSaysSoAndWritesNothing) {
-    ProgressLogExportDialog dialog(ctx, *printer);
+    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(QString()));
     dialog.setTarget(ExportTarget::TextFile);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("zenobit_haladasi.xlsx")));
     EXPECT_TRUE(files(QStringLiteral("txt")).isEmpty());
 }
 
 TEST_F(SchoolExports, NameListSpreadsheetHasASheetPerGroupAndTheDocumentItsSummary) {
-    NameListExportDialog dialog(ctx, *printer);
-    dialog.setGroups(names.selector());
-    dialog.cbOsszes->setCurrentIndex(2);
-    dialog.cbMent->setCurrentIndex(2); // saved, not opened
+    ExportDialog dialog(ctx, *printer, kinds::NameList(names.selector()));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(2);
+    dialog.afterTransferChooser()->setCurrentIndex(2); // saved, not opened
     dialog.setTarget(ExportTarget::Spreadsheet);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_TRUE(recorder.boxes.isEmpty()) << recorder.boxes[0].text.toStdString();
     TMibReadXlsx book(onlyPath(QStringLiteral("xls")));
     ASSERT_EQ(book.SheetCount(), 2);
@@ -360,7 +356,7 @@ TEST_F(SchoolExports, NameListSpreadsheetHasASheetPerGroupAndTheDocumentItsSumma
     EXPECT_EQ(names.current, 1);               // the window is back on its group
 
     dialog.setTarget(ExportTarget::WordProcessor);
-    dialog.RunExport();
+    dialog.runExport();
     const QByteArray xml = ZipPart(onlyPath(QStringLiteral("doc")), "word/document.xml");
     const DocxBody body = ReadDocxBody(xml);
     ASSERT_EQ(body.tables.size(), 2);
@@ -371,12 +367,11 @@ TEST_F(SchoolExports, NameListSpreadsheetHasASheetPerGroupAndTheDocumentItsSumma
 
 TEST_F(SchoolExports, ProgressLogSpreadsheetPutsTheDateInAColumnOfItsOwn) {
     writeProgressLog();
-    ProgressLogExportDialog dialog(ctx, *printer);
-    dialog.setChosenSheet(QStringLiteral("1 9.a matematika"));
-    dialog.cbDatum->setCurrentIndex(1);
-    dialog.cbMent->setCurrentIndex(2);
+    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(QStringLiteral("1 9.a matematika")));
+    dialog.choice(QStringLiteral("cbDatum"))->setCurrentIndex(1);
+    dialog.afterTransferChooser()->setCurrentIndex(2);
     dialog.setTarget(ExportTarget::Spreadsheet);
-    dialog.RunExport();
+    dialog.runExport();
     ASSERT_TRUE(recorder.boxes.isEmpty()) << recorder.boxes[0].text.toStdString();
     TMibReadXlsx book(onlyPath(QStringLiteral("xls")));
     ASSERT_EQ(book.SheetCount(), 1);
