@@ -103,7 +103,30 @@ std::string UpdateSite::downloadList(const State &state) const {
     return list;
 }
 
-void UpdateSite::sendFile(httplib::Response &response, const QByteArray &content, int delayMs) {
+void UpdateSite::sendFile(httplib::Response &response, const QByteArray &content,
+                          const State &state, bool chosen) {
+    const int delayMs = chosen && state.fault == "slow" ? state.delayMs : 0;
+    if (chosen && state.fault == "endless") {
+        // No length announced, and the body never ends.
+        response.set_chunked_content_provider(
+            "application/octet-stream", [this](size_t, httplib::DataSink &sink) {
+                static const std::string block(64 * 1024, 'z');
+                return !m_stopping && sink.write(block.data(), block.size());
+            });
+        return;
+    }
+    if (chosen && state.fault == "drip") {
+        // The length is announced, then a byte now and then: never idle, never done.
+        const int pause = state.delayMs > 0 ? state.delayMs : 1000;
+        response.set_content_provider(
+            static_cast<size_t>(content.size()), "application/octet-stream",
+            [this, content, pause](size_t offset, size_t, httplib::DataSink &sink) {
+                for (int waited = 0; waited < pause && !m_stopping; waited += 20)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return !m_stopping && sink.write(content.constData() + offset, 1);
+            });
+        return;
+    }
     if (delayMs <= 0) {
         response.set_content(content.constData(), static_cast<size_t>(content.size()),
                              "application/octet-stream");
@@ -171,10 +194,11 @@ void UpdateSite::serve(const httplib::Request &request, httplib::Response &respo
         }
         const QByteArray content =
             program.readAll() + QByteArray::fromStdString(state.freshetExtra);
-        if (path == "freshet" && state.fault == "tampered" && state.faultFile == "freshet")
-            sendFile(response, content + "!", 0);
+        const bool chosen = state.faultFile == "freshet";
+        if (path == "freshet" && state.fault == "tampered" && chosen)
+            sendFile(response, content + "!", state, false);
         else if (path == "freshet")
-            sendFile(response, content, state.fault == "slow" ? state.delayMs : 0);
+            sendFile(response, content, state, chosen || state.fault == "slow");
         else
             response.set_content(
                 signatureText(freshet::ProgramSignedMessage(
@@ -196,7 +220,7 @@ void UpdateSite::serve(const httplib::Request &request, httplib::Response &respo
             QByteArray content = file.content;
             if (chosen && state.fault == "tampered")
                 content += "\nEgy sor, amit útközben írtak hozzá.\n";
-            sendFile(response, content, state.fault == "slow" ? state.delayMs : 0);
+            sendFile(response, content, state, chosen || state.fault == "slow");
         } else {
             QByteArray signature = signatureText(freshet::SignedMessage(
                 QString::fromStdString(state.version), QString::fromStdString(file.localName),

@@ -54,7 +54,10 @@ private:
     std::string downloadList(const State &state) const;
     // The signature file of a message that covers a file's content.
     QByteArray signatureText(const QByteArray &message) const;
-    void sendFile(httplib::Response &response, const QByteArray &content, int delayMs);
+    // Sends a file as the state says: "slow" for every file, "endless" and "drip" for the
+    // chosen one only.
+    void sendFile(httplib::Response &response, const QByteArray &content, const State &state,
+                  bool chosen);
 
     std::string m_freshetFile;
     QByteArray m_secretKey;

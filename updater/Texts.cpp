@@ -18,6 +18,8 @@ const Texts &TextsFor(Language language) {
         QStringLiteral(" Byte )"),
         QStringLiteral("The program folder cannot be written, so nothing was updated:\r"),
         QStringLiteral("The update site did not answer; nothing was downloaded.\r"),
+        QStringLiteral(" The file failed its check and was not installed! "),
+        QStringLiteral("Cancel"),
     };
     static const Texts hungarian{
         QStringLiteral("Használt verzió: "),
@@ -35,6 +37,8 @@ const Texts &TextsFor(Language language) {
         QStringLiteral(" Byte )"),
         QStringLiteral("A program könyvtára nem írható, ezért semmi sem frissült:\r"),
         QStringLiteral("A frissítő szerver nem válaszolt, nem töltöttem le semmit.\r"),
+        QStringLiteral(" A file nem ment át az ellenőrzésen, nem telepítettem! "),
+        QStringLiteral("Mégse"),
     };
     return language == Language::Hungarian ? hungarian : english;
 }

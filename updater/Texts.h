@@ -21,6 +21,8 @@ struct Texts {
     QString byteSuffix;     // " Byte )"
     QString folderReadOnly; // the program folder cannot be written
     QString visitFailed;    // the download counter could not be reached
+    QString checkFailed;    // a file arrived but failed its signature check or its size limit
+    QString cancel;         // the button that stops the download
 };
 
 const Texts &TextsFor(Language language);

@@ -1,6 +1,7 @@
 #include "Updater.h"
 
 #include "DownloadList.h"
+#include "InstalledVersion.h"
 #include "Parameters.h"
 #include "SafePath.h"
 #include "Signature.h"
@@ -18,7 +19,7 @@ namespace freshet {
 
 Updater::Updater(FreshetView &view, UpdaterSetup setup)
     : m_view(view), m_setup(std::move(setup)), m_texts(TextsFor(m_setup.language)),
-      m_http(m_setup.idleTimeoutMs) {
+      m_http(m_setup.idleTimeoutMs, m_setup.maxFileSize) {
     m_http.setEvents({
         [this](bool connected) {
             m_view.setStatus(connected ? m_texts.connected : m_texts.disconnected);
@@ -114,31 +115,54 @@ void Updater::runDownloadList() {
     const auto list = m_http.getText(m_updateFolderUrl + QStringLiteral("freshet2.txt"));
     if (!list)
         return;
-    bool installed = false;
+    // Every file is received and checked first and put in place only when the list is done,
+    // so a Cancel leaves the installed release whole.
+    std::vector<Staged> staged;
     for (const DownloadEntry &entry : ParseDownloadList(*list)) {
+        if (m_http.cancelled())
+            break;
         m_view.setProgress(0, 0, QString());
         m_view.setFileName(entry.remoteName);
         m_view.setComment(entry.comment);
         wait(500);
         m_view.setStatus(m_texts.beforeFile);
         const auto destination = TargetPath(m_targetFolder, entry.localName);
-        const bool ok = destination && receive(m_updateFolderUrl + entry.remoteName,
-                                               entry.localName, *destination, m_newVersion, false);
-        if (ok) {
-            installed = true;
+        std::unique_ptr<QTemporaryFile> part;
+        const Received received = destination ? receive(m_updateFolderUrl + entry.remoteName,
+                                                        entry.localName, m_newVersion, false, part)
+                                              : Received::NotFetched;
+        if (received == Received::Ok) {
+            staged.push_back({std::move(part), *destination, entry.localName});
             m_view.setStatus(m_texts.afterFile);
-        } else {
-            m_view.showMessage(FreshetView::Icon::Warning, Caption,
-                               m_texts.fileFailed + QLatin1Char('\r') + entry.localName);
+        } else if (!m_http.cancelled()) {
+            part.reset(); // no part stays behind while the box waits for the user
+            showFileFailed(received, entry.localName);
         }
         wait(500);
     }
     m_view.setPanelVisible(false);
+    if (m_http.cancelled())
+        return; // the received files go with their temporary names
+    bool installed = false;
+    for (Staged &file : staged) {
+        if (install(*file.part, file.destination, false))
+            installed = true;
+        else
+            showFileFailed(Received::NotFetched, file.localName);
+    }
     if (installed)
         recordInstalled(m_newVersion);
 }
 
+void Updater::showFileFailed(Received how, const QString &name) {
+    m_view.showMessage(FreshetView::Icon::Warning, Caption,
+                       (how == Received::CheckFailed ? m_texts.checkFailed : m_texts.fileFailed) +
+                           QLatin1Char('\r') + name);
+}
+
 void Updater::selfUpdateCheck() {
+    if (m_http.cancelled())
+        return;
     const QString parent = ParentFolderUrl(m_updateFolderUrl);
     if (parent.isEmpty() || m_targetFolder.isEmpty())
         return;
@@ -153,30 +177,44 @@ void Updater::selfUpdateCheck() {
     const QString version = versionorder::PublishedVersion(QString::fromUtf8(*text));
     if (!versionorder::IsNewerVersion(version, m_setup.ownVersion))
         return;
-    if (receive(parent + platform::programFileName(), QString(),
-                m_setup.ownFolder + platform::pendingCopyName(), version, true))
+    std::unique_ptr<QTemporaryFile> part;
+    Received received =
+        receive(parent + platform::programFileName(), QString(), version, true, part);
+    if (received == Received::Ok &&
+        !install(*part, m_setup.ownFolder + platform::pendingCopyName(), true))
+        received = Received::NotFetched;
+    part.reset();
+    if (received == Received::Ok)
         m_replaceOnExit = true;
+    else if (!m_http.cancelled())
+        showFileFailed(received, platform::programFileName());
 }
 
-bool Updater::receive(const QString &url, const QString &signedName, const QString &destination,
-                      const QString &version, bool program) {
+Updater::Received Updater::receive(const QString &url, const QString &signedName,
+                                   const QString &version, bool program,
+                                   std::unique_ptr<QTemporaryFile> &part) {
     const auto signatureText = m_http.getText(url + QStringLiteral(".sig"));
     const auto signature = signatureText ? ParseSignatureText(*signatureText) : std::nullopt;
     if (!signature)
-        return false;
+        return signatureText ? Received::CheckFailed : Received::NotFetched;
 
-    QTemporaryFile part(m_targetFolder + partialPrefix() + QStringLiteral("XXXXXX"));
-    if (!part.open())
-        return false;
+    part = std::make_unique<QTemporaryFile>(m_targetFolder + partialPrefix() +
+                                            QStringLiteral("XXXXXX"));
+    if (!part->open())
+        return Received::NotFetched;
     ContentHash hash;
-    if (!m_http.getFile(url, part, hash) || !platform::syncFile(part))
-        return false;
+    if (!m_http.getFile(url, *part, hash) || !platform::syncFile(*part))
+        return Received::NotFetched;
     const QByteArray digest = hash.finish();
     const QByteArray message = program ? ProgramSignedMessage(version, digest)
                                        : SignedMessage(version, signedName, digest);
     if (!VerifySignature(m_setup.publicKey, message, *signature))
-        return false;
-    part.close();
+        return Received::CheckFailed;
+    part->close();
+    return Received::Ok;
+}
+
+bool Updater::install(QTemporaryFile &part, const QString &destination, bool program) {
     if (!QDir().mkpath(QFileInfo(destination).absolutePath()) ||
         !platform::setFileMode(part.fileName(), destination, program) ||
         !platform::replaceFile(part.fileName(), destination))
@@ -186,11 +224,15 @@ bool Updater::receive(const QString &url, const QString &signedName, const QStri
 }
 
 bool Updater::olderThanInstalled(const QString &version) const {
-    QFile record(m_targetFolder + installedRecordName());
-    if (m_targetFolder.isEmpty() || !record.open(QIODevice::ReadOnly))
+    if (m_targetFolder.isEmpty())
         return false;
-    const QString installed = versionorder::PublishedVersion(QString::fromUtf8(record.read(256)));
-    return versionorder::IsNewerVersion(installed, version);
+    QFile record(m_targetFolder + installedRecordName());
+    if (record.open(QIODevice::ReadOnly) &&
+        versionorder::IsNewerVersion(
+            versionorder::PublishedVersion(QString::fromUtf8(record.read(256))), version))
+        return true;
+    return versionorder::IsNewerVersion(
+        InstalledClientVersion(m_targetFolder + platform::clientProgramFileName()), version);
 }
 
 void Updater::recordInstalled(const QString &version) {

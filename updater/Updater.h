@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QTemporaryFile;
 
 namespace freshet {
 
@@ -32,6 +36,7 @@ struct UpdaterSetup {
     QString ownVersion;   // FileVersion of the running program
     QByteArray publicKey; // the update site's signing key
     int idleTimeoutMs = 30000;
+    qint64 maxFileSize = HttpClient::DefaultMaxFileSize;
     // The fixed pauses (one second after the version line, half a second around each file,
     // two seconds before the end); the window keeps painting meanwhile.
     std::function<void(int ms)> wait;
@@ -49,6 +54,10 @@ public:
     void run(const QStringList &arguments);
     // At the end: starts the new copy of Freshet, which replaces this one.
     void finish();
+    // The user's Cancel: the transfer under way stops, nothing downloaded so far is installed
+    // and nothing more is fetched.
+    void cancel() { m_http.cancel(); }
+    bool cancelled() const { return m_http.cancelled(); }
 
     // Self-replace mode: after a pause, the new copy takes the place of the program file.
     static bool selfReplace(const QString &ownFolder, const std::function<void(int)> &wait);
@@ -65,13 +74,26 @@ public:
     static QString partialPrefix();
 
 private:
+    enum class Received { Ok, NotFetched, CheckFailed };
+    // A file received and checked, waiting in the program folder to take its place.
+    struct Staged {
+        std::unique_ptr<QTemporaryFile> part;
+        QString destination;
+        QString localName;
+    };
+
     void runDownloadList();
     void selfUpdateCheck();
-    // Receives url into a temporary file of the program folder, checks its signature for
-    // (version, signedName) — for Freshet's own copy (`program`) the signature of its own
-    // kind — and only then puts it in place of `destination`.
-    bool receive(const QString &url, const QString &signedName, const QString &destination,
-                 const QString &version, bool program);
+    // Receives url into a temporary file of the program folder (`part`) and checks its
+    // signature for (version, signedName) — for Freshet's own copy (`program`) the signature of
+    // its own kind.
+    Received receive(const QString &url, const QString &signedName, const QString &version,
+                     bool program, std::unique_ptr<QTemporaryFile> &part);
+    // Puts a checked file in the place of `destination` in one step.
+    bool install(QTemporaryFile &part, const QString &destination, bool program);
+    void showFileFailed(Received how, const QString &name);
+    // True when `version` is older than the installed client: its recorded release or, without
+    // a record, the version its program file carries.
     bool olderThanInstalled(const QString &version) const;
     void recordInstalled(const QString &version);
     void removeLeftovers();

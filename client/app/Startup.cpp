@@ -65,7 +65,6 @@ void DeleteOldTempFiles(const QString &tempFolder) {
 Folders ProgramFolders() {
     Folders folders;
     folders.exeFolder = platform::executableFolder();
-    folders.tempFolder = platform::privateTempFolder();
     const QString documents = platform::documentsFolder();
     // Without a Documents folder the data goes into the home folder.
     folders.dataFolder =

@@ -303,7 +303,9 @@ bool SaveSettings(const Folders &folders, const Settings &settings, const Settin
         if (!ok)
             file.cancelWriting();
     }
-    if (!ok && settings.SaveSetupMessage)
+    // A lost save is never silent, whatever SaveSetupMessage says: the user would find the old
+    // settings at the next start without knowing why.
+    if (!ok)
         messages.ShowInfo(ErrorCaption(QStringLiteral("Sy99999")),
                           QStringLiteral("INI file mentése nem sikerült!"));
     return ok;

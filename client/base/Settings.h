@@ -111,7 +111,8 @@ SettingsWriteInfo CurrentWriteInfo(const QString &updateHost);
 // The exact text written (CRLF line ends).
 QString FormatSettingsText(const Settings &settings, const Folders &folders,
                            const SettingsWriteInfo &info);
-// Writes dataFolder + "zenobit.ini" atomically. On failure shows Sy99999 when
-// SaveSetupMessage is on. Returns whether the file was written.
+// Writes dataFolder + "zenobit.ini" atomically. On failure shows Sy99999 (always; the
+// SaveSetupMessage key is kept in the file for older versions). Returns whether the file was
+// written.
 bool SaveSettings(const Folders &folders, const Settings &settings, const SettingsWriteInfo &info,
                   const Messages &messages);

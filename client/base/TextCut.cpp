@@ -41,6 +41,22 @@ QString LeftUnits(const QString &text, qsizetype units) {
     return text.left(PairAt(text, units - 1) ? units - 1 : units);
 }
 
+QString LeftUtf8Bytes(const QString &text, qsizetype bytes) {
+    qsizetype used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text.at(i).unicode();
+        const bool pair = QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+                          QChar::isLowSurrogate(text.at(i + 1).unicode());
+        const qsizetype width = pair ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (used + width > bytes)
+            return text.left(i);
+        used += width;
+        if (pair)
+            ++i;
+    }
+    return text;
+}
+
 QString MidCharacters(const QString &text, qsizetype from, qsizetype count) {
     const qsizetype start = UnitIndexOfCharacter(text, qMax<qsizetype>(from, 0));
     return LeftCharacters(text.mid(start), count);

@@ -21,6 +21,10 @@ QString LeftCharacters(const QString &text, qsizetype count);
 // for limits counted in units (a workbook's sheet name and cell text).
 QString LeftUnits(const QString &text, qsizetype units);
 
+// The longest start of `text` whose UTF-8 form has at most `bytes` bytes and that ends between
+// characters: for limits the file system counts in bytes (a file name).
+QString LeftUtf8Bytes(const QString &text, qsizetype bytes);
+
 // At most `count` characters of `text` from character `from` (from 0) on.
 QString MidCharacters(const QString &text, qsizetype from, qsizetype count);
 

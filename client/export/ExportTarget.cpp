@@ -3,6 +3,8 @@
 #include "base/Settings.h"
 #include "service/runner/TextStamps.h"
 
+#include <QFileInfo>
+
 #include <array>
 
 namespace exporttarget {
@@ -68,20 +70,37 @@ QString AfterTransferText(AfterTransfer choice) {
 QString ExportFileName(const Folders &folders, ExportTarget target, const QString &prefix,
                        const QString &userFullName, const QDateTime &now) {
     const QString stem = textstamps::MakeStampedName(prefix, userFullName, now);
+    QString folder;
+    QString extension;     // part of the returned name
+    QString fileExtension; // what the file finally carries
     switch (target) {
     case ExportTarget::Spreadsheet:
-        return folders.xlsFolder() + stem;
+        folder = folders.xlsFolder();
+        fileExtension = QStringLiteral(".xlsx");
+        break;
     case ExportTarget::WordProcessor:
-        return folders.docFolder() + stem;
+        folder = folders.docFolder();
+        fileExtension = QStringLiteral(".docx");
+        break;
     case ExportTarget::TextFile:
-        return folders.txtFolder() + stem + QStringLiteral(".txt");
+        folder = folders.txtFolder();
+        extension = fileExtension = QStringLiteral(".txt");
+        break;
     case ExportTarget::Calendar:
-        return folders.icsFolder() + stem + QStringLiteral(".ics");
+        folder = folders.icsFolder();
+        extension = fileExtension = QStringLiteral(".ics");
+        break;
     case ExportTarget::PdfFile:
     case ExportTarget::Printer:
+        folder = folders.pdfFolder();
+        extension = fileExtension = QStringLiteral(".pdf");
         break;
     }
-    return folders.pdfFolder() + stem + QStringLiteral(".pdf");
+    // Two exports of one name in one millisecond (a bulk run) must not replace each other.
+    QString name = folder + stem;
+    for (int copy = 2; QFileInfo::exists(name + fileExtension) && copy < 1000; ++copy)
+        name = folder + stem + QLatin1Char('_') + QString::number(copy);
+    return name + extension;
 }
 
 QString ExportFileName(const Folders &folders, ExportTarget target, const QString &prefix,

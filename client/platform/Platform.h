@@ -15,21 +15,25 @@ public:
     SingleInstanceLock(const SingleInstanceLock &) = delete;
     SingleInstanceLock &operator=(const SingleInstanceLock &) = delete;
     // True when this process now owns the lock of that name; false when another holds it
-    // or it cannot be created. The lock belongs to `privateFolder`, the folder of the files
-    // it guards (the temporary folder with the session's cookie jars), so two copies that
-    // would share those files can never both hold it, whatever their environments say.
-    // Without such a folder the name is locked in the runtime folder.
-    bool acquire(const QString &name, const QString &privateFolder);
+    // or it cannot be created. The lock belongs to `folder`, the folder of the files it guards
+    // (the data folder with the settings and downloads), so two copies that would share those
+    // files can never both hold it, whatever their environments say. Without such a folder
+    // the name is locked in the runtime folder.
+    bool acquire(const QString &name, const QString &folder);
 
 private:
     int m_fd = -1;
 };
 
-// The private per-user temporary folder (mode 0700), created when missing; ends with '/'.
-// Empty when no safe folder can be had.
+// A new private temporary folder for this run (mode 0700, a name nobody can guess), in the
+// session's runtime folder when it has a private one, else in the system's temporary folder;
+// ends with '/'. Folders that earlier runs of this user left and no run holds are removed
+// first. Empty when no folder can be made.
 QString privateTempFolder();
-// Where that folder is, whether it could be had or not (for the message that says it could not).
+// Where such a folder is made (its name pattern), for the message that says it could not be.
 QString privateTempFolderPath();
+// Removes this run's private folder with the files in it.
+void removePrivateTempFolder(const QString &folder);
 // Writes a file readable only by the user (mode 0600), replacing any earlier one. On failure
 // nothing is left at `path` and lastWriteFailure() tells why.
 bool writePrivateFile(const QString &path, const QByteArray &data);

@@ -67,4 +67,8 @@ inline QString PublishedVersion(const QString &text) {
     return FirstLine(text).trimmed();
 }
 
+// The client's program file carries its version after this tag, ended by a line feed, so that
+// Freshet knows the installed version without a record of its own (a fresh install has none).
+inline constexpr char InstalledVersionTag[] = "\nZENOBIT-INSTALLED-VERSION:";
+
 } // namespace versionorder

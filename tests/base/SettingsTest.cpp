@@ -336,19 +336,18 @@ TEST(Settings, SavedNamesAndTheDownloadFolderAreTheUsersOnly) {
     EXPECT_EQ(modeOf(t.folders.pdfFolder()), 0755);
 }
 
-TEST(Settings, FailedSaveIsReportedOnlyWhenAsked) {
+TEST(Settings, FailedSaveIsAlwaysReported) {
     TempFolders t;
     // A data folder that cannot be written (its parent does not exist).
     t.folders.dataFolder = t.dir.path() + QStringLiteral("/missing/nowhere/");
-    Settings s;
-    MessageRecorder quiet;
-    EXPECT_FALSE(SaveSettings(t.folders, s, fixedInfo(), Messages(&quiet)));
-    EXPECT_TRUE(quiet.boxes.isEmpty());
-    s.SaveSetupMessage = true;
-    MessageRecorder loud;
-    EXPECT_FALSE(SaveSettings(t.folders, s, fixedInfo(), Messages(&loud)));
-    ASSERT_EQ(loud.boxes.size(), 1);
-    EXPECT_EQ(loud.boxes[0].caption, QStringLiteral("Hibakód: Sy99999"));
-    EXPECT_EQ(loud.boxes[0].text, QStringLiteral("INI file mentése nem sikerült!"));
-    EXPECT_EQ(loud.boxes[0].icon, MessageBackend::Icon::Information);
+    for (const bool asked : {false, true}) {
+        Settings s;
+        s.SaveSetupMessage = asked;
+        MessageRecorder rec;
+        EXPECT_FALSE(SaveSettings(t.folders, s, fixedInfo(), Messages(&rec)));
+        ASSERT_EQ(rec.boxes.size(), 1) << asked;
+        EXPECT_EQ(rec.boxes[0].caption, QStringLiteral("Hibakód: Sy99999"));
+        EXPECT_EQ(rec.boxes[0].text, QStringLiteral("INI file mentése nem sikerült!"));
+        EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Information);
+    }
 }

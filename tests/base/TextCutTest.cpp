@@ -66,3 +66,23 @@ TEST(TextCut, ALoneSurrogateCountsAsOneCharacter) {
     EXPECT_EQ(textcut::CharacterCount(broken), 3);
     EXPECT_EQ(textcut::LeftCharacters(broken, 2), QString(QChar(0xD83C)) + QStringLiteral("a"));
 }
+
+TEST(TextCut, AByteLimitCountsUtf8AndNeverSplitsACharacter) {
+    const QString emoji = QStringLiteral("\U0001F600"); // four bytes, two units
+    struct Case {
+        QString text;
+        qsizetype bytes;
+        QString kept;
+    };
+    const Case cases[] = {
+        {QStringLiteral("abc"), 2, QStringLiteral("ab")},
+        {QStringLiteral("őő"), 3, QStringLiteral("ő")},
+        {QStringLiteral("a") + emoji, 4, QStringLiteral("a")},
+        {QStringLiteral("a") + emoji, 5, QStringLiteral("a") + emoji},
+        {QStringLiteral("€x"), 3, QStringLiteral("€")},
+        {QStringLiteral("abc"), 0, QString()},
+        {QStringLiteral("abc"), 99, QStringLiteral("abc")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(textcut::LeftUtf8Bytes(c.text, c.bytes), c.kept) << c.text.toStdString();
+}

@@ -4,6 +4,10 @@
 #include "service/loaders/SharedTables.h"
 #include "service/xlsx/PrintQString.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace exportlines;
@@ -117,4 +121,55 @@ TEST(ExportTargets, TextsFileNamesAndOutOfRangeIndexes) {
                                      QStringLiteral("../../etc/passwd"), now);
     EXPECT_TRUE(odd.startsWith(folders.docFolder()));
     EXPECT_FALSE(odd.mid(folders.docFolder().size()).contains(QLatin1Char('/')));
+}
+
+// Names come from the service: a NUL, a control character or a name longer than the file
+// system takes never cuts or stretches a file name, on any target, and a name that is taken
+// gets a number instead of replacing the earlier export.
+TEST(ExportTarget, NamesFromTheServiceNeverShapeOrReplaceAFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Folders folders;
+    folders.dataFolder = dir.path() + QLatin1Char('/');
+    const QDateTime now(QDate(2026, 12, 16), QTime(9, 5, 7, 42));
+    const QString nul = QStringLiteral("Kiss") + QChar(0) + QStringLiteral("Anna\r\n\x1b");
+    const QString longName = QString(300, QChar(0x0151)) + QStringLiteral("\U0001F600");
+    struct Case {
+        ExportTarget target;
+        const char *fileExtension;
+    };
+    for (const Case &c :
+         {Case{ExportTarget::TextFile, ".txt"}, Case{ExportTarget::PdfFile, ".pdf"},
+          Case{ExportTarget::Printer, ".pdf"}, Case{ExportTarget::Calendar, ".ics"},
+          Case{ExportTarget::Spreadsheet, ".xlsx"}, Case{ExportTarget::WordProcessor, ".docx"}}) {
+        SCOPED_TRACE(c.fileExtension);
+        folders.dataFolder = dir.filePath(QString::number(int(c.target))) + QLatin1Char('/');
+        QString name =
+            exporttarget::ExportFileName(folders, c.target, QStringLiteral("Órarend"), nul, now);
+        if (!name.endsWith(QLatin1String(c.fileExtension)))
+            name += QLatin1String(c.fileExtension);
+        const QString file = QFileInfo(name).fileName();
+        EXPECT_EQ(file, QStringLiteral("Órarend_KissAnna_20261216_090507042") +
+                            QLatin1String(c.fileExtension));
+
+        QString longer = exporttarget::ExportFileName(folders, c.target, QStringLiteral("Órarend"),
+                                                      longName, now);
+        const QString longFile = QFileInfo(longer).fileName();
+        EXPECT_LE(longFile.toUtf8().size() + 5, 255);
+        EXPECT_TRUE(longFile.contains(QStringLiteral("_20261216_090507042")));
+        EXPECT_FALSE(longFile.contains(QChar(0xFFFD)));
+
+        // The first export of this name exists: the second one is numbered.
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(name).absolutePath()));
+        QFile first(name);
+        ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+        first.close();
+        QString second =
+            exporttarget::ExportFileName(folders, c.target, QStringLiteral("Órarend"), nul, now);
+        if (!second.endsWith(QLatin1String(c.fileExtension)))
+            second += QLatin1String(c.fileExtension);
+        EXPECT_EQ(QFileInfo(second).fileName(),
+                  QStringLiteral("Órarend_KissAnna_20261216_090507042_2") +
+                      QLatin1String(c.fileExtension));
+    }
 }

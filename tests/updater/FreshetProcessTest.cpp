@@ -108,8 +108,19 @@ TEST_F(FreshetProcess, RefusesATamperedCopyOfItself) {
     ASSERT_TRUE(service->setUpdate(L("freshet-version=9.0&fault=tampered&file=freshet")));
     QProcess process;
     start(process);
-    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (const auto &request : service->requests())
+                if (request.toObject().value(L("path")).toString() == L("/update/freshet"))
+                    return true;
+            return false;
+        },
+        30000));
+    // The refused copy is named in a box that waits for the user; the program file stays.
     QTest::qWait(1500);
+    EXPECT_EQ(process.state(), QProcess::Running);
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished(10000));
     EXPECT_EQ(readAll(freshet), original);
     EXPECT_FALSE(QFile::exists(program + L("freshet_")));
     EXPECT_TRUE(leftovers().isEmpty());

@@ -1,9 +1,12 @@
 #include "DownloadList.h"
+#include "InstalledVersion.h"
 #include "Parameters.h"
 #include "SafePath.h"
 #include "Signature.h"
 #include "Texts.h"
 #include "VersionInfo.h"
+#include "VersionOrder.h"
+#include "base/Settings.h"
 #include "support/Utf8Text.h"
 
 #include <QDir>
@@ -243,4 +246,36 @@ TEST(FreshetSignature, CoversContentVersionAndPlace) {
     EXPECT_FALSE(ParseSignatureText(signature.toHex().left(126)));
     EXPECT_FALSE(ParseSignatureText(QByteArray(128, 'g')));
     EXPECT_EQ(BuiltInPublicKey().size(), 32);
+}
+
+TEST(FreshetInstalledVersion, ReadFromTheClientProgramsMarkWithinItsBound) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray tag = versionorder::InstalledVersionTag;
+    struct Case {
+        const char *name;
+        QByteArray content;
+        const char *version;
+    };
+    const Case cases[] = {
+        {"at the start", tag + "1.22.01.10\n", "1.22.01.10"},
+        // The mark straddles the pieces the file is read in.
+        {"across pieces", QByteArray(65536 - 10, 'x') + tag + "2.3\n" + QByteArray(9, 'y'), "2.3"},
+        {"after a false start", tag + "nem verzió\n" + tag + "1.5\n", "1.5"},
+        {"unended", QByteArray(70000, 'x') + tag + "1.22", ""},
+        {"too long", tag + QByteArray(60, '1') + "\n", ""},
+        {"past the bound", QByteArray(300000, 'x') + tag + "1.22\n", ""},
+        {"none", QByteArray(200000, 'x'), ""},
+    };
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(L("zenobit"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        EXPECT_EQ(InstalledClientVersion(path, 256 * 1024), L(c.version)) << c.name;
+    }
+    EXPECT_EQ(InstalledClientVersion(dir.filePath(L("nincs"))), QString());
+    // The real client carries its own version.
+    EXPECT_EQ(InstalledClientVersion(L(ZENOBIT_EXE)), L(programVersion));
 }

@@ -2,6 +2,7 @@
 #include "UpdateSiteSuite.h"
 #include "Updater.h"
 #include "VersionInfo.h"
+#include "VersionOrder.h"
 #include "support/Utf8Text.h"
 
 #include <QCoreApplication>
@@ -169,25 +170,34 @@ TEST_F(UpdaterDemo, ForcedStartAsksEvenForTheSameVersionAndNoIsRespected) {
 }
 
 TEST_F(UpdaterDemo, RefusedFilesKeepTheInstalledCopyAndTheOthersStillArrive) {
+    const char *notFound = " Nem találom a file-t! ";
+    const char *checkFailed = " A file nem ment át az ellenőrzésen, nem telepítettem! ";
     struct Case {
         const char *fault;
+        const char *box;     // what the file-failed box says
         const char *refused; // local name in the file-failed box
         const char *kept;    // installed file left as it was
     };
     const Case cases[] = {
-        {"fault=tampered&file=olvass_el.txt", "olvass_el.txt", "olvass_el.txt"},
-        {"fault=bad-signature&file=valtozasok.txt", "valtozasok.txt", "valtozasok.txt"},
-        {"fault=missing&file=olvass_el.txt", "olvass_el.txt", "olvass_el.txt"},
-        {"fault=traversal", "../kivul.txt", nullptr},
+        {"fault=tampered&file=olvass_el.txt", checkFailed, "olvass_el.txt", "olvass_el.txt"},
+        {"fault=bad-signature&file=valtozasok.txt", checkFailed, "valtozasok.txt",
+         "valtozasok.txt"},
+        {"fault=missing&file=olvass_el.txt", notFound, "olvass_el.txt", "olvass_el.txt"},
+        {"fault=traversal", notFound, "../kivul.txt", nullptr},
+        // A body that never ends is refused at the size limit, one that drips at the least rate.
+        {"fault=endless&file=olvass_el.txt", notFound, "olvass_el.txt", "olvass_el.txt"},
+        {"fault=drip&delay=100&file=valtozasok.txt", notFound, "valtozasok.txt", "valtozasok.txt"},
     };
     for (const Case &c : cases) {
         SetUp();
         ASSERT_TRUE(service->setUpdate(L("version=1.22.01.10&") + L(c.fault)));
         RecordingView view;
-        Updater updater(view, setup());
+        UpdaterSetup limited = setup();
+        limited.maxFileSize = 4 << 20;
+        Updater updater(view, limited);
         updater.run(arguments(L("1.21.08.22")));
         ASSERT_EQ(view.boxes.size(), 1) << c.fault;
-        EXPECT_EQ(view.boxes[0].text, L(" Nem találom a file-t! \r") + L(c.refused)) << c.fault;
+        EXPECT_EQ(view.boxes[0].text, L(c.box) + L("\r") + L(c.refused)) << c.fault;
         if (c.kept) {
             const QString old = QString::fromUtf8(readAll(program + L(c.kept)));
             EXPECT_TRUE(old.startsWith(L("régi"))) << c.fault;
@@ -214,6 +224,44 @@ TEST_F(UpdaterDemo, AnOlderSignedReleaseIsNotInstalledOverANewerOne) {
     updater.run(arguments(L("0.00.00.00")));
     EXPECT_EQ(view.questions, 0);
     EXPECT_EQ(readAll(program + L("olvass_el.txt")), "régi olvass el\n");
+}
+
+TEST_F(UpdaterDemo, AFreshInstallKnowsItsVersionFromTheClientProgram) {
+    // No record of an earlier update: the client's program file tells the installed version.
+    const QByteArray filler(100000, '\x7f');
+    struct Case {
+        const char *installed;
+        int questions;
+    };
+    for (const Case c : {Case{"1.23.00.00", 0}, Case{"1.21.08.22", 1}}) {
+        writeFile(L("zenobit"),
+                  filler + versionorder::InstalledVersionTag + c.installed + "\n" + filler);
+        ASSERT_TRUE(service->setUpdate(L("version=1.22.01.10")));
+        RecordingView view;
+        view.answer = false;
+        Updater updater(view, setup());
+        updater.run(arguments(L("0.00.00.00")));
+        EXPECT_EQ(view.questions, c.questions) << c.installed;
+        EXPECT_EQ(readAll(program + L("olvass_el.txt")), "régi olvass el\n");
+    }
+}
+
+TEST_F(UpdaterDemo, CancelLeavesTheInstalledReleaseWhole) {
+    ASSERT_TRUE(service->setUpdate(L("version=1.22.01.10&fault=slow&delay=30")));
+    RecordingView view;
+    Updater updater(view, setup());
+    // The first file has arrived and been checked when the user cancels during the second.
+    view.onProgress = [&] {
+        if (view.fileNames.size() == 2 && !updater.cancelled())
+            updater.cancel();
+    };
+    updater.run(arguments(L("1.21.08.22")));
+    EXPECT_TRUE(updater.cancelled());
+    EXPECT_TRUE(view.boxes.isEmpty());
+    EXPECT_EQ(readAll(program + L("valtozasok.txt")), "régi változások\n");
+    EXPECT_EQ(readAll(program + L("olvass_el.txt")), "régi olvass el\n");
+    EXPECT_FALSE(QFile::exists(program + Updater::installedRecordName()));
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 TEST_F(UpdaterDemo, FilesAreReplacedWholeOrNotAtAll) {
@@ -305,6 +353,20 @@ TEST_F(UpdaterDemo, SelfUpdateFetchesANewerSignedCopyBesideTheProgram) {
     EXPECT_FALSE(elsewhere.replaceOnExit());
     EXPECT_FALSE(QFile::exists(program + L("freshet_")));
     EXPECT_FALSE(QFile::exists(dir.path() + L("/freshet_")));
+}
+
+TEST_F(UpdaterDemo, ATamperedCopyOfItselfIsRefusedWithTheFileFailedBox) {
+    ASSERT_TRUE(service->setUpdate(L("freshet-version=9.0&fault=tampered&file=freshet")));
+    RecordingView view;
+    Updater updater(view, setup(program));
+    updater.run(arguments(L("1.21.08.22")));
+    EXPECT_FALSE(updater.replaceOnExit());
+    ASSERT_EQ(view.boxes.size(), 1);
+    EXPECT_EQ(view.boxes[0].icon, FreshetView::Icon::Warning);
+    EXPECT_EQ(view.boxes[0].text,
+              L(" A file nem ment át az ellenőrzésen, nem telepítettem! \rfreshet"));
+    EXPECT_FALSE(QFile::exists(program + L("freshet_")));
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 TEST(UpdaterSigning, TheDemoKeyOfThisBuildIsTheOneFreshetTrusts) {

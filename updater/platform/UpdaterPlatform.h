@@ -12,6 +12,8 @@ namespace freshet::platform {
 QString ownFolder();
 // The name of the program file in that folder ("freshet").
 QString programFileName();
+// The name of the client's program file, which lies in the same folder ("zenobit").
+QString clientProgramFileName();
 // The name the new copy of Freshet waits under until it replaces the old one.
 QString pendingCopyName();
 

@@ -13,13 +13,15 @@
 #include "update/UpdateCheck.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
 
 int RunZenobit(int argc, char **argv) {
-    platform::SingleInstanceLock lock;
+    platform::SingleInstanceLock dataLock;
+    platform::SingleInstanceLock tempLock;
     QApplication app(argc, argv);
     QtMessageBackend boxes;
     // Also said on the terminal, for scripts that start the program.
@@ -35,9 +37,15 @@ int RunZenobit(int argc, char **argv) {
         Messages(&boxes).ShowError(QString(), text);
         return 1;
     }
-    // One copy per private temporary folder: a second one would delete the first one's
-    // cookie jars in its start-up clean-up.
-    if (!lock.acquire(SingleInstanceName, tempFolder)) {
+    // Held while the program runs, so a later start never takes the folder for a left one.
+    tempLock.acquire(SingleInstanceName, tempFolder);
+    // One copy per data folder: two would share the settings and downloads.
+    AppContext ctx;
+    ctx.folders = ProgramFolders();
+    ctx.folders.tempFolder = tempFolder;
+    QDir().mkpath(ctx.folders.dataFolder);
+    if (!dataLock.acquire(SingleInstanceName, ctx.folders.dataFolder)) {
+        platform::removePrivateTempFolder(tempFolder);
         toTerminal(SecondCopyText);
         Messages(&boxes).ShowPlain(SecondCopyCaption, SecondCopyText);
         return 0;
@@ -51,9 +59,7 @@ int RunZenobit(int argc, char **argv) {
     // out the first activation's fixed pause.
     const bool exitAfterStart = arguments.removeAll(QStringLiteral("--exit-after-start")) > 0;
 
-    AppContext ctx;
     ctx.messages.setBackend(&boxes);
-    ctx.folders = ProgramFolders();
     ctx.site = LoadServiceSite(ctx.folders.dataFolder, ctx.folders.exeFolder);
     ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
     WaitWindows waitWindows;
@@ -78,5 +84,8 @@ int RunZenobit(int argc, char **argv) {
                          Qt::QueuedConnection);
     }
     main.show();
-    return app.exec();
+    const int result = app.exec();
+    // The session's cookie jars and replies do not outlive it.
+    platform::removePrivateTempFolder(tempFolder);
+    return result;
 }

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -44,10 +45,11 @@ bool SingleInstanceLock::acquire(const QString &name, const QString &privateFold
     int fd = -1;
     if (!privateFolder.isEmpty()) {
         // The folder itself is locked: a lock file inside it would fall to the start-up
-        // clean-up of the "zenobit*" files.
+        // clean-up of the "zenobit*" files, and a read-only folder can still be locked.
         fd = open(QFile::encodeName(privateFolder).constData(),
                   O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    } else {
+    }
+    if (fd < 0) {
         QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
         if (dir.isEmpty())
             dir = QDir::tempPath();
@@ -66,24 +68,86 @@ bool SingleInstanceLock::acquire(const QString &name, const QString &privateFold
     return true;
 }
 
+namespace {
+
+QByteArray privateFolderPrefix() {
+    return "zenobit-" + QByteArray::number(getuid()) + '-';
+}
+
+// The files of a folder of ours, then the folder; nothing that is not ours is followed.
+void removeFolderOfOurs(const QByteArray &path) {
+    const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    if (DIR *dir = fdopendir(fd)) {
+        while (const dirent *entry = readdir(dir)) {
+            const QByteArray name(entry->d_name);
+            if (name != "." && name != "..")
+                unlinkat(dirfd(dir), entry->d_name, 0);
+        }
+        closedir(dir);
+    } else {
+        close(fd);
+    }
+    rmdir(path.constData());
+}
+
+// Folders that earlier runs of this user left behind and no run holds any more. A folder of
+// another owner, a link or a folder in use is left alone.
+void removeLeftFolders(const QByteArray &base) {
+    DIR *dir = opendir(base.constData());
+    if (!dir)
+        return;
+    const QByteArray prefix = privateFolderPrefix();
+    QList<QByteArray> left;
+    while (const dirent *entry = readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith(prefix) && isPrivateFolder(base + name))
+            left << base + name;
+    }
+    closedir(dir);
+    for (const QByteArray &path : left) {
+        const int fd = open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            removeFolderOfOurs(path);
+        close(fd);
+    }
+}
+
+// The session's runtime folder when it is really ours and private, else the temporary folder.
+QByteArray privateFolderBase() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/') && isPrivateFolder(runtime))
+        return QFile::encodeName(withSlash(QFile::decodeName(runtime)));
+    return QFile::encodeName(withSlash(QDir::tempPath()));
+}
+
+} // namespace
+
 QString privateTempFolderPath() {
-    return withSlash(QDir::tempPath()) + QStringLiteral("zenobit-") + QString::number(getuid()) +
-           QLatin1Char('/');
+    return QFile::decodeName(privateFolderBase() + privateFolderPrefix() + "XXXXXX/");
 }
 
 QString privateTempFolder() {
-    const QString folder = privateTempFolderPath();
-    const QByteArray path = QFile::encodeName(folder.chopped(1));
-    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+    const QByteArray base = privateFolderBase();
+    removeLeftFolders(base);
+    // A new name nobody can guess, made by us with no access for others: a folder another
+    // account planted can neither be taken for it nor stop the start.
+    QByteArray name = base + privateFolderPrefix() + "XXXXXX";
+    if (!mkdtemp(name.data()) || !isPrivateFolder(name))
         return QString();
-    if (!isPrivateFolder(path)) {
-        // Ours but too open: tighten it; anything else (another owner, a link) is refused.
-        struct stat st {};
-        if (lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() ||
-            chmod(path.constData(), 0700) != 0)
-            return QString();
-    }
-    return folder;
+    return QFile::decodeName(name) + QLatin1Char('/');
+}
+
+void removePrivateTempFolder(const QString &folder) {
+    if (folder.isEmpty())
+        return;
+    const QByteArray path =
+        QFile::encodeName(folder.endsWith(QLatin1Char('/')) ? folder.chopped(1) : folder);
+    if (isPrivateFolder(path))
+        removeFolderOfOurs(path);
 }
 
 bool writePrivateFile(const QString &path, const QByteArray &data) {

@@ -12,7 +12,10 @@ QString MakeStamp(const QDateTime &now);
 QString MakeStamp();
 
 // File-name stem for exports: trim(a) + "-" + trim(b) + "-" + "yyyyMMdd_HHmmsszzz", with
-// blanks, dashes, dots, slashes and colons made into "_" and doubled separators folded.
+// blanks, dashes, dots, slashes and colons made into "_" and doubled separators folded. Names
+// come from the service: their control characters are dropped, the characters file systems
+// refuse (\ * ? " < > |) made into "_", and the stem is held to MaxStampedNameBytes of UTF-8.
+constexpr qsizetype MaxStampedNameBytes = 200;
 QString MakeStampedName(const QString &a, const QString &b, const QDateTime &now);
 QString MakeStampedName(const QString &a, const QString &b);
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,12 @@ bool refusedAsSecondCopy(QProcess &second, const QProcessEnvironment &env, QByte
             return said.contains("A Zenobit program már fut ezen a számítógépen!");
         },
         30000);
+}
+
+// The private folders of this user's runs under `base`.
+QStringList privateFolders(const QString &base) {
+    return QDir(base).entryList({QStringLiteral("zenobit-%1-*").arg(getuid())},
+                                QDir::Dirs | QDir::Hidden);
 }
 
 } // namespace
@@ -103,16 +110,21 @@ TEST(Program, ASecondCopyWithAnotherRuntimeFolderRefusesAndLeavesTheSessionAlone
     ASSERT_NO_FATAL_FAILURE(startFirstCopy(first, home));
     // Past the first copy's own start-up clean-up, its session lives in its private folder.
     QTest::qWait(2000);
-    const QString privateTemp = home.path() + QStringLiteral("/tmp/zenobit-") +
-                                QString::number(getuid()) + QLatin1Char('/');
-    const QString cookieJar = privateTemp + QStringLiteral("zenobit_cookie2.dat");
+    // The session's runtime folder is private, so the private folder is made there.
+    const QStringList made = privateFolders(home.path() + QStringLiteral("/run"));
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(privateFolders(home.path() + QStringLiteral("/tmp")).isEmpty());
+    const QString cookieJar =
+        home.path() + QStringLiteral("/run/") + made[0] + QStringLiteral("/zenobit_cookie2.dat");
     {
         QFile jar(cookieJar);
         ASSERT_TRUE(jar.open(QIODevice::WriteOnly));
         jar.write("# Netscape HTTP Cookie File\n");
     }
 
+    // Whatever the second copy's runtime and temporary folders, it shares the data folder.
     QTemporaryDir otherRuntime;
+    QTemporaryDir otherTemp;
     for (const bool withRuntimeFolder : {true, false}) {
         SCOPED_TRACE(withRuntimeFolder ? "another runtime folder" : "no runtime folder");
         QProcessEnvironment env = home.environment();
@@ -120,6 +132,7 @@ TEST(Program, ASecondCopyWithAnotherRuntimeFolderRefusesAndLeavesTheSessionAlone
             env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime.path());
         else
             env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), otherTemp.path());
         QProcess second;
         QByteArray said;
         EXPECT_TRUE(refusedAsSecondCopy(second, env, said)) << said.toStdString();
@@ -127,26 +140,66 @@ TEST(Program, ASecondCopyWithAnotherRuntimeFolderRefusesAndLeavesTheSessionAlone
         second.waitForFinished(5000);
         EXPECT_TRUE(QFile::exists(cookieJar));
         EXPECT_EQ(first.state(), QProcess::Running);
+        // The refused copy took its own private folder away again.
+        EXPECT_TRUE(privateFolders(otherTemp.path()).isEmpty());
+        EXPECT_TRUE(privateFolders(otherRuntime.path()).isEmpty());
     }
     first.kill();
     first.waitForFinished(5000);
 }
 
-// Someone else's folder (here a link) where the private temporary folder belongs: the program
-// says so and ends before anything is written, neither there nor in the current folder.
-TEST(Program, WithoutItsPrivateTemporaryFolderItDoesNotStart) {
+// Where the private temporary folder used to be made, someone else's folder or a link may
+// wait: the program makes a new folder with a name nobody can guess instead, leaves the planted
+// ones alone, removes what its own earlier runs left, and takes its folder away at the end.
+TEST(Program, PlantedFoldersNeverStopTheStartAndLeftFoldersGo) {
     TempHome home;
     ASSERT_TRUE(home.isValid());
     writeStartLoginOff(home);
     QTemporaryDir elsewhere;
-    QTemporaryDir workFolder;
-    QDir().mkpath(home.path() + QStringLiteral("/tmp"));
-    const QString privateTemp =
-        home.path() + QStringLiteral("/tmp/zenobit-") + QString::number(getuid());
-    ASSERT_TRUE(QFile::link(elsewhere.path(), privateTemp));
+    const QString tmp = home.path() + QStringLiteral("/tmp");
+    QDir().mkpath(tmp);
+    const QString planted = tmp + QStringLiteral("/zenobit-") + QString::number(getuid());
+    ASSERT_TRUE(QFile::link(elsewhere.path(), planted));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), planted + QStringLiteral("-linked")));
+    // A folder an earlier run left behind, with a session file in it.
+    const QString left = planted + QStringLiteral("-left01");
+    ASSERT_TRUE(QDir().mkpath(left));
+    ASSERT_TRUE(
+        QFile::setPermissions(left, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    {
+        QFile jar(left + QStringLiteral("/zenobit_cookie2.dat"));
+        ASSERT_TRUE(jar.open(QIODevice::WriteOnly));
+    }
 
+    // Without a runtime folder the private folder goes into the shared temporary folder.
+    QProcessEnvironment env = home.environment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     QProcess zenobit;
-    zenobit.setProcessEnvironment(home.environment());
+    zenobit.setProcessEnvironment(env);
+    zenobit.start(QStringLiteral(ZENOBIT_EXE), {QStringLiteral("--exit-after-start")});
+    ASSERT_TRUE(zenobit.waitForFinished(60000)) << zenobit.readAllStandardError().toStdString();
+    EXPECT_EQ(zenobit.exitCode(), 0) << zenobit.readAllStandardError().toStdString();
+    EXPECT_TRUE(QDir(home.dataFolder() + QStringLiteral("eKreta")).exists());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(QFileInfo(planted).isSymLink());
+    EXPECT_TRUE(QFileInfo(planted + QStringLiteral("-linked")).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_EQ(privateFolders(tmp), QStringList{QStringLiteral("zenobit-%1-linked").arg(getuid())});
+}
+
+// With no folder where a private one can be made, the program says so and ends before anything
+// is written, neither there nor in the current folder.
+TEST(Program, WithoutAPrivateTemporaryFolderItDoesNotStart) {
+    TempHome home;
+    ASSERT_TRUE(home.isValid());
+    writeStartLoginOff(home);
+    QTemporaryDir workFolder;
+    QProcessEnvironment env = home.environment();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // Nobody, the administrator included, makes folders in /proc.
+    env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/proc"));
+    QProcess zenobit;
+    zenobit.setProcessEnvironment(env);
     zenobit.setWorkingDirectory(workFolder.path());
     zenobit.start(QStringLiteral(ZENOBIT_EXE));
     ASSERT_TRUE(zenobit.waitForStarted(10000));
@@ -158,10 +211,9 @@ TEST(Program, WithoutItsPrivateTemporaryFolderItDoesNotStart) {
         },
         30000))
         << said.toStdString();
-    EXPECT_TRUE(said.contains(privateTemp.toUtf8())) << said.toStdString();
+    EXPECT_TRUE(said.contains("/proc/zenobit-")) << said.toStdString();
     zenobit.kill();
     zenobit.waitForFinished(5000);
-    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
     EXPECT_TRUE(QDir(workFolder.path()).isEmpty());
     EXPECT_FALSE(QDir(home.dataFolder() + QStringLiteral("eKreta")).exists());
 }

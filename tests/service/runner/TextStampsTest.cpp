@@ -32,9 +32,19 @@ TEST(TextStamps, StampedNameFoldsSeparatorsAndEndsInTheTime) {
         {"  Jegyek  ", " Dr. Nagy/Kis: 9.a ", "Jegyek_Dr_Nagy_Kis_9_a_20210822_090530123"},
         {"a - b", "c", "a_b_c_20210822_090530123"},
         {"x--y", "", "x_y_20210822_090530123"},
+        // Names from the service: control characters go, refused characters become "_".
+        {"Órarend", "Kiss\tAnna\x1b\r\n", "Órarend_KissAnna_20210822_090530123"},
+        {"a", "b\\c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i_20210822_090530123"},
     };
     for (const auto &[a, b, expected] : cases)
         EXPECT_EQ(textstamps::MakeStampedName(L(a), L(b), August22), L(expected)) << a;
+    // A NUL inside a name (a C string would end there) and an endless name.
+    EXPECT_EQ(textstamps::MakeStampedName(L("Órarend"), L("Kiss") + QChar(0) + L("Anna"), August22),
+              L("Órarend_KissAnna_20210822_090530123"));
+    const QString endless =
+        textstamps::MakeStampedName(L("Órarend"), QString(100000, QChar(0x0151)), August22);
+    EXPECT_LE(endless.toUtf8().size(), textstamps::MaxStampedNameBytes);
+    EXPECT_TRUE(endless.endsWith(L("_20210822_090530123")));
 }
 
 TEST(TextStamps, FooterLineHasTheHungarianDateAndTheProgram) {

@@ -26,6 +26,10 @@ QString programFileName() {
     return QStringLiteral("freshet");
 }
 
+QString clientProgramFileName() {
+    return QStringLiteral("zenobit");
+}
+
 QString pendingCopyName() {
     return QStringLiteral("freshet_");
 }
