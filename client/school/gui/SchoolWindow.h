@@ -33,7 +33,6 @@ public:
     void chooseFont();
     QFont shownFont() const { return m_font; }
 
-
 protected:
     SchoolWindow(SchoolHost &host, const QString &objectName, const QString &caption);
 
