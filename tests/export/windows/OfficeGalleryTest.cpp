@@ -79,7 +79,7 @@ protected:
         grades = std::make_unique<GradeWindowSet>(ctx, ctx.grades, dialogs, roleMenus());
         school = std::make_unique<SchoolWindowSet>(ctx, dialogs, roleMenus());
         gradeExports = std::make_unique<GradeExportDialogs>(ctx, *printer, dialogs);
-        grades->setExporter([this](GradeWindow &window) { gradeExports->Open(window); });
+        grades->setExportSink(gradeExports.get());
     }
     void TearDown() override {
         gradeExports.reset();
@@ -195,9 +195,9 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     GroupGradesWindow &groupGrades = grades->groupGrades();
     const QString firstStudent = groupGrades.cellText(1, 1);
-    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek"), [](ExportDialog &d) {
-        d.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
-    });
+    exportFromGradeWindow(
+        groupGrades.exportButton(), QStringLiteral("jegyek"),
+        [](ExportDialog &d) { d.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1); });
     // A sheet per group, named after it, and the window still on its group.
     {
         TMibReadXlsx book(gallery + QStringLiteral("/jegyek.xlsx"));
@@ -210,11 +210,12 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         EXPECT_EQ(book.CellText(1, 3), firstStudent);
     }
     // The document in landscape, one group.
-    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek-fekvo"), [](ExportDialog &d) {
-        ExportDialog &grades = d;
-        grades.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(0);
-        grades.choice(QStringLiteral("cbLandscape"))->setCurrentIndex(0);
-    });
+    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek-fekvo"),
+                          [](ExportDialog &d) {
+                              ExportDialog &grades = d;
+                              grades.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(0);
+                              grades.choice(QStringLiteral("cbLandscape"))->setCurrentIndex(0);
+                          });
     grades->openStatistics();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     GradeStatisticsWindow &statistics = grades->statistics();
