@@ -4,8 +4,8 @@
 Fails when
   - a header in a gui/ folder defines a class and is not named after it, defines two classes,
     or carries a form-file prefix (un..., Gui..., Tfrm...);
-  - a .cpp in a gui/ folder has no header of its own name beside it (a module's source
-    excepted: it implements an interface header of the client);
+  - a .cpp in a gui/ folder has no header of its own name beside it (a module's source and a
+    test program's source excepted);
   - a designer's default name (BitBtn2, ComboBox1, Panel1, Edit3, MenuItem5, StaticText4,
     TForm1, ...) is used as a C++ identifier. Texts and comments may still hold them: the
     widgets keep such names as their object names.
@@ -81,7 +81,8 @@ def check_file(root, path, problems):
             problems.append(f"{path}: defines {len(classes)} classes ({', '.join(classes)}); one per file")
         if classes and stem not in classes:
             problems.append(f"{path}: defines class {classes[0]} but is named {stem}")
-    elif ext == ".cpp" and "modules" not in folder.split("/") and not os.path.exists(os.path.join(root, folder, stem + ".h")):
+    elif ext == ".cpp" and not stem.endswith("Test") and "modules" not in folder.split("/") \
+            and not os.path.exists(os.path.join(root, folder, stem + ".h")):
         problems.append(f"{path}: no header {stem}.h of its own name")
 
 

@@ -2,7 +2,7 @@
 
 #include "base/gui/DialogSeam.h"
 #include "export/gui/ExportDialog.h"
-#include "export/gui/GradeWindowSources.h"
+#include "export/gui/GroupGradesSource.h"
 #include "export/kinds/ExportKinds.h"
 #include "service/loaders/ServiceContext.h"
 

@@ -1,4 +1,4 @@
-#include "export/gui/GradeWindowSources.h"
+#include "export/gui/GroupGradesSource.h"
 
 #include "base/gui/PreviousNextChooser.h"
 #include "grades/gui/GradeChartDialog.h"
