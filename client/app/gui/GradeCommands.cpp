@@ -13,7 +13,7 @@ GradeWindowSet &InstallGradeCommands(AppContext &ctx, MainWindow &main, PrinterS
         ctx, ctx.grades, dialogs, [&main](bool enabled) { main.setRoleMenusEnabled(enabled); },
         &main);
     auto *exports = new GradeExportDialogs(ctx, printers, dialogs, &main);
-    windows->setExporter([exports](GradeWindow &window) { exports->Open(window); });
+    windows->setExportSink(exports);
     main.setCommand(MenuCommand::GroupGrades, [windows] { windows->openGroupGrades(); });
     main.setCommand(MenuCommand::GradeStatistics, [windows] { windows->openStatistics(); });
     main.setCommand(MenuCommand::AtRiskStudents, [windows] { windows->openAtRisk(); });

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "grades/gui/GradeExportSink.h"
+
 #include <QObject>
 #include <QString>
 
 #include <map>
 #include <memory>
-#include <optional>
 
 class DialogSeam;
-class GradeWindow;
 class GroupGradesSource;
 class PrinterSeam;
 class ExportDialog;
@@ -17,18 +17,23 @@ struct ServiceContext;
 
 // The export dialogs of the grade windows, each made on first use and kept for the run, so
 // its target and options keep their choices between openings.
-class GradeExportDialogs : public QObject {
+class GradeExportDialogs : public QObject, public GradeExportSink {
 public:
     GradeExportDialogs(ServiceContext &ctx, PrinterSeam &printers, DialogSeam &dialogs,
                        QObject *parent = nullptr);
     ~GradeExportDialogs() override;
 
-    // The export dialog of `window`, filled with what the window shows, modally.
-    void Open(GradeWindow &window);
+    // Each opens the dialog of its kind, filled with what the window shows, modally.
+    void groupGrades(GroupGradesWindow &window) override;
+    void atRisk(const QStringList &lines) override;
+    void ownGrades(const QStringList &lines, const QList<QStringList> &table) override;
+    void classStudentGrades(const QStringList &lines, const QList<QStringList> &table,
+                            const QString &studentName) override;
+    void gradeStatistics(GradeStatisticsWindow &window) override;
 
 private:
-    // The export kind of `window`, made of what the window shows now.
-    std::optional<ExportKind> kindOf(GradeWindow &window);
+    // The kept dialog of the kind's objectName, given `kind`, or a new one; shown modally.
+    void open(ExportKind kind);
 
     ServiceContext &m_ctx;
     PrinterSeam &m_printers;

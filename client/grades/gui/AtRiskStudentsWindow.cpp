@@ -5,6 +5,7 @@
 #include "base/gui/PopupCommands.h"
 #include "base/gui/WidgetColours.h"
 #include "grades/GradeBook.h"
+#include "grades/gui/GradeExportSink.h"
 #include "service/loaders/ServiceContext.h"
 
 #include <QCheckBox>
@@ -104,4 +105,8 @@ void AtRiskStudentsWindow::chooseFont() {
 void AtRiskStudentsWindow::showEvent(QShowEvent *event) {
     GradeWindow::showEvent(event);
     m_listText->setFont(SettingTextToFont(m_ctx.settings.Display));
+}
+
+void AtRiskStudentsWindow::handExportTo(GradeExportSink &sink) {
+    sink.atRisk(lines());
 }

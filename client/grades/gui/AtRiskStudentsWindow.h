@@ -16,6 +16,7 @@ class QPushButton;
 class AtRiskStudentsWindow : public GradeWindow {
     Q_OBJECT
 public:
+    void handExportTo(GradeExportSink &sink) override;
     AtRiskStudentsWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
 
     // Reads the teacher's grade workbook, group by group, and builds the list.

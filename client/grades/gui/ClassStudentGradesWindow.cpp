@@ -3,6 +3,7 @@
 #include "base/gui/PreviousNextChooser.h"
 #include "grades/GradesState.h"
 #include "grades/StudentGrades.h"
+#include "grades/gui/GradeExportSink.h"
 #include "grades/gui/StudentGradesView.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ServiceContext.h"
@@ -93,4 +94,8 @@ void ClassStudentGradesWindow::showSelectedStudent() {
 
 QString ClassStudentGradesWindow::shownStudent() const {
     return m_grades.studentName;
+}
+
+void ClassStudentGradesWindow::handExportTo(GradeExportSink &sink) {
+    sink.classStudentGrades(textLines(), view().table(), shownStudent());
 }

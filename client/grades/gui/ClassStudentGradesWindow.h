@@ -10,6 +10,7 @@ class QToolButton;
 class ClassStudentGradesWindow : public StudentGradesWindow {
     Q_OBJECT
 public:
+    void handExportTo(GradeExportSink &sink) override;
     ClassStudentGradesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
 
     // Refills the student list from the own class's students and chooses the first one.

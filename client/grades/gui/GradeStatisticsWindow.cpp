@@ -12,6 +12,7 @@
 #include "grades/GroupGrades.h"
 #include "grades/SheetCells.h"
 #include "grades/gui/GradeChartDialog.h"
+#include "grades/gui/GradeExportSink.h"
 #include "grades/gui/WorkbookSheets.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "service/loaders/ServiceContext.h"
@@ -260,4 +261,8 @@ QString GradeStatisticsWindow::cellText(int column, int row) const {
 
 QString GradeStatisticsWindow::summaryText(int column, int row) const {
     return CellText(m_summaryGrid, column, row);
+}
+
+void GradeStatisticsWindow::handExportTo(GradeExportSink &sink) {
+    sink.gradeStatistics(*this);
 }

@@ -19,6 +19,7 @@ class GradeChartDialog;
 class GradeStatisticsWindow : public GradeWindow {
     Q_OBJECT
 public:
+    void handExportTo(GradeExportSink &sink) override;
     GradeStatisticsWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
     ~GradeStatisticsWindow() override;
 

@@ -22,10 +22,14 @@ void GradeWindow::showEvent(QShowEvent *event) {
 }
 
 void GradeWindow::openExport() {
-    if (m_exporter)
-        m_exporter(*this);
+    if (m_exportSink)
+        handExportTo(*m_exportSink);
     else
         m_ctx.messages.ShowNotReady();
+}
+
+void GradeWindow::handExportTo(GradeExportSink &) {
+    m_ctx.messages.ShowNotReady();
 }
 
 void GradeWindow::closeEvent(QCloseEvent *event) {

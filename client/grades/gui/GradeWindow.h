@@ -4,6 +4,7 @@
 #include <functional>
 
 class DialogSeam;
+class GradeExportSink;
 struct GradesState;
 struct ServiceContext;
 
@@ -17,13 +18,14 @@ public:
     void setRoleMenus(std::function<void(bool)> setRoleMenus) {
         m_setRoleMenus = std::move(setRoleMenus);
     }
-    // The window's export dialog, installed by the application (the export sits above the
+    // What takes the window's export, installed by the application (the export sits above the
     // grades); without it "Exportálás" says that the part is not ready.
-    void setExporter(std::function<void(GradeWindow &)> exporter) {
-        m_exporter = std::move(exporter);
-    }
+    void setExportSink(GradeExportSink *sink) { m_exportSink = sink; }
     // "Exportálás": opens the export dialog with what the window shows.
     void openExport();
+    // Hands what the window shows to the sink's call of its kind; a window without an export
+    // says that the part is not ready.
+    virtual void handExportTo(GradeExportSink &sink);
 
 protected:
     GradeWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs,
@@ -38,6 +40,6 @@ protected:
 
 private:
     std::function<void(bool)> m_setRoleMenus;
-    std::function<void(GradeWindow &)> m_exporter;
+    GradeExportSink *m_exportSink = nullptr;
     bool m_placed = false;
 };

@@ -21,18 +21,18 @@ template <typename Window> Window &GradeWindowSet::created(std::unique_ptr<Windo
     if (!window) {
         window = std::make_unique<Window>(m_ctx, m_grades, m_dialogs);
         window->setRoleMenus(m_setRoleMenus);
-        window->setExporter(m_exporter);
+        window->setExportSink(m_exportSink);
     }
     return *window;
 }
 
-void GradeWindowSet::setExporter(std::function<void(GradeWindow &)> exporter) {
-    m_exporter = std::move(exporter);
+void GradeWindowSet::setExportSink(GradeExportSink *sink) {
+    m_exportSink = sink;
     for (GradeWindow *window : std::initializer_list<GradeWindow *>{
              m_groupGrades.get(), m_statistics.get(), m_atRisk.get(), m_ownGrades.get(),
              m_studentGrades.get(), m_classAverages.get()})
         if (window)
-            window->setExporter(m_exporter);
+            window->setExportSink(m_exportSink);
 }
 
 GroupGradesWindow &GradeWindowSet::groupGrades() {

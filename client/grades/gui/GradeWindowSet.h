@@ -11,6 +11,7 @@ class GradeStatisticsWindow;
 class GroupGradesWindow;
 class ClassAveragesWindow;
 class ClassStudentGradesWindow;
+class GradeExportSink;
 class GradeWindow;
 struct GradesState;
 struct ServiceContext;
@@ -35,8 +36,8 @@ public:
     void openStudentGrades();
     void openClassAverages();
 
-    // The export dialogs of the windows, for the windows made so far and those made later.
-    void setExporter(std::function<void(GradeWindow &)> exporter);
+    // What takes the windows' exports, for the windows made so far and those made later.
+    void setExportSink(GradeExportSink *sink);
 
     GroupGradesWindow &groupGrades();
     GradeStatisticsWindow &statistics();
@@ -55,7 +56,7 @@ private:
     GradesState &m_grades;
     DialogSeam &m_dialogs;
     std::function<void(bool)> m_setRoleMenus;
-    std::function<void(GradeWindow &)> m_exporter;
+    GradeExportSink *m_exportSink = nullptr;
     std::unique_ptr<GroupGradesWindow> m_groupGrades;
     std::unique_ptr<GradeStatisticsWindow> m_statistics;
     std::unique_ptr<AtRiskStudentsWindow> m_atRisk;

@@ -9,6 +9,7 @@
 #include "grades/GradesState.h"
 #include "grades/GroupGrades.h"
 #include "grades/SheetCells.h"
+#include "grades/gui/GradeExportSink.h"
 #include "grades/gui/GroupGradesTableDialog.h"
 #include "grades/gui/WorkbookSheets.h"
 #include "service/loaders/ServiceContext.h"
@@ -183,4 +184,8 @@ void GroupGradesWindow::showEvent(QShowEvent *event) {
     GradeWindow::showEvent(event);
     setListFont(SettingTextToFont(m_ctx.settings.Display));
     resizeColumns();
+}
+
+void GroupGradesWindow::handExportTo(GradeExportSink &sink) {
+    sink.groupGrades(*this);
 }

@@ -21,6 +21,7 @@ struct ServiceContext;
 class GroupGradesWindow : public GradeWindow {
     Q_OBJECT
 public:
+    void handExportTo(GradeExportSink &sink) override;
     GroupGradesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
     ~GroupGradesWindow() override;
 

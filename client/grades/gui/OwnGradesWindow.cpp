@@ -2,6 +2,7 @@
 
 #include "grades/GradesState.h"
 #include "grades/StudentGrades.h"
+#include "grades/gui/GradeExportSink.h"
 #include "grades/gui/StudentGradesView.h"
 #include "service/loaders/ServiceContext.h"
 
@@ -14,4 +15,8 @@ void OwnGradesWindow::fill(const QList<GradeGridRow> &rows) {
     m_grades.ownGrades = BuildStudentGradeReport(rows);
     showReport(m_grades.ownGrades);
     m_ctx.runner.HideBusy();
+}
+
+void OwnGradesWindow::handExportTo(GradeExportSink &sink) {
+    sink.ownGrades(textLines(), view().table());
 }

@@ -10,6 +10,7 @@ struct GradeGridRow;
 class OwnGradesWindow : public StudentGradesWindow {
     Q_OBJECT
 public:
+    void handExportTo(GradeExportSink &sink) override;
     OwnGradesWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
 
     // Builds the grade text and the table from the own-grades reply's subject rows.

@@ -2,6 +2,7 @@
 
 #include "school/Absences.h"
 #include "school/SchoolLoaders.h"
+#include "school/gui/SchoolExportSink.h"
 #include "service/loaders/ServiceContext.h"
 
 #include <QCheckBox>
@@ -75,4 +76,8 @@ QList<QStringList> AbsencesWindow::gridRows() const {
 
 void AbsencesWindow::applyFont(const QFont &font) {
     m_grid->setFont(font);
+}
+
+void AbsencesWindow::handExportTo(SchoolExportSink &sink) {
+    sink.absences(gridRows());
 }

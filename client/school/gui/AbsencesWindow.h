@@ -10,6 +10,7 @@ class QTableWidget;
 class AbsencesWindow : public SchoolWindow {
     Q_OBJECT
 public:
+    void handExportTo(SchoolExportSink &sink) override;
     explicit AbsencesWindow(SchoolHost &host);
 
     // Fetches and shows the absences; on failure the grid keeps what it showed.

@@ -1,6 +1,7 @@
 #include "school/gui/CheckListWindow.h"
 
 #include "school/SchoolLoaders.h"
+#include "school/gui/SchoolExportSink.h"
 #include "school/gui/SchoolHost.h"
 #include "service/loaders/ServiceContext.h"
 
@@ -204,4 +205,8 @@ void CheckListWindow::resizeEvent(QResizeEvent *event) {
     m_exportButton->setGeometry(QRect(g.exportButton, buttonSize));
     m_closeButton->setGeometry(QRect(g.closeButton, buttonSize));
     m_hintImage->setGeometry(14, g.closeButton.y(), 28, 28);
+}
+
+void CheckListWindow::handExportTo(SchoolExportSink &sink) {
+    sink.checkList(m_variant.exportListKind, checkedEntries());
 }

@@ -16,6 +16,7 @@ class QToolButton;
 class CheckListWindow : public SchoolWindow {
     Q_OBJECT
 public:
+    void handExportTo(SchoolExportSink &sink) override;
     const CheckListVariant &variant() const { return m_variant; }
     const CheckListModel &model() const { return m_model; }
     // The checked entries of the full list: what the export prints or writes.

@@ -1,4 +1,5 @@
 #include "school/gui/HomeworkWindow.h"
+#include "school/gui/SchoolExportSink.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -38,4 +39,8 @@ void HomeworkWindow::selectionChanged() {
     const HomeworkSelection texts = row ? HomeworkSelectionTexts(*row) : HomeworkSelection{};
     m_titleLabel->setText(texts.title);
     m_textLabel->setText(texts.text);
+}
+
+void HomeworkWindow::handExportTo(SchoolExportSink &sink) {
+    sink.homework(gridRows());
 }

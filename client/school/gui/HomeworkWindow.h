@@ -7,6 +7,7 @@
 class HomeworkWindow : public RecordGridWindow {
     Q_OBJECT
 public:
+    void handExportTo(SchoolExportSink &sink) override;
     explicit HomeworkWindow(SchoolHost &host);
     void fill(const GridTable &table) override;
 

@@ -1,4 +1,5 @@
 #include "school/gui/LessonsToLogWindow.h"
+#include "school/gui/SchoolExportSink.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -27,4 +28,8 @@ void LessonsToLogWindow::resizeEvent(QResizeEvent *event) {
     const int share = std::max(60, (width() - 220) / 3);
     for (int c = 3; c <= 5; ++c)
         grid()->setColumnWidth(c, share);
+}
+
+void LessonsToLogWindow::handExportTo(SchoolExportSink &sink) {
+    sink.lessonsToLog(gridRows());
 }

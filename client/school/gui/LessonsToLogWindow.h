@@ -7,6 +7,7 @@
 class LessonsToLogWindow : public RecordGridWindow {
     Q_OBJECT
 public:
+    void handExportTo(SchoolExportSink &sink) override;
     explicit LessonsToLogWindow(SchoolHost &host);
     void fill(const GridTable &table) override;
 

@@ -1,6 +1,7 @@
 #include "school/gui/NameListWindow.h"
 
 #include "school/SheetRows.h"
+#include "school/gui/SchoolExportSink.h"
 #include "school/gui/SchoolHost.h"
 #include "school/gui/SheetChooser.h"
 #include "service/gui/RunWhenIdle.h"
@@ -84,4 +85,8 @@ void NameListWindow::resizeEvent(QResizeEvent *event) {
     const int third = (layoutWidth() - 4) / 3;
     m_grid->setColumnWidth(0, third * 2 - 14);
     m_grid->setColumnWidth(1, third - 14);
+}
+
+void NameListWindow::handExportTo(SchoolExportSink &sink) {
+    sink.nameList(*this);
 }

@@ -12,6 +12,7 @@ class SheetChooser;
 class NameListWindow : public SchoolWindow {
     Q_OBJECT
 public:
+    void handExportTo(SchoolExportSink &sink) override;
     explicit NameListWindow(SchoolHost &host);
 
     // Fills the sheet chooser from the workbook in use; a workbook fetched again since the last

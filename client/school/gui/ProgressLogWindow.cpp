@@ -2,6 +2,7 @@
 
 #include "school/SchoolLoaders.h"
 #include "school/SheetRows.h"
+#include "school/gui/SchoolExportSink.h"
 #include "school/gui/SheetChooser.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/xlsx/MibReadXlsx.h"
@@ -71,4 +72,8 @@ void ProgressLogWindow::applyFont(const QFont &font) {
 void ProgressLogWindow::resizeEvent(QResizeEvent *event) {
     SchoolWindow::resizeEvent(event);
     m_grid->setColumnWidth(3, std::max(80, layoutWidth() - 30 - 100 - 40 - 26));
+}
+
+void ProgressLogWindow::handExportTo(SchoolExportSink &sink) {
+    sink.progressLog(m_sheets->currentTitle());
 }

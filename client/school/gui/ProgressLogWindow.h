@@ -10,6 +10,7 @@ class SheetChooser;
 class ProgressLogWindow : public SchoolWindow {
     Q_OBJECT
 public:
+    void handExportTo(SchoolExportSink &sink) override;
     explicit ProgressLogWindow(SchoolHost &host);
 
     // Fills the sheet chooser once per run (later openings keep the list and the choice),

@@ -4,7 +4,7 @@
 #include <utility>
 
 class DialogSeam;
-class SchoolWindow;
+class SchoolExportSink;
 struct ServiceContext;
 
 // What the school windows see of their surroundings: the shared service state, the modal
@@ -21,21 +21,14 @@ public:
             m_setRoleMenus(enabled);
     }
 
-    // The export dialog of a window, installed by the application once there is one; without
-    // it "Exportálás" says that the part is not ready. False when none is installed.
-    void setExporter(std::function<void(SchoolWindow &)> exporter) {
-        m_exporter = std::move(exporter);
-    }
-    bool openExport(SchoolWindow &window) const {
-        if (!m_exporter)
-            return false;
-        m_exporter(window);
-        return true;
-    }
+    // What takes the windows' exports, installed by the application once there is one; without
+    // it "Exportálás" says that the part is not ready.
+    void setExportSink(SchoolExportSink *sink) { m_exportSink = sink; }
+    SchoolExportSink *exportSink() const { return m_exportSink; }
 
 private:
     ServiceContext &m_context;
     DialogSeam &m_dialogs;
     std::function<void(bool)> m_setRoleMenus;
-    std::function<void(SchoolWindow &)> m_exporter;
+    SchoolExportSink *m_exportSink = nullptr;
 };

@@ -113,8 +113,14 @@ void SchoolWindow::chooseFont() {
 }
 
 void SchoolWindow::openExport() {
-    if (!m_host.openExport(*this))
+    if (SchoolExportSink *sink = m_host.exportSink())
+        handExportTo(*sink);
+    else
         ctx().messages.ShowNotReady();
+}
+
+void SchoolWindow::handExportTo(SchoolExportSink &) {
+    ctx().messages.ShowNotReady();
 }
 
 void SchoolWindow::present(bool disableMenus) {

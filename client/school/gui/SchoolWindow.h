@@ -11,6 +11,7 @@ class QHBoxLayout;
 class QMenu;
 class QPushButton;
 class QTableWidget;
+class SchoolExportSink;
 class SchoolHost;
 struct ServiceContext;
 
@@ -26,6 +27,9 @@ public:
     void present(bool disableMenus = true);
     // "Exportálás": the window's export dialog, or the "not ready" message.
     void openExport();
+    // Hands what the window shows to the sink's call of its kind; a window without an export
+    // says that the part is not ready.
+    virtual void handExportTo(SchoolExportSink &sink);
 
     // The font commands; the font is kept in the "Display" setting.
     void increaseFont();

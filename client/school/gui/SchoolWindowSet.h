@@ -29,10 +29,8 @@ public:
                     std::function<void(bool)> setRoleMenus, QObject *parent = nullptr);
     ~SchoolWindowSet() override;
 
-    // Installs the export dialogs of the windows (see SchoolHost::setExporter).
-    void setExporter(std::function<void(SchoolWindow &)> exporter) {
-        m_host.setExporter(std::move(exporter));
-    }
+    // Installs what takes the windows' exports (see SchoolHost::setExportSink).
+    void setExportSink(SchoolExportSink *sink) { m_host.setExportSink(sink); }
 
     // "Listák" > "Termek" / "Tanárok" / "Osztályok": the window opens also when the list could
     // not be fetched (with the list of the previous opening).

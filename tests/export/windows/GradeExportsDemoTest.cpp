@@ -58,7 +58,7 @@ protected:
         printer = std::make_unique<FakePrinter>(dir.filePath(QStringLiteral("printed.pdf")));
         windows = std::make_unique<GradeWindowSet>(ctx, ctx.grades, dialogs, roleMenus());
         exports = std::make_unique<GradeExportDialogs>(ctx, *printer, dialogs);
-        windows->setExporter([this](GradeWindow &window) { exports->Open(window); });
+        windows->setExportSink(exports.get());
     }
     void TearDown() override {
         exports.reset();

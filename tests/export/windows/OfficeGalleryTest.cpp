@@ -79,7 +79,7 @@ protected:
         grades = std::make_unique<GradeWindowSet>(ctx, ctx.grades, dialogs, roleMenus());
         school = std::make_unique<SchoolWindowSet>(ctx, dialogs, roleMenus());
         gradeExports = std::make_unique<GradeExportDialogs>(ctx, *printer, dialogs);
-        grades->setExporter([this](GradeWindow &window) { gradeExports->Open(window); });
+        grades->setExportSink(gradeExports.get());
     }
     void TearDown() override {
         gradeExports.reset();

@@ -1,9 +1,15 @@
+#include "app/gui/SchoolExportDialogs.h"
 #include "base/gui/DialogSeam.h"
 #include "export/PdfWords.h"
 #include "export/gui/ExportDialog.h"
 #include "export/gui/NameListGroups.h"
 #include "export/kinds/ExportKinds.h"
 #include "export/windows/FakePrinter.h"
+#include "school/gui/AbsencesWindow.h"
+#include "school/gui/AnnouncedTestsWindow.h"
+#include "school/gui/CheckListWindow.h"
+#include "school/gui/HomeworkWindow.h"
+#include "school/gui/LessonsToLogWindow.h"
 #include "school/gui/NameListWindow.h"
 #include "school/gui/ProgressLogWindow.h"
 #include "school/gui/SchoolWindowSet.h"
@@ -14,13 +20,20 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
+// Shows nothing; keeps the objectName and the title of each dialog shown modally.
 struct NoDialogs : DialogSeam {
+    QList<QPair<QString, QString>> shown;
     std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return std::nullopt; }
-    void showModal(QDialog &) override {}
+    void showModal(QDialog &dialog) override {
+        shown.append({dialog.objectName(), dialog.windowTitle()});
+    }
 };
 
 // The name-list and progress-log windows filled from the demo service, exported as a user
@@ -141,4 +154,96 @@ TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
         titles += word.text == QStringLiteral("Péter,");
     EXPECT_EQ(titles, sheets.size());
     EXPECT_EQ(log.sheets()->titles(), sheets); // the window is left as it was
+}
+
+// "Exportálás" of every school window opens the dialog of the window's own export, the check
+// lists each with the caption of its own list; the announced tests have no export yet and say
+// that the part is not ready.
+TEST_F(SchoolExportDemo, EachWindowsExportButtonOpensTheDialogOfItsKind) {
+    SchoolExportDialogs exports(ctx, *printer, dialogs);
+    windows->setExportSink(&exports);
+    using Account = DemoService::Account;
+    const struct {
+        Account account;
+        std::function<SchoolWindow &(SchoolWindowSet &)> open;
+        QString objectName;
+        QString caption;
+    } cases[] = {
+        {DemoService::teacher(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openCheckList(CheckListKind::Rooms);
+             return w.checkList(CheckListKind::Rooms);
+         },
+         QStringLiteral("frmExportListak"), QStringLiteral("Termek listájának exportálása")},
+        {DemoService::teacher(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openCheckList(CheckListKind::Teachers);
+             return w.checkList(CheckListKind::Teachers);
+         },
+         QStringLiteral("frmExportListak"), QStringLiteral("Tanárok listájának exportálása")},
+        {DemoService::teacher(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openCheckList(CheckListKind::ClassesAndGroups);
+             return w.checkList(CheckListKind::ClassesAndGroups);
+         },
+         QStringLiteral("frmExportListak"), QStringLiteral("Osztályok listájának exportálása")},
+        {DemoService::classTeacher(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openNameList();
+             return w.nameList();
+         },
+         QStringLiteral("frmExportNevsor"), QStringLiteral("Névsor exportálása")},
+        {DemoService::teacher(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openProgressLog();
+             return w.progressLog();
+         },
+         QStringLiteral("frmExportHaladasi"), QStringLiteral("Haladási napló exportálása")},
+        {DemoService::teacher(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openLessonsToLog();
+             return w.lessonsToLog();
+         },
+         QStringLiteral("frmExportBeirando"), QStringLiteral("Beirandók exportálása")},
+        {DemoService::student(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openAbsences(false);
+             return w.absences();
+         },
+         QStringLiteral("frmExportDiakHianyzas"), QStringLiteral("Hiányzás exportálása")},
+        {DemoService::student(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openHomework();
+             return w.homework();
+         },
+         QStringLiteral("frmExportDiakHazifeladat"), QStringLiteral("Házi feladat exportálása")},
+        {DemoService::student(),
+         [](SchoolWindowSet &w) -> SchoolWindow & {
+             w.openTests();
+             return w.tests();
+         },
+         QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption.isEmpty() ? "announced tests" : c.caption.toStdString());
+        signIn(c.account);
+        SchoolWindow &window = c.open(*windows);
+        ASSERT_TRUE(window.isVisible());
+        auto *exportButton = window.findChild<QPushButton *>(QStringLiteral("BitBtn2"));
+        ASSERT_NE(exportButton, nullptr);
+        ASSERT_TRUE(exportButton->isEnabled());
+        dialogs.shown.clear();
+        rec.boxes.clear();
+        exportButton->click();
+        if (c.objectName.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown.isEmpty());
+            EXPECT_EQ(rec.boxes.size(), 1); // "not ready"
+        } else {
+            ASSERT_EQ(dialogs.shown.size(), 1);
+            EXPECT_EQ(dialogs.shown[0].first.toStdString(), c.objectName.toStdString());
+            EXPECT_EQ(dialogs.shown[0].second.toStdString(), c.caption.toStdString());
+            EXPECT_TRUE(rec.boxes.isEmpty());
+        }
+        window.close();
+    }
 }
