@@ -3,6 +3,10 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QStringView>
+
+#include <utility>
+#include <vector>
 
 namespace replyfailure {
 
@@ -101,6 +105,172 @@ QString oneLine(const QString &text) {
 
 } // namespace
 
+namespace {
+
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// The first place of `needle` (case-insensitive) at or after a start. The starts asked for
+// only grow within one pass, so the answer found last serves until the start passes it, and
+// a needle found nowhere is never looked for again: every needle is looked for over the text
+// once at most, whatever the page holds.
+class ForwardFinder {
+public:
+    ForwardFinder(QStringView text, QString needle) : m_text(text), m_needle(std::move(needle)) {}
+    qsizetype from(qsizetype start) {
+        if (m_none || (m_found >= start && m_searchedFrom <= start))
+            return m_none ? -1 : m_found;
+        m_searchedFrom = start;
+        m_found = m_text.indexOf(m_needle, start, Qt::CaseInsensitive);
+        m_none = m_found < 0;
+        return m_found;
+    }
+
+private:
+    QStringView m_text;
+    QString m_needle;
+    qsizetype m_found = -1;
+    qsizetype m_searchedFrom = -1;
+    bool m_none = false;
+};
+
+// The word right after position `at` (letters, digits, "_").
+QStringView wordAt(QStringView text, qsizetype at) {
+    qsizetype end = at;
+    while (end < text.size() && isWordChar(text[end]))
+        ++end;
+    return text.sliced(at, end - at);
+}
+
+// The next "</name" followed by blanks and ">" from `start`: where it begins and where it ends
+// (one past the ">"); {-1, -1} when there is none.
+std::pair<qsizetype, qsizetype> nextCloser(QStringView text, ForwardFinder &closer,
+                                           qsizetype nameSize, qsizetype start) {
+    for (qsizetype at = closer.from(start); at >= 0; at = closer.from(at + 1)) {
+        qsizetype end = at + 2 + nameSize;
+        while (end < text.size() && text[end].isSpace())
+            ++end;
+        if (end < text.size() && text[end] == QLatin1Char('>'))
+            return {at, end + 1};
+    }
+    return {-1, -1};
+}
+
+// Comments and the script, style, head and template elements go whole.
+QString withoutHiddenParts(QStringView text) {
+    static const QStringList hiddenNames = {QStringLiteral("script"), QStringLiteral("style"),
+                                            QStringLiteral("head"), QStringLiteral("template")};
+    ForwardFinder commentEnd(text, QStringLiteral("-->"));
+    ForwardFinder tagEnd(text, QStringLiteral(">"));
+    std::vector<ForwardFinder> closers;
+    for (const QString &name : hiddenNames)
+        closers.emplace_back(text, QStringLiteral("</") + name);
+    // Where the comment or hidden element that starts at `at` ends; -1 when none starts there.
+    const auto hiddenPartEnd = [&](qsizetype at) -> qsizetype {
+        if (text.sliced(at).startsWith(u"<!--")) {
+            const qsizetype end = commentEnd.from(at + 4);
+            return end < 0 ? -1 : end + 3;
+        }
+        const QStringView word = wordAt(text, at + 1);
+        for (qsizetype k = 0; k < hiddenNames.size(); ++k) {
+            if (word.compare(hiddenNames[k], Qt::CaseInsensitive) != 0)
+                continue;
+            const qsizetype open = tagEnd.from(at + 1 + word.size());
+            return open < 0 ? -1
+                            : nextCloser(text, closers[size_t(k)], word.size(), open + 1).second;
+        }
+        return -1;
+    };
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype end = text[i] == QLatin1Char('<') ? hiddenPartEnd(i) : -1;
+        if (end >= 0) {
+            i = end;
+            continue;
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+// Block elements and line breaks end a line.
+QString withBlockTagsAsLineEnds(QStringView text) {
+    static const QStringList blockNames = {
+        QStringLiteral("br"),      QStringLiteral("p"),      QStringLiteral("div"),
+        QStringLiteral("h1"),      QStringLiteral("h2"),     QStringLiteral("h3"),
+        QStringLiteral("h4"),      QStringLiteral("h5"),     QStringLiteral("h6"),
+        QStringLiteral("li"),      QStringLiteral("ul"),     QStringLiteral("ol"),
+        QStringLiteral("tr"),      QStringLiteral("table"),  QStringLiteral("section"),
+        QStringLiteral("article"), QStringLiteral("header"), QStringLiteral("footer"),
+        QStringLiteral("form"),    QStringLiteral("pre"),    QStringLiteral("blockquote"),
+        QStringLiteral("dt"),      QStringLiteral("dd"),     QStringLiteral("hr")};
+    ForwardFinder tagEnd(text, QStringLiteral(">"));
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == QLatin1Char('<')) {
+            const qsizetype nameAt =
+                i + 1 < text.size() && text[i + 1] == QLatin1Char('/') ? i + 2 : i + 1;
+            const QStringView word = wordAt(text, nameAt);
+            if (!word.isEmpty() && blockNames.contains(word.toString(), Qt::CaseInsensitive)) {
+                const qsizetype end = tagEnd.from(nameAt + word.size());
+                if (end >= 0) {
+                    out += QLatin1Char('\n');
+                    i = end + 1;
+                    continue;
+                }
+            }
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+// Any other tag just goes.
+QString withoutTags(QStringView text) {
+    ForwardFinder tagEnd(text, QStringLiteral(">"));
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text[i] == QLatin1Char('<')) {
+            const qsizetype end = tagEnd.from(i + 1);
+            if (end >= 0) {
+                i = end + 1;
+                continue;
+            }
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+// The text of the first title element.
+QString titleOf(QStringView text) {
+    const qsizetype at = text.indexOf(u"<title", 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return QString();
+    const qsizetype open = text.indexOf(QLatin1Char('>'), at + 6);
+    if (open < 0)
+        return QString();
+    ForwardFinder closer(text, QStringLiteral("</title"));
+    const qsizetype closing = nextCloser(text, closer, 5, open + 1).first;
+    if (closing < 0)
+        return QString();
+    return text.sliced(open + 1, closing - open - 1).toString();
+}
+
+} // namespace
+
+// Every step is one pass over the page, so an error page of any size and shape (thousands of
+// unclosed tags) costs time in proportion to its length.
 std::optional<QString> HtmlPageText(const QString &text) {
     static const QRegularExpression looksLikePage(
         QStringLiteral("^\\s*<(!doctype\\s+html|html[\\s>]|head[\\s>]|body[\\s>])"),
@@ -108,24 +278,8 @@ std::optional<QString> HtmlPageText(const QString &text) {
     if (!looksLikePage.match(text).hasMatch())
         return std::nullopt;
 
-    const auto options =
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption;
-    static const QRegularExpression titleTag(QStringLiteral("<title[^>]*>(.*?)</title\\s*>"),
-                                             options);
-    const QString title = oneLine(titleTag.match(text).captured(1));
-
-    QString body = text;
-    static const QRegularExpression hidden(
-        QStringLiteral("<!--.*?-->|<(script|style|head|template)\\b[^>]*>.*?</\\1\\s*>"), options);
-    body.remove(hidden);
-    // Block elements and line breaks end a line; any other tag just goes.
-    static const QRegularExpression block(
-        QStringLiteral("</?(br|p|div|h[1-6]|li|ul|ol|tr|table|section|article|header|footer|"
-                       "form|pre|blockquote|dt|dd|hr)\\b[^>]*>"),
-        options);
-    body.replace(block, QStringLiteral("\n"));
-    static const QRegularExpression tag(QStringLiteral("<[^>]*>"), options);
-    body.remove(tag);
+    const QString title = oneLine(titleOf(text));
+    const QString body = withoutTags(withBlockTagsAsLineEnds(withoutHiddenParts(text)));
 
     QStringList lines;
     if (!title.isEmpty())

@@ -28,6 +28,10 @@ TEST(ReplyFailure, ErrorPagesAreShownAsTheirTitleAndText) {
          "<html><body><div>Object <b>moved</b> to <a href=\"/x\">here</a>.</div>"
          "<ul><li>egy</li><li>kettő</li></ul>&#0;&#xD800;&bogus;</body></html>",
          "Object moved to here.\regy\rkettő\r&#0;&#xD800;&bogus;"},
+        {"an unclosed comment runs to the next tag end", "<html><body>a<!-- soha <p>b</p></body>",
+         "a"},
+        {"closers with blanks, names in any case, a title with attributes",
+         "<html><title lang=hu>T</title ><SCRIPT>x</script  >y<Style>z</STYLE>", "T\rTy"},
         {"JSON is not a page", "{\"Message\":\"<b>An error</b>\"}", nullptr},
         {"a truncated list is not a page", "[{\"a\":1", nullptr},
         {"text that mentions html later is not a page", "Hiba: <html> hiányzik", nullptr},
@@ -40,6 +44,30 @@ TEST(ReplyFailure, ErrorPagesAreShownAsTheirTitleAndText) {
         }
         ASSERT_TRUE(shown.has_value()) << c.name;
         EXPECT_EQ(*shown, L(c.shown)) << c.name;
+    }
+}
+
+// Pages built to make a backtracking reader work for hours: every one of them is read in one
+// pass (each would take minutes the other way, past the test's time limit).
+TEST(ReplyFailure, PagesOfManyUnclosedPartsAreReadWhole) {
+    const int n = 200000;
+    struct Case {
+        const char *name;
+        QString page;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"unclosed scripts", L("<html>") + L("<script>").repeated(n) + L("vége"), L("vége")},
+        {"unclosed comments", L("<html>") + L("<!--").repeated(n) + L(">vége"), L("vége")},
+        {"tags that never end", L("<html>x") + L("<").repeated(n), L("x") + L("<").repeated(n)},
+        {"titles that never close", L("<html>") + L("<title>").repeated(n) + L("vége"), L("vége")},
+        {"closers without their end", L("<html><style>") + L("</style").repeated(n),
+         L("</style").repeated(n)},
+    };
+    for (const Case &c : cases) {
+        const std::optional<QString> shown = replyfailure::HtmlPageText(c.page);
+        ASSERT_TRUE(shown.has_value()) << c.name;
+        EXPECT_EQ(*shown, c.shown) << c.name;
     }
 }
 
