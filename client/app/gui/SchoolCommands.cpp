@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/gui/MainWindow.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "base/gui/QtDialogs.h"
 #include "export/gui/ExportDialog.h"
 #include "export/gui/NameListGroups.h"
@@ -14,7 +15,6 @@
 #include "school/gui/ProgressLogWindow.h"
 #include "school/gui/SchoolWindow.h"
 #include "school/gui/SchoolWindowSet.h"
-#include "school/gui/SheetChooser.h"
 #include "service/gui/RunWhenIdle.h"
 
 #include <optional>
@@ -36,7 +36,7 @@ std::optional<ExportKind> KindOf(SchoolWindow &window) {
     if (auto *names = dynamic_cast<NameListWindow *>(&window))
         return kinds::NameList(NameListGroups(*names));
     if (auto *log = dynamic_cast<ProgressLogWindow *>(&window))
-        return kinds::ProgressLog(log->sheets()->currentTitle());
+        return kinds::ProgressLog(log->sheets()->currentText());
     return std::nullopt;
 }
 

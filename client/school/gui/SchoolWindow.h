@@ -33,7 +33,6 @@ public:
     void chooseFont();
     QFont shownFont() const { return m_font; }
 
-
 protected:
     SchoolWindow(SchoolHost &host, const QString &objectName, const QString &caption);
 
@@ -64,7 +63,6 @@ private:
     SchoolHost &m_host;
     QMenu *m_popup = nullptr;
     QFont m_font;
-    QList<QFrame *> m_panels;
     bool m_placed = false;
 };
 

@@ -27,7 +27,6 @@
 #include "school/gui/NameListWindow.h"
 #include "school/gui/ProgressLogWindow.h"
 #include "school/gui/SchoolWindowSet.h"
-#include "school/gui/SheetChooser.h"
 #include "school/gui/TeacherListWindow.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoContext.h"
@@ -195,9 +194,9 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     GroupGradesWindow &groupGrades = grades->groupGrades();
     const QString firstStudent = groupGrades.cellText(1, 1);
-    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek"), [](ExportDialog &d) {
-        d.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
-    });
+    exportFromGradeWindow(
+        groupGrades.exportButton(), QStringLiteral("jegyek"),
+        [](ExportDialog &d) { d.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1); });
     // A sheet per group, named after it, and the window still on its group.
     {
         TMibReadXlsx book(gallery + QStringLiteral("/jegyek.xlsx"));
@@ -210,11 +209,12 @@ TEST_F(OfficeGallery, TeachersDialogs) {
         EXPECT_EQ(book.CellText(1, 3), firstStudent);
     }
     // The document in landscape, one group.
-    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek-fekvo"), [](ExportDialog &d) {
-        ExportDialog &grades = d;
-        grades.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(0);
-        grades.choice(QStringLiteral("cbLandscape"))->setCurrentIndex(0);
-    });
+    exportFromGradeWindow(groupGrades.exportButton(), QStringLiteral("jegyek-fekvo"),
+                          [](ExportDialog &d) {
+                              ExportDialog &grades = d;
+                              grades.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(0);
+                              grades.choice(QStringLiteral("cbLandscape"))->setCurrentIndex(0);
+                          });
     grades->openStatistics();
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     GradeStatisticsWindow &statistics = grades->statistics();
@@ -239,7 +239,7 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         ExportDialog dialog(ctx, *printer,
-                            kinds::ProgressLog(school->progressLog().sheets()->currentTitle()));
+                            kinds::ProgressLog(school->progressLog().sheets()->currentText()));
         dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
         writeBoth(dialog, QStringLiteral("haladasi"));
     }
