@@ -59,6 +59,22 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DemoWindowsSuite::signIn(account));
         service->clearRequests();
     }
+    // The grade workbook as fetched again, newer than before: one sheet per (title, student).
+    void replaceGradeWorkbook(const QList<QPair<QString, QString>> &sheets) {
+        const QString workbook = ctx.runner.files().teacherGradeWorkbook;
+        ASSERT_TRUE(QFile::remove(workbook));
+        lxw_workbook *book = workbook_new(workbook.toUtf8().constData());
+        for (const auto &[title, student] : sheets) {
+            lxw_worksheet *sheet = workbook_add_worksheet(book, title.toUtf8().constData());
+            worksheet_write_string(sheet, 1, 0, "1", nullptr);
+            worksheet_write_string(sheet, 1, 1, student.toUtf8().constData(), nullptr);
+        }
+        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+        QFile file(workbook);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                     QFileDevice::FileModificationTime));
+    }
     QStringList captions() const {
         QStringList list;
         for (const MessageRecorder::Box &box : rec.boxes)
@@ -186,23 +202,35 @@ TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
     ASSERT_GE(names.sheets()->items().size(), 2);
     names.sheets()->setCurrentIndex(1);
     // The workbook fetched again holds other groups.
-    const QString workbook = ctx.runner.files().teacherGradeWorkbook;
-    ASSERT_TRUE(QFile::remove(workbook));
-    lxw_workbook *book = workbook_new(workbook.toUtf8().constData());
-    lxw_worksheet *sheet = workbook_add_worksheet(book, "1 11.b fizika");
-    worksheet_write_string(sheet, 1, 0, "1", nullptr);
-    worksheet_write_string(sheet, 1, 1, "Új Diák", nullptr);
-    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
-    QFile file(workbook);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                                 QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(
+        replaceGradeWorkbook({{QStringLiteral("1 11.b fizika"), QStringLiteral("Új Diák")}}));
 
     names.fillSheets();
     names.showChosenSheet();
     EXPECT_EQ(names.sheets()->items(), QStringList{QStringLiteral("1 11.b fizika")});
     EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Új Diák"), QString()}}));
+}
+
+TEST_F(SchoolWindowsDemo, NameListKeepsTheChosenGroupThatTheWorkbookFetchedAgainStillHas) {
+    signIn(DemoService::classTeacher());
+    windows->openNameList();
+    NameListWindow &names = windows->nameList();
+    ASSERT_TRUE(names.isVisible());
+    ASSERT_GE(names.sheets()->items().size(), 2);
+    names.sheets()->setCurrentIndex(1);
+    const QString chosen = names.sheets()->currentText();
+    ASSERT_TRUE(chosen.startsWith(QStringLiteral("2 "))) << chosen.toStdString();
+    ASSERT_NO_FATAL_FAILURE(
+        replaceGradeWorkbook({{QStringLiteral("1 11.b fizika"), QStringLiteral("Új Diák")},
+                              {chosen, QStringLiteral("Régi Diák")}}));
+
+    names.fillSheets();
+    EXPECT_EQ(names.sheets()->currentIndex(), 1);
+    EXPECT_EQ(names.sheets()->currentText(), chosen);
+    EXPECT_FALSE(names.sheets()->nextButton()->isEnabled());
+    EXPECT_TRUE(names.sheets()->previousButton()->isEnabled());
+    names.showChosenSheet();
+    EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Régi Diák"), QString()}}));
 }
 
 TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
