@@ -201,6 +201,21 @@ TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
     ASSERT_TRUE(names.isVisible());
     ASSERT_GE(names.sheets()->items().size(), 2);
     names.sheets()->setCurrentIndex(1);
+    const QString chosen = names.sheets()->currentText();
+    ASSERT_TRUE(chosen.startsWith(QStringLiteral("2 "))) << chosen.toStdString();
+
+    // The workbook fetched again still has the chosen group: it stays chosen.
+    ASSERT_NO_FATAL_FAILURE(
+        replaceGradeWorkbook({{QStringLiteral("1 11.b fizika"), QStringLiteral("Új Diák")},
+                              {chosen, QStringLiteral("Régi Diák")}}));
+    names.fillSheets();
+    EXPECT_EQ(names.sheets()->currentIndex(), 1);
+    EXPECT_EQ(names.sheets()->currentText(), chosen);
+    EXPECT_FALSE(names.sheets()->nextButton()->isEnabled());
+    EXPECT_TRUE(names.sheets()->previousButton()->isEnabled());
+    names.showChosenSheet();
+    EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Régi Diák"), QString()}}));
+
     // The workbook fetched again holds other groups.
     ASSERT_NO_FATAL_FAILURE(
         replaceGradeWorkbook({{QStringLiteral("1 11.b fizika"), QStringLiteral("Új Diák")}}));
@@ -209,28 +224,6 @@ TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
     names.showChosenSheet();
     EXPECT_EQ(names.sheets()->items(), QStringList{QStringLiteral("1 11.b fizika")});
     EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Új Diák"), QString()}}));
-}
-
-TEST_F(SchoolWindowsDemo, NameListKeepsTheChosenGroupThatTheWorkbookFetchedAgainStillHas) {
-    signIn(DemoService::classTeacher());
-    windows->openNameList();
-    NameListWindow &names = windows->nameList();
-    ASSERT_TRUE(names.isVisible());
-    ASSERT_GE(names.sheets()->items().size(), 2);
-    names.sheets()->setCurrentIndex(1);
-    const QString chosen = names.sheets()->currentText();
-    ASSERT_TRUE(chosen.startsWith(QStringLiteral("2 "))) << chosen.toStdString();
-    ASSERT_NO_FATAL_FAILURE(
-        replaceGradeWorkbook({{QStringLiteral("1 11.b fizika"), QStringLiteral("Új Diák")},
-                              {chosen, QStringLiteral("Régi Diák")}}));
-
-    names.fillSheets();
-    EXPECT_EQ(names.sheets()->currentIndex(), 1);
-    EXPECT_EQ(names.sheets()->currentText(), chosen);
-    EXPECT_FALSE(names.sheets()->nextButton()->isEnabled());
-    EXPECT_TRUE(names.sheets()->previousButton()->isEnabled());
-    names.showChosenSheet();
-    EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Régi Diák"), QString()}}));
 }
 
 TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
