@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -88,6 +89,10 @@ UpdaterWindow::UpdaterWindow(const QStringList &arguments, QWidget *parent)
     m_progressBar->setStyleSheet(
         QStringLiteral("QProgressBar { border: 1px solid #000080; background: white; }"
                        "QProgressBar::chunk { background: #0000FF; }"));
+    // Stops the download; nothing received so far is put in place.
+    m_cancelButton = new QPushButton(m_filePanel);
+    m_cancelButton->setObjectName(QStringLiteral("btnCancel"));
+    m_cancelButton->setGeometry(329, 4, 80, 22);
     m_filePanel->hide();
 
     m_statusLine = new QLabel(this);
@@ -106,6 +111,11 @@ UpdaterWindow::UpdaterWindow(const QStringList &arguments, QWidget *parent)
     setup.wait = &UpdaterWindow::pump;
     m_updater = std::make_unique<Updater>(*this, setup);
     m_updater->prepare();
+    m_cancelButton->setText(TextsFor(setup.language).cancel);
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
+        m_cancelButton->setEnabled(false);
+        m_updater->cancel();
+    });
 
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

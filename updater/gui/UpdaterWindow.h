@@ -9,6 +9,7 @@
 class QFrame;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 namespace freshet {
 
@@ -24,6 +25,7 @@ public:
     ~UpdaterWindow() override;
 
     Updater &updater() { return *m_updater; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
 
     // FreshetView
     void setVersionLine(const QString &text) override;
@@ -56,6 +58,7 @@ private:
     QLabel *m_progressText = nullptr;
     QLabel *m_commentLabel = nullptr;
     QProgressBar *m_progressBar = nullptr;
+    QPushButton *m_cancelButton = nullptr;
     ReliefLabel *m_titleLabel = nullptr;
     ReliefLabel *m_versionLabel = nullptr;
     ReliefLabel *m_copyrightLabel = nullptr;

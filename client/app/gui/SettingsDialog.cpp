@@ -59,6 +59,10 @@ SettingsDialog::SettingsDialog(AppContext &ctx, DialogSeam &dialogs, QWidget *ma
     m_saveErrorMessageCheck = new QCheckBox(
         QStringLiteral("Hibás mentés esetén üzenetet küld (nem szükséges)"), stopGroup);
     m_saveErrorMessageCheck->setGeometry(32, 50, 360, 22);
+    // A failed save is always told now; the key stays in the file for older versions.
+    m_saveErrorMessageCheck->setEnabled(false);
+    m_saveErrorMessageCheck->setToolTip(
+        QStringLiteral("A sikertelen mentést a program mindig jelzi."));
     m_updateAtCloseCheck =
         new QCheckBox(QStringLiteral("Kilépéskor frissítés indítása"), stopGroup);
     m_updateAtCloseCheck->setGeometry(12, 84, 380, 22);
