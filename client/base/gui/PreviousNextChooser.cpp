@@ -82,6 +82,13 @@ QString PreviousNextChooser::itemText(int index) const {
     return m_list->itemText(index);
 }
 
+QStringList PreviousNextChooser::items() const {
+    QStringList all;
+    for (int i = 0; i < m_list->count(); ++i)
+        all.append(m_list->itemText(i));
+    return all;
+}
+
 void PreviousNextChooser::stepPrevious() {
     step(-1);
 }

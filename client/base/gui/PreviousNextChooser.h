@@ -29,6 +29,7 @@ public:
     QString currentText() const;
     int count() const;
     QString itemText(int index) const;
+    QStringList items() const;
 
     // What the arrows do: one item back or forward, nothing at the ends.
     void stepPrevious();

@@ -1,19 +1,18 @@
 #include "export/gui/NameListGroups.h"
 
+#include "base/gui/PreviousNextChooser.h"
 #include "school/gui/NameListWindow.h"
-#include "school/gui/SheetChooser.h"
 
-#include <QComboBox>
 #include <QSignalBlocker>
 
 GroupSelector NameListGroups(NameListWindow &names) {
-    SheetChooser *sheets = names.sheets();
+    PreviousNextChooser *sheets = names.sheets();
     // Each group is chosen without the chooser's own signal, so it is shown exactly once.
-    return {[sheets] { return sheets->titles(); }, [sheets] { return sheets->currentIndex(); },
+    return {[sheets] { return sheets->items(); }, [sheets] { return sheets->currentIndex(); },
             [&names, sheets](int index) {
                 {
-                    const QSignalBlocker quiet(sheets->titleList());
-                    sheets->titleList()->setCurrentIndex(index);
+                    const QSignalBlocker quiet(sheets);
+                    sheets->setCurrentIndex(index);
                 }
                 names.showChosenSheet();
             }};

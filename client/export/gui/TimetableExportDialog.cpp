@@ -2,6 +2,7 @@
 
 #include "base/Settings.h"
 #include "base/gui/DialogSeam.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "export/ExportDescriptions.h"
 #include "export/PrintJob.h"
 #include "export/TextExport.h"

@@ -1,9 +1,9 @@
 #include "school/gui/NameListWindow.h"
 
+#include "base/gui/PreviousNextChooser.h"
 #include "school/SheetRows.h"
 #include "school/gui/SchoolExportSink.h"
 #include "school/gui/SchoolHost.h"
-#include "school/gui/SheetChooser.h"
 #include "service/gui/RunWhenIdle.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "service/loaders/ServiceContext.h"
@@ -24,7 +24,8 @@ NameListWindow::NameListWindow(SchoolHost &host)
     auto *layout = new QVBoxLayout(this);
     QFrame *top = panel(QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
-    m_sheets = new SheetChooser(top, 16, QStringLiteral("Következő"));
+    m_sheets = new PreviousNextChooser(QString(), top);
+    m_sheets->setListSize(16, 240);
     topRow->addWidget(m_sheets);
     layout->addWidget(top);
     m_grid = schoolgrid::Create(this, QStringLiteral("sgNevsor"),
@@ -33,7 +34,7 @@ NameListWindow::NameListWindow(SchoolHost &host)
     QPushButton *exportButton = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
     QPushButton *closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("btnOK"));
     layout->addLayout(buttonRow(exportButton, closeButton));
-    connect(m_sheets, &SheetChooser::chosen, this,
+    connect(m_sheets, &PreviousNextChooser::currentIndexChanged, this,
             [this] { RunWhenIdle(this, ctx().runner, [this] { showChosenSheet(); }); });
     addFontCommands({m_grid});
 }
@@ -47,7 +48,14 @@ void NameListWindow::fillSheets() {
     m_filledFrom = workbook;
     m_filledStamp = stamp;
     const TMibReadXlsx reader(workbook);
-    m_sheets->setTitles(SheetTitles(reader));
+    const QStringList titles = SheetTitles(reader);
+    // The sheet chosen before stays chosen while the workbook still has it.
+    const int kept = int(titles.indexOf(m_sheets->currentText()));
+    m_sheets->setItems(titles);
+    if (kept > 0) {
+        const QSignalBlocker quiet(m_sheets);
+        m_sheets->setCurrentIndex(kept);
+    }
 }
 
 void NameListWindow::showChosenSheet() {
@@ -56,7 +64,7 @@ void NameListWindow::showChosenSheet() {
     QList<NameListRow> students;
     {
         TMibReadXlsx reader(context.runner.files().teacherGradeWorkbook);
-        const QString title = m_sheets->currentTitle();
+        const QString title = m_sheets->currentText();
         if (m_sheets->currentIndex() >= 0) {
             reader.SelectSheet(SheetNumberOfTitle(title));
             context.tables.FindGroupForSheet(reader.CurrentSheetName(), true);
@@ -65,7 +73,6 @@ void NameListWindow::showChosenSheet() {
     }
     StoreStudentNames(context.tables, students);
     schoolgrid::Fill(m_grid, NameListGridRows(students));
-    m_sheets->updateArrows();
     context.runner.HideBusy();
     if (m_sheets->currentIndex() >= 0 && !students.isEmpty())
         ReferenceLoaders(context).LoadGroupStudentIds();

@@ -5,7 +5,7 @@
 #include <QDateTime>
 
 class QTableWidget;
-class SheetChooser;
+class PreviousNextChooser;
 
 // "Névsor": the students of one of the teacher's groups, from the grade workbook's sheet of
 // that group. Showing a sheet fills StudentNameTable with exactly its students.
@@ -21,7 +21,7 @@ public:
     // Shows the chosen sheet: the grid, StudentNameTable, CurrentGroupId and the students' ids.
     void showChosenSheet();
 
-    SheetChooser *sheets() const { return m_sheets; }
+    PreviousNextChooser *sheets() const { return m_sheets; }
     QList<QStringList> gridRows() const;
 
 protected:
@@ -29,7 +29,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    SheetChooser *m_sheets = nullptr;
+    PreviousNextChooser *m_sheets = nullptr;
     QTableWidget *m_grid = nullptr;
     QString m_filledFrom; // the workbook the chooser was filled from, and when it was written
     QDateTime m_filledStamp;

@@ -1,9 +1,9 @@
 #include "school/gui/ProgressLogWindow.h"
 
+#include "base/gui/PreviousNextChooser.h"
 #include "school/SchoolLoaders.h"
 #include "school/SheetRows.h"
 #include "school/gui/SchoolExportSink.h"
-#include "school/gui/SheetChooser.h"
 #include "service/loaders/ServiceContext.h"
 #include "service/xlsx/MibReadXlsx.h"
 
@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 ProgressLogWindow::ProgressLogWindow(SchoolHost &host)
@@ -20,8 +21,10 @@ ProgressLogWindow::ProgressLogWindow(SchoolHost &host)
     auto *layout = new QVBoxLayout(this);
     QFrame *top = panel(QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
+    m_sheets = new PreviousNextChooser(QString(), top);
+    m_sheets->setListSize(20, 240);
     // The original hint's spelling, as the users know it.
-    m_sheets = new SheetChooser(top, 20, QStringLiteral("Kövezkező"));
+    m_sheets->nextButton()->setToolTip(QStringLiteral("Kövezkező"));
     topRow->addWidget(m_sheets);
     layout->addWidget(top);
     m_grid = schoolgrid::Create(
@@ -34,7 +37,8 @@ ProgressLogWindow::ProgressLogWindow(SchoolHost &host)
     QPushButton *exportButton = button(QStringLiteral("Exportálás"), QStringLiteral("BitBtn2"));
     QPushButton *closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
     layout->addLayout(buttonRow(exportButton, closeButton));
-    connect(m_sheets, &SheetChooser::chosen, this, &ProgressLogWindow::showChosenSheet);
+    connect(m_sheets, &PreviousNextChooser::currentIndexChanged, this,
+            &ProgressLogWindow::showChosenSheet);
     addFontCommands({m_grid});
 }
 
@@ -42,7 +46,7 @@ void ProgressLogWindow::prepare() {
     ctx().runner.ShowBusy(QString(), SchoolLoaders::BusyMessage);
     if (m_sheets->currentIndex() < 0) {
         const TMibReadXlsx reader(ctx().runner.files().progressLogWorkbook);
-        m_sheets->setTitles(SheetTitles(reader));
+        m_sheets->setItems(SheetTitles(reader));
     }
     ctx().runner.HideBusy();
     showChosenSheet();
@@ -53,11 +57,10 @@ void ProgressLogWindow::showChosenSheet() {
     QList<QStringList> rows;
     if (m_sheets->currentIndex() >= 0) {
         TMibReadXlsx reader(ctx().runner.files().progressLogWorkbook);
-        reader.SelectSheet(SheetNumberFromTitle(m_sheets->currentTitle()));
+        reader.SelectSheet(SheetNumberFromTitle(m_sheets->currentText()));
         rows = ReadProgressLogRows(reader);
     }
     schoolgrid::Fill(m_grid, rows);
-    m_sheets->updateArrows();
     ctx().runner.HideBusy();
 }
 
@@ -75,5 +78,5 @@ void ProgressLogWindow::resizeEvent(QResizeEvent *event) {
 }
 
 void ProgressLogWindow::handExportTo(SchoolExportSink &sink) {
-    sink.progressLog(m_sheets->currentTitle());
+    sink.progressLog(m_sheets->currentText());
 }

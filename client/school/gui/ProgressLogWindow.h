@@ -3,7 +3,7 @@
 #include "school/gui/SchoolWindow.h"
 
 class QTableWidget;
-class SheetChooser;
+class PreviousNextChooser;
 
 // "Haladási napló": the logged lessons of one of the teacher's groups, from the progress-log
 // workbook's sheet of that group.
@@ -18,7 +18,7 @@ public:
     void prepare();
     void showChosenSheet();
 
-    SheetChooser *sheets() const { return m_sheets; }
+    PreviousNextChooser *sheets() const { return m_sheets; }
     QList<QStringList> gridRows() const;
 
 protected:
@@ -26,6 +26,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    SheetChooser *m_sheets = nullptr;
+    PreviousNextChooser *m_sheets = nullptr;
     QTableWidget *m_grid = nullptr;
 };

@@ -2,20 +2,19 @@
 
 #include "base/gui/DialogSeam.h"
 #include "base/gui/FontSteps.h"
+#include "base/gui/PopupCommands.h"
 #include "base/gui/WidgetColours.h"
+#include "base/gui/WindowPlacement.h"
 #include "school/gui/SchoolHost.h"
 #include "service/loaders/ServiceContext.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -36,11 +35,7 @@ ServiceContext &SchoolWindow::ctx() const {
 }
 
 QFrame *SchoolWindow::panel(const QString &name) {
-    auto *frame = new QFrame(this);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::StyledPanel);
-    m_panels.append(frame);
-    return frame;
+    return MakePanel(this, name);
 }
 
 QPushButton *SchoolWindow::button(const QString &text, const QString &name) {
@@ -66,24 +61,9 @@ QHBoxLayout *SchoolWindow::buttonRow(QPushButton *exportButton, QPushButton *clo
 
 void SchoolWindow::addFontCommands(const QList<QWidget *> &targets) {
     m_popup = new QMenu(this);
-    auto add = [this](const QString &caption, const QKeySequence &keys) {
-        auto *action = new QAction(caption, this);
-        action->setShortcut(keys);
-        addAction(action); // the shortcuts work anywhere in the window
-        m_popup->addAction(action);
-        return action;
-    };
-    connect(add(QStringLiteral("Betűméret növelése"), QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &SchoolWindow::increaseFont);
-    connect(add(QStringLiteral("Betűméret csökkentése"), QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &SchoolWindow::decreaseFont);
-    connect(add(QStringLiteral("Font beállítása"), QKeySequence(Qt::Key_F3)), &QAction::triggered,
-            this, &SchoolWindow::chooseFont);
-    for (QWidget *target : targets) {
-        target->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(target, &QWidget::customContextMenuRequested, this,
-                [this, target](const QPoint &at) { m_popup->popup(target->mapToGlobal(at)); });
-    }
+    AddFontCommands(this, m_popup, &SchoolWindow::increaseFont, &SchoolWindow::decreaseFont,
+                    &SchoolWindow::chooseFont);
+    PopupOn(m_popup, targets);
 }
 
 void SchoolWindow::setShownFont(const QFont &font) {
@@ -138,12 +118,8 @@ int SchoolWindow::layoutWidth() const {
 
 void SchoolWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (!m_placed) {
-        m_placed = true; // later openings keep the place the user moved the window to
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    ApplyWindowColours(this, {m_panels.begin(), m_panels.end()}, ctx().settings);
+    CentreOnce(this, m_placed);
+    ApplyWindowColours(this, ctx().settings);
     setShownFont(SettingTextToFont(ctx().settings.Display));
 }
 

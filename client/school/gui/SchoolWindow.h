@@ -67,7 +67,6 @@ private:
     SchoolHost &m_host;
     QMenu *m_popup = nullptr;
     QFont m_font;
-    QList<QFrame *> m_panels;
     bool m_placed = false;
 };
 

@@ -1,11 +1,10 @@
 #include "school/gui/StudentCardsWindow.h"
 
+#include "base/gui/PreviousNextChooser.h"
 #include "school/SchoolLoaders.h"
-#include "school/gui/SheetChooser.h"
 #include "service/gui/RunWhenIdle.h"
 #include "service/loaders/ServiceContext.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,7 +18,8 @@ StudentCardsWindow::StudentCardsWindow(SchoolHost &host)
     auto *layout = new QVBoxLayout(this);
     QFrame *top = panel(QStringLiteral("Panel1"));
     auto *topRow = new QHBoxLayout(top);
-    m_students = new SheetChooser(top, 20, QStringLiteral("Következő"));
+    m_students = new PreviousNextChooser(QString(), top);
+    m_students->setListSize(20, 240);
     topRow->addWidget(m_students);
     layout->addWidget(top);
     m_grid = schoolgrid::Create(this, QStringLiteral("StringGrid1"),
@@ -30,7 +30,7 @@ StudentCardsWindow::StudentCardsWindow(SchoolHost &host)
     layout->addWidget(m_grid, 1);
     QPushButton *closeButton = button(QStringLiteral("&Ablak bezárása"), QStringLiteral("BitBtn1"));
     layout->addLayout(buttonRow(nullptr, closeButton));
-    connect(m_students, &SheetChooser::chosen, this,
+    connect(m_students, &PreviousNextChooser::currentIndexChanged, this,
             [this] { RunWhenIdle(this, ctx().runner, [this] { showChosenCard(); }); });
     addFontCommands({m_grid});
 }
@@ -40,12 +40,8 @@ void StudentCardsWindow::fillStudents() {
     QStringList names;
     for (const OwnClassStudent &student : ctx().tables.OwnClass.Students)
         names.append(student.Name);
-    {
-        // The first student is chosen afresh on every opening.
-        const QSignalBlocker quiet(m_students->titleList());
-        m_students->titleList()->clear();
-    }
-    m_students->setTitles(names);
+    // The first student is chosen afresh on every opening.
+    m_students->setItems(names);
     showChosenCard();
 }
 

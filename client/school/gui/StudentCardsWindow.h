@@ -4,7 +4,7 @@
 #include "school/gui/SchoolWindow.h"
 
 class QTableWidget;
-class SheetChooser;
+class PreviousNextChooser;
 
 // "Diákok" (card): the base, guardian, school-record and other data of one student of the class
 // teacher's class at a time.
@@ -20,7 +20,7 @@ public:
     void showChosenCard();
 
     // The student chooser with its arrows, and the card.
-    SheetChooser *students() const { return m_students; }
+    PreviousNextChooser *students() const { return m_students; }
     QTableWidget *grid() const { return m_grid; }
     QList<QStringList> gridRows() const;
 
@@ -28,7 +28,7 @@ protected:
     void applyFont(const QFont &font) override;
 
 private:
-    SheetChooser *m_students = nullptr;
+    PreviousNextChooser *m_students = nullptr;
     QTableWidget *m_grid = nullptr;
     // Counts the cards begun: a card chosen while another one's message box was open is shown
     // in that box's event loop, and the earlier card's rows must not be added to it afterwards.

@@ -2,6 +2,7 @@
 
 #include "base/gui/DialogSeam.h"
 #include "base/gui/FontSteps.h"
+#include "base/gui/PopupCommands.h"
 #include "timetable/TimetableData.h"
 #include "timetable/TimetableViewTexts.h"
 
@@ -80,15 +81,6 @@ QSpinBox *spinEdit(QWidget *parent, const QString &name) {
     spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     spin->setFixedWidth(44);
     return spin;
-}
-
-QAction *command(QWidget *owner, QMenu *menu, const QString &caption, const QKeySequence &keys) {
-    auto *action = new QAction(caption, owner);
-    if (!keys.isEmpty())
-        action->setShortcut(keys);
-    owner->addAction(action);
-    menu->addAction(action);
-    return action;
 }
 
 } // namespace
@@ -217,24 +209,25 @@ QWidget *TimetableTableDialog::buildSettingsPanel() {
 
 void TimetableTableDialog::buildMenu() {
     m_popup = new QMenu(this);
-    connect(command(this, m_popup, QStringLiteral("Szerkesztés"), QKeySequence()),
-            &QAction::triggered, this, &TimetableTableDialog::toggleSettingsPanel);
+    connect(AddPopupCommand(this, m_popup, QStringLiteral("Szerkesztés")), &QAction::triggered,
+            this, &TimetableTableDialog::toggleSettingsPanel);
     m_popup->addSeparator();
-    connect(command(this, m_popup, QStringLiteral("Betűméret növelése"), QKeySequence(Qt::Key_F4)),
+    connect(AddPopupCommand(this, m_popup, QStringLiteral("Betűméret növelése"),
+                            QKeySequence(Qt::Key_F4)),
             &QAction::triggered, this, &TimetableTableDialog::increaseFont);
+    connect(AddPopupCommand(this, m_popup, QStringLiteral("Betűméret csökkentése"),
+                            QKeySequence(Qt::Key_F2)),
+            &QAction::triggered, this, &TimetableTableDialog::decreaseFont);
+    // This window's own caption for the font dialog command.
     connect(
-        command(this, m_popup, QStringLiteral("Betűméret csökkentése"), QKeySequence(Qt::Key_F2)),
-        &QAction::triggered, this, &TimetableTableDialog::decreaseFont);
-    connect(command(this, m_popup, QStringLiteral("Font beállítás"), QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, &TimetableTableDialog::chooseFont);
+        AddPopupCommand(this, m_popup, QStringLiteral("Font beállítás"), QKeySequence(Qt::Key_F3)),
+        &QAction::triggered, this, &TimetableTableDialog::chooseFont);
     m_popup->addSeparator();
     for (int lines = 1; lines <= 3; ++lines)
-        connect(command(this, m_popup, QStringLiteral("Magasság %1 sor").arg(lines),
-                        QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + lines))),
+        connect(AddPopupCommand(this, m_popup, QStringLiteral("Magasság %1 sor").arg(lines),
+                                QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + lines))),
                 &QAction::triggered, this, [this, lines] { setRowLines(lines); });
-    m_settingsPanel->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_settingsPanel, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_popup->popup(m_settingsPanel->mapToGlobal(at)); });
+    PopupOn(m_popup, {m_settingsPanel});
 }
 
 void TimetableTableDialog::setCutRule(const CutRule &rule) {

@@ -3,12 +3,14 @@
 #include "base/gui/DialogSeam.h"
 #include "base/gui/FontSteps.h"
 #include "base/gui/InputLock.h"
+#include "base/gui/PopupCommands.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "base/gui/WidgetColours.h"
+#include "base/gui/WindowPlacement.h"
 #include "service/loaders/ServiceContext.h"
 #include "timetable/SchoolWeeks.h"
 #include "timetable/TimetableData.h"
 #include "timetable/TimetableLoader.h"
-#include "timetable/WeekStep.h"
 #include "timetable/gui/TimetableExporter.h"
 #include "timetable/gui/TimetableHost.h"
 #include "timetable/gui/TimetableTableDialog.h"
@@ -17,33 +19,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-QToolButton *arrowButton(QWidget *parent, Qt::ArrowType arrow, const QString &name,
-                         const QString &hint) {
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setArrowType(arrow);
-    button->setToolTip(hint);
-    button->setAutoRaise(false);
-    button->setFixedSize(28, 26);
-    return button;
-}
-
-} // namespace
 
 TimetableWindow::TimetableWindow(TimetableHost &host, TimetableKind kind, const QString &caption,
                                  const QString &objectName, const QString &tableButtonName,
@@ -76,25 +61,20 @@ void TimetableWindow::buildWindow(const QString &tableButtonName) {
     layout->setContentsMargins(8, 8, 8, 8);
     layout->setSpacing(8);
 
-    m_topPanel = new QFrame(this);
-    m_topPanel->setObjectName(QStringLiteral("Panel1"));
-    m_topPanel->setFrameShape(QFrame::StyledPanel);
+    m_topPanel = MakePanel(this, QStringLiteral("Panel1"));
     auto *top = new QVBoxLayout(m_topPanel);
     top->setContentsMargins(8, 6, 8, 6);
     auto *weekRow = new QHBoxLayout();
     auto *weekLabel = new QLabel(QStringLiteral("Hét:"), m_topPanel);
     weekLabel->setMinimumWidth(110);
     weekRow->addWidget(weekLabel);
-    m_previousWeekButton = arrowButton(m_topPanel, Qt::LeftArrow, QStringLiteral("Arrow1"),
-                                       QStringLiteral("Előző hét"));
-    m_weekChooser = new QComboBox(m_topPanel);
-    m_weekChooser->setObjectName(QStringLiteral("cbHetek"));
-    m_weekChooser->setMinimumWidth(260);
-    m_nextWeekButton = arrowButton(m_topPanel, Qt::RightArrow, QStringLiteral("Arrow2"),
-                                   QStringLiteral("Következő hét"));
-    weekRow->addWidget(m_previousWeekButton);
+    m_weekChooser = new PreviousNextChooser(QString(), m_topPanel);
+    m_weekChooser->setPartNames(QStringLiteral("Arrow1"), QStringLiteral("cbHetek"),
+                                QStringLiteral("Arrow2"));
+    m_weekChooser->setListSize(m_weekChooser->list()->maxVisibleItems(), 260);
+    m_weekChooser->previousButton()->setToolTip(QStringLiteral("Előző hét"));
+    m_weekChooser->nextButton()->setToolTip(QStringLiteral("Következő hét"));
     weekRow->addWidget(m_weekChooser, 1);
-    weekRow->addWidget(m_nextWeekButton);
     top->addLayout(weekRow);
     m_nameRow = new QHBoxLayout();
     top->addLayout(m_nameRow);
@@ -106,9 +86,7 @@ void TimetableWindow::buildWindow(const QString &tableButtonName) {
     m_dayListBox->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(m_dayListBox, 1);
 
-    auto *bottomPanel = new QFrame(this);
-    bottomPanel->setObjectName(QStringLiteral("Panel2"));
-    bottomPanel->setFrameShape(QFrame::StyledPanel);
+    QFrame *bottomPanel = MakePanel(this, QStringLiteral("Panel2"));
     auto *bottom = new QHBoxLayout(bottomPanel);
     bottom->setContentsMargins(8, 6, 8, 6);
     m_hintImage = new QLabel(bottomPanel);
@@ -132,9 +110,9 @@ void TimetableWindow::buildWindow(const QString &tableButtonName) {
     bottom->addWidget(m_closeButton);
     layout->addWidget(bottomPanel);
 
-    connect(m_weekChooser, &QComboBox::currentIndexChanged, this, [this] { loadSelectedWeek(); });
-    connect(m_previousWeekButton, &QToolButton::clicked, this, &TimetableWindow::showPreviousWeek);
-    connect(m_nextWeekButton, &QToolButton::clicked, this, &TimetableWindow::showNextWeek);
+    // An arrow or the list: the chooser has moved to the week, which is then loaded.
+    connect(m_weekChooser, &PreviousNextChooser::currentIndexChanged, this,
+            [this] { loadSelectedWeek(); });
     connect(m_tableButton, &QPushButton::clicked, this, &TimetableWindow::showTableView);
     connect(m_exportButton, &QPushButton::clicked, this, &TimetableWindow::openExport);
     connect(m_bulkExportButton, &QPushButton::clicked, this, &TimetableWindow::openBulkExport);
@@ -143,28 +121,12 @@ void TimetableWindow::buildWindow(const QString &tableButtonName) {
 
 void TimetableWindow::buildMenu() {
     m_popup = new QMenu(this);
-    auto add = [this](const QString &caption, const QKeySequence &keys) {
-        auto *action = new QAction(caption, this);
-        if (!keys.isEmpty())
-            action->setShortcut(keys);
-        addAction(action); // the shortcuts work anywhere in the window
-        m_popup->addAction(action);
-        return action;
-    };
-    m_tableViewAction = add(QStringLiteral("Táblázatos megtekintés"), QKeySequence());
+    m_tableViewAction = AddPopupCommand(this, m_popup, QStringLiteral("Táblázatos megtekintés"));
     m_popup->addSeparator();
-    QAction *bigger = add(QStringLiteral("Betűméret növelése"), QKeySequence(Qt::Key_F4));
-    QAction *smaller = add(QStringLiteral("Betűméret csökkentése"), QKeySequence(Qt::Key_F2));
-    QAction *choose = add(QStringLiteral("Font beállítása"), QKeySequence(Qt::Key_F3));
+    AddFontCommands(this, m_popup, &TimetableWindow::increaseFont, &TimetableWindow::decreaseFont,
+                    &TimetableWindow::chooseFont);
     connect(m_tableViewAction, &QAction::triggered, this, &TimetableWindow::showTableView);
-    connect(bigger, &QAction::triggered, this, &TimetableWindow::increaseFont);
-    connect(smaller, &QAction::triggered, this, &TimetableWindow::decreaseFont);
-    connect(choose, &QAction::triggered, this, &TimetableWindow::chooseFont);
-    for (QWidget *target : {static_cast<QWidget *>(this), static_cast<QWidget *>(m_dayListBox)}) {
-        target->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(target, &QWidget::customContextMenuRequested, this,
-                [this, target](const QPoint &at) { m_popup->popup(target->mapToGlobal(at)); });
-    }
+    PopupOn(m_popup, {this, m_dayListBox});
 }
 
 void TimetableWindow::addNameSelector(QComboBox *selector, const QString &name,
@@ -200,9 +162,9 @@ void TimetableWindow::fillWeeks(const SchoolWeeks &weeks) {
     if (m_weekChooser->currentIndex() >= 0)
         return;
     const QSignalBlocker quiet(m_weekChooser);
-    m_weekChooser->clear();
-    m_weekChooser->addItems(weeks.SchoolWeekList);
-    m_weekChooser->setCurrentIndex(weeks.isEmpty() ? -1 : weeks.CurrentWeekIndex);
+    m_weekChooser->setItems(weeks.SchoolWeekList);
+    if (!weeks.isEmpty())
+        m_weekChooser->setCurrentIndex(weeks.CurrentWeekIndex);
     updateButtons();
 }
 
@@ -235,8 +197,9 @@ void TimetableWindow::loadSelectedWeek() {
     }
     m_loading = true;
     {
-        const InputLock lock({m_weekChooser, m_nameSelector, m_previousWeekButton, m_nextWeekButton,
-                              m_tableButton, m_exportButton, m_bulkExportButton});
+        // The chooser as a whole: its arrows keep their own states for afterwards.
+        const InputLock lock(
+            {m_weekChooser, m_nameSelector, m_tableButton, m_exportButton, m_bulkExportButton});
         TimetableLoader loader(ctx().runner, ctx().session, ctx().messages, timetable());
         m_dayListBox->setPlainText(loader.LoadDayList(m_kind, week, id).join(QLatin1Char('\n')));
         m_weekLoaded = !loader.dayListFailed();
@@ -256,37 +219,34 @@ bool TimetableWindow::hasSelection() const {
 }
 
 void TimetableWindow::updateButtons() {
-    const int index = m_weekChooser->currentIndex();
     // Without a week and a name there is no timetable of this window to show.
     m_tableButton->setEnabled(hasSelection());
     m_tableViewAction->setEnabled(hasSelection());
-    m_previousWeekButton->setEnabled(PreviousWeekEnabled(index, m_weekChooser->count()));
-    m_nextWeekButton->setEnabled(NextWeekEnabled(index, m_weekChooser->count()));
     m_exportButton->setEnabled(!m_exportNeedsLines || !m_dayListBox->document()->isEmpty());
     m_bulkExportButton->setEnabled(!m_bulkExportButton->isHidden() && m_exportButton->isEnabled());
 }
 
-void TimetableWindow::selectWeek(int index) {
-    if (index == m_weekChooser->currentIndex())
-        return;
-    {
-        const QSignalBlocker quiet(m_weekChooser);
-        m_weekChooser->setCurrentIndex(index);
-    }
-    loadSelectedWeek();
-    updateButtons();
+QToolButton *TimetableWindow::previousWeekButton() const {
+    return m_weekChooser->previousButton();
+}
+
+QToolButton *TimetableWindow::nextWeekButton() const {
+    return m_weekChooser->nextButton();
 }
 
 void TimetableWindow::showPreviousWeek() {
-    stepWeek(0);
+    m_weekChooser->stepPrevious();
 }
 
 void TimetableWindow::showNextWeek() {
-    stepWeek(1);
+    m_weekChooser->stepNext();
 }
 
 int TimetableWindow::stepWeek(int direction) {
-    selectWeek(::StepWeek(m_weekChooser->currentIndex(), m_weekChooser->count(), direction));
+    if (direction == 1)
+        showNextWeek();
+    else
+        showPreviousWeek();
     return m_weekChooser->currentIndex();
 }
 
@@ -373,17 +333,8 @@ void TimetableWindow::openBulkExport() {
 
 void TimetableWindow::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    // Later openings keep the place the user moved the window to.
-    if (!m_placed) {
-        m_placed = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QList<QWidget *> panels;
-    for (QFrame *panel : findChildren<QFrame *>(Qt::FindDirectChildrenOnly))
-        if (panel != m_dayListBox)
-            panels.append(panel);
-    ApplyWindowColours(this, panels, ctx().settings);
+    CentreOnce(this, m_placed);
+    ApplyWindowColours(this, ctx().settings);
     setDayListFont(SettingTextToFont(ctx().settings.Display));
 }
 

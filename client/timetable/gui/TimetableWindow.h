@@ -13,6 +13,7 @@ class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+class PreviousNextChooser;
 class QPushButton;
 class QToolButton;
 class TimetableHost;
@@ -85,9 +86,10 @@ public:
     // How soon a change made while another request runs is tried again (ms).
     static constexpr int RetryInterval = 50;
 
-    QComboBox *weekChooser() const { return m_weekChooser; }
-    QToolButton *previousWeekButton() const { return m_previousWeekButton; }
-    QToolButton *nextWeekButton() const { return m_nextWeekButton; }
+    // The week selector between its arrows ("Arrow1", "cbHetek", "Arrow2").
+    PreviousNextChooser *weekChooser() const { return m_weekChooser; }
+    QToolButton *previousWeekButton() const;
+    QToolButton *nextWeekButton() const;
     // The read-only text box with the day list.
     QPlainTextEdit *dayListBox() const { return m_dayListBox; }
     // "Táblázatos megtekintés", as a button and as the popup menu's command.
@@ -131,16 +133,13 @@ private:
     void buildMenu();
     void setDayListFont(const QFont &font);
     void updateButtons();
-    void selectWeek(int index);
     void openExport();
     void openBulkExport();
 
     TimetableHost &m_host;
     TimetableKind m_kind;
     bool m_exportNeedsLines;
-    QComboBox *m_weekChooser = nullptr;
-    QToolButton *m_previousWeekButton = nullptr;
-    QToolButton *m_nextWeekButton = nullptr;
+    PreviousNextChooser *m_weekChooser = nullptr;
     QPlainTextEdit *m_dayListBox = nullptr;
     QPushButton *m_tableButton = nullptr; // sbTablazatView / SpeedButton8
     QPushButton *m_exportButton = nullptr;

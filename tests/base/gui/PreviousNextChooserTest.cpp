@@ -67,11 +67,14 @@ TEST(PreviousNextChooser, RefillingChoosesTheFirstItemOrNothing) {
     EXPECT_EQ(chooser.currentIndex(), 0);
     EXPECT_EQ(chooser.count(), 3);
     EXPECT_EQ(chooser.itemText(2), QStringLiteral("e"));
+    EXPECT_EQ(chooser.items(),
+              (QStringList{QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("e")}));
     EXPECT_FALSE(chooser.previousButton()->isEnabled());
     EXPECT_TRUE(chooser.nextButton()->isEnabled());
 
     chooser.setItems({});
     EXPECT_EQ(chooser.currentIndex(), -1);
+    EXPECT_TRUE(chooser.items().isEmpty());
     EXPECT_FALSE(chooser.previousButton()->isEnabled());
     EXPECT_FALSE(chooser.nextButton()->isEnabled());
     chooser.stepPrevious();

@@ -1,3 +1,4 @@
+#include "base/gui/PreviousNextChooser.h"
 #include "export/PdfWords.h"
 #include "export/gui/TimetableExportDialog.h"
 #include "export/office/DocumentOpener.h"

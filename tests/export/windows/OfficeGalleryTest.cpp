@@ -27,7 +27,6 @@
 #include "school/gui/NameListWindow.h"
 #include "school/gui/ProgressLogWindow.h"
 #include "school/gui/SchoolWindowSet.h"
-#include "school/gui/SheetChooser.h"
 #include "school/gui/TeacherListWindow.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoContext.h"
@@ -240,7 +239,7 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     rec.boxes.clear(); // "Letöltsem újra?" and the like
     {
         ExportDialog dialog(ctx, *printer,
-                            kinds::ProgressLog(school->progressLog().sheets()->currentTitle()));
+                            kinds::ProgressLog(school->progressLog().sheets()->currentText()));
         dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
         writeBoth(dialog, QStringLiteral("haladasi"));
     }

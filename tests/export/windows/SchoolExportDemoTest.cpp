@@ -1,5 +1,6 @@
 #include "app/gui/SchoolExportDialogs.h"
 #include "base/gui/DialogSeam.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "export/PdfWords.h"
 #include "export/gui/ExportDialog.h"
 #include "export/gui/NameListGroups.h"
@@ -13,7 +14,6 @@
 #include "school/gui/NameListWindow.h"
 #include "school/gui/ProgressLogWindow.h"
 #include "school/gui/SchoolWindowSet.h"
-#include "school/gui/SheetChooser.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
 
@@ -71,19 +71,19 @@ TEST_F(SchoolExportDemo, NameListOfAllGroupsHoldsEachGroupsOwnStudents) {
     windows->openNameList();
     NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible());
-    const int count = int(names.sheets()->titles().size());
+    const int count = int(names.sheets()->items().size());
     ASSERT_GE(count, 3);
     // What the window shows for each group, and a larger group before a smaller one.
     QList<QList<QStringList>> shown;
     for (int i = 0; i < count; ++i) {
-        names.sheets()->choose(i);
+        names.sheets()->setCurrentIndex(i);
         shown.append(names.gridRows());
     }
     bool smallerAfterLarger = false;
     for (int i = 1; i < count; ++i)
         smallerAfterLarger = smallerAfterLarger || shown[i].size() < shown[i - 1].size();
     ASSERT_TRUE(smallerAfterLarger);
-    names.sheets()->choose(1);
+    names.sheets()->setCurrentIndex(1);
     const QList<QStringList> chosenRows = names.gridRows();
 
     ExportDialog dialog(ctx, *printer, kinds::NameList(NameListGroups(names)));
@@ -122,12 +122,12 @@ TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
     windows->openProgressLog();
     ProgressLogWindow &log = windows->progressLog();
     ASSERT_TRUE(log.isVisible());
-    const QStringList sheets = log.sheets()->titles();
+    const QStringList sheets = log.sheets()->items();
     ASSERT_GE(sheets.size(), 3);
     const int lessons = int(log.gridRows().size());
     ASSERT_GT(lessons, 0);
 
-    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(log.sheets()->currentTitle()));
+    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(log.sheets()->currentText()));
     dialog.setTarget(ExportTarget::PdfFile);
     dialog.runExport();
     EXPECT_TRUE(rec.boxes.isEmpty());
@@ -153,7 +153,7 @@ TEST_F(SchoolExportDemo, ProgressLogPrintsAndWritesEveryLogOfTheWorkbook) {
     for (const PdfWord &word : printed)
         titles += word.text == QStringLiteral("Péter,");
     EXPECT_EQ(titles, sheets.size());
-    EXPECT_EQ(log.sheets()->titles(), sheets); // the window is left as it was
+    EXPECT_EQ(log.sheets()->items(), sheets); // the window is left as it was
 }
 
 // "Exportálás" of every school window opens the dialog of the window's own export, the check

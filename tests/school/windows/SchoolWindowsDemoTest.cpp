@@ -1,4 +1,5 @@
 #include "base/gui/DialogSeam.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "school/gui/AbsencesWindow.h"
 #include "school/gui/AnnouncedTestsWindow.h"
 #include "school/gui/CheckListWindow.h"
@@ -8,7 +9,6 @@
 #include "school/gui/NameListWindow.h"
 #include "school/gui/ProgressLogWindow.h"
 #include "school/gui/SchoolWindowSet.h"
-#include "school/gui/SheetChooser.h"
 #include "school/gui/StudentCardsWindow.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
@@ -58,6 +58,22 @@ protected:
     void signIn(const DemoService::Account &account) {
         ASSERT_NO_FATAL_FAILURE(DemoWindowsSuite::signIn(account));
         service->clearRequests();
+    }
+    // The grade workbook as fetched again, newer than before: one sheet per (title, student).
+    void replaceGradeWorkbook(const QList<QPair<QString, QString>> &sheets) {
+        const QString workbook = ctx.runner.files().teacherGradeWorkbook;
+        ASSERT_TRUE(QFile::remove(workbook));
+        lxw_workbook *book = workbook_new(workbook.toUtf8().constData());
+        for (const auto &[title, student] : sheets) {
+            lxw_worksheet *sheet = workbook_add_worksheet(book, title.toUtf8().constData());
+            worksheet_write_string(sheet, 1, 0, "1", nullptr);
+            worksheet_write_string(sheet, 1, 1, student.toUtf8().constData(), nullptr);
+        }
+        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+        QFile file(workbook);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                     QFileDevice::FileModificationTime));
     }
     QStringList captions() const {
         QStringList list;
@@ -147,10 +163,10 @@ TEST_F(SchoolWindowsDemo, NameListFillsTheStudentTableWithExactlyTheChosenGroup)
     windows->openNameList();
     NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible()) << captions().join(QLatin1Char(',')).toStdString();
-    const QStringList sheets = names.sheets()->titles();
+    const QStringList sheets = names.sheets()->items();
     ASSERT_GE(sheets.size(), 3);
     EXPECT_EQ(names.sheets()->currentIndex(), 0);
-    EXPECT_FALSE(names.sheets()->previousArrow()->isEnabled());
+    EXPECT_FALSE(names.sheets()->previousButton()->isEnabled());
     const QList<QStringList> first = names.gridRows();
     ASSERT_GE(first.size(), 10);
     EXPECT_TRUE(first.at(0).at(0).startsWith(QStringLiteral("1. ")));
@@ -164,18 +180,18 @@ TEST_F(SchoolWindowsDemo, NameListFillsTheStudentTableWithExactlyTheChosenGroup)
     int largest = 0;
     QList<int> sizes;
     for (int i = 0; i < sheets.size(); ++i) {
-        names.sheets()->choose(i);
+        names.sheets()->setCurrentIndex(i);
         sizes.append(int(names.gridRows().size()));
         smallest = sizes.at(i) < sizes.at(smallest) ? i : smallest;
         largest = sizes.at(i) > sizes.at(largest) ? i : largest;
     }
     ASSERT_LT(sizes.at(smallest), sizes.at(largest));
-    names.sheets()->choose(largest);
-    names.sheets()->choose(smallest);
+    names.sheets()->setCurrentIndex(largest);
+    names.sheets()->setCurrentIndex(smallest);
     EXPECT_EQ(ctx.tables.StudentNameTable.size(), sizes.at(smallest));
-    names.sheets()->choose(int(sheets.size()) - 1);
-    EXPECT_FALSE(names.sheets()->nextArrow()->isEnabled());
-    EXPECT_TRUE(names.sheets()->previousArrow()->isEnabled());
+    names.sheets()->setCurrentIndex(int(sheets.size()) - 1);
+    EXPECT_FALSE(names.sheets()->nextButton()->isEnabled());
+    EXPECT_TRUE(names.sheets()->previousButton()->isEnabled());
 }
 
 TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
@@ -183,25 +199,30 @@ TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
     windows->openNameList();
     NameListWindow &names = windows->nameList();
     ASSERT_TRUE(names.isVisible());
-    ASSERT_GE(names.sheets()->titles().size(), 2);
-    names.sheets()->choose(1);
+    ASSERT_GE(names.sheets()->items().size(), 2);
+    names.sheets()->setCurrentIndex(1);
+    const QString chosen = names.sheets()->currentText();
+    ASSERT_TRUE(chosen.startsWith(QStringLiteral("2 "))) << chosen.toStdString();
+
+    // The workbook fetched again still has the chosen group: it stays chosen.
+    ASSERT_NO_FATAL_FAILURE(
+        replaceGradeWorkbook({{QStringLiteral("1 11.b fizika"), QStringLiteral("Új Diák")},
+                              {chosen, QStringLiteral("Régi Diák")}}));
+    names.fillSheets();
+    EXPECT_EQ(names.sheets()->currentIndex(), 1);
+    EXPECT_EQ(names.sheets()->currentText(), chosen);
+    EXPECT_FALSE(names.sheets()->nextButton()->isEnabled());
+    EXPECT_TRUE(names.sheets()->previousButton()->isEnabled());
+    names.showChosenSheet();
+    EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Régi Diák"), QString()}}));
+
     // The workbook fetched again holds other groups.
-    const QString workbook = ctx.runner.files().teacherGradeWorkbook;
-    ASSERT_TRUE(QFile::remove(workbook));
-    lxw_workbook *book = workbook_new(workbook.toUtf8().constData());
-    lxw_worksheet *sheet = workbook_add_worksheet(book, "1 11.b fizika");
-    worksheet_write_string(sheet, 1, 0, "1", nullptr);
-    worksheet_write_string(sheet, 1, 1, "Új Diák", nullptr);
-    ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
-    QFile file(workbook);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
-                                 QFileDevice::FileModificationTime));
-    file.close();
+    ASSERT_NO_FATAL_FAILURE(
+        replaceGradeWorkbook({{QStringLiteral("1 11.b fizika"), QStringLiteral("Új Diák")}}));
 
     names.fillSheets();
     names.showChosenSheet();
-    EXPECT_EQ(names.sheets()->titles(), QStringList{QStringLiteral("1 11.b fizika")});
+    EXPECT_EQ(names.sheets()->items(), QStringList{QStringLiteral("1 11.b fizika")});
     EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Új Diák"), QString()}}));
 }
 
@@ -210,7 +231,7 @@ TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
     windows->openProgressLog();
     ProgressLogWindow &log = windows->progressLog();
     ASSERT_TRUE(log.isVisible()) << captions().join(QLatin1Char(',')).toStdString();
-    const QStringList sheets = log.sheets()->titles();
+    const QStringList sheets = log.sheets()->items();
     ASSERT_GE(sheets.size(), 3);
     const QList<QStringList> rows = log.gridRows();
     ASSERT_GE(rows.size(), 20);
@@ -219,11 +240,11 @@ TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {
     EXPECT_FALSE(rows.at(0).at(3).isEmpty());
     // The second log has its headings only: an empty grid, the window stays usable.
     EXPECT_TRUE(sheets.at(1).endsWith(QStringLiteral(" (új csoport)")));
-    log.sheets()->choose(1);
+    log.sheets()->setCurrentIndex(1);
     EXPECT_TRUE(log.gridRows().isEmpty());
-    log.sheets()->choose(int(sheets.size()) - 1);
+    log.sheets()->setCurrentIndex(int(sheets.size()) - 1);
     EXPECT_FALSE(log.gridRows().isEmpty());
-    EXPECT_FALSE(log.sheets()->nextArrow()->isEnabled());
+    EXPECT_FALSE(log.sheets()->nextButton()->isEnabled());
     log.close();
     // Present now: no second download, the earlier choice is kept.
     service->clearRequests();
@@ -379,7 +400,7 @@ TEST_F(SchoolWindowsDemo, StudentCardsShowFourPartsAndStepThroughTheClass) {
     windows->openStudentCards();
     StudentCardsWindow &cards = windows->studentCards();
     ASSERT_TRUE(cards.isVisible());
-    const QStringList students = cards.students()->titles();
+    const QStringList students = cards.students()->items();
     ASSERT_GE(students.size(), 20);
     EXPECT_EQ(cards.grid()->horizontalHeaderItem(1)->text(), students.at(0));
     QList<QStringList> rows = cards.gridRows();
@@ -389,15 +410,15 @@ TEST_F(SchoolWindowsDemo, StudentCardsShowFourPartsAndStepThroughTheClass) {
     EXPECT_FALSE(rows.at(4).at(1).contains(QStringLiteral("<br")));
 
     // The sixth student has no guardian on record: five rows of "-".
-    cards.students()->choose(5);
+    cards.students()->setCurrentIndex(5);
     rows = cards.gridRows();
     ASSERT_EQ(rows.size(), 25);
     for (int r = 7; r < 12; ++r)
         EXPECT_EQ(rows.at(r).at(1), QStringLiteral("-")) << rows.at(r).at(0).toStdString();
 
-    cards.students()->choose(int(students.size()) - 1);
-    EXPECT_FALSE(cards.students()->nextArrow()->isEnabled());
-    cards.students()->next(); // nothing in that direction
+    cards.students()->setCurrentIndex(int(students.size()) - 1);
+    EXPECT_FALSE(cards.students()->nextButton()->isEnabled());
+    cards.students()->stepNext(); // nothing in that direction
     EXPECT_EQ(cards.students()->currentIndex(), students.size() - 1);
     EXPECT_TRUE(rec.boxes.isEmpty());
 }
@@ -411,7 +432,7 @@ TEST_F(SchoolWindowsDemo, AFailedCardRequestNeverLeavesAnotherStudentsData) {
     // A later part fails: the card shows the parts before it.
     ASSERT_TRUE(service->setFault(QStringLiteral("html-error"),
                                   QStringLiteral("GetTanuloiTanugyiadatokGrid"), 1));
-    cards.students()->choose(1);
+    cards.students()->setCurrentIndex(1);
     EXPECT_EQ(cards.gridRows().size(), 12);
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Ta01001")});
 
@@ -419,9 +440,9 @@ TEST_F(SchoolWindowsDemo, AFailedCardRequestNeverLeavesAnotherStudentsData) {
     rec.boxes.clear();
     ASSERT_TRUE(service->setFault(QStringLiteral("html-error"),
                                   QStringLiteral("GetTanuloiAlapadatokGrid"), 1));
-    cards.students()->choose(2);
+    cards.students()->setCurrentIndex(2);
     EXPECT_TRUE(cards.gridRows().isEmpty());
-    EXPECT_EQ(cards.grid()->horizontalHeaderItem(1)->text(), cards.students()->titles().at(2));
+    EXPECT_EQ(cards.grid()->horizontalHeaderItem(1)->text(), cards.students()->items().at(2));
 }
 
 // The message box of a failed part runs events: a student chosen meanwhile gets the card, and
@@ -430,7 +451,7 @@ TEST_F(SchoolWindowsDemo, AStudentChosenDuringACardsMessageGetsTheCardAlone) {
     signIn(DemoService::classTeacher());
     windows->openStudentCards();
     StudentCardsWindow &cards = windows->studentCards();
-    ASSERT_GE(cards.students()->titles().size(), 3);
+    ASSERT_GE(cards.students()->items().size(), 3);
     struct ChooseDuringBox : MessageBackend {
         MessageRecorder *rec = nullptr;
         std::function<void()> during;
@@ -444,16 +465,16 @@ TEST_F(SchoolWindowsDemo, AStudentChosenDuringACardsMessageGetsTheCardAlone) {
         }
     } hook;
     hook.rec = &rec;
-    hook.during = [&cards] { cards.students()->choose(2); };
+    hook.during = [&cards] { cards.students()->setCurrentIndex(2); };
     ctx.messages.setBackend(&hook);
 
     // The third part comes in a shape the card cannot read: reported after its request ended.
     ASSERT_TRUE(service->setFault(QStringLiteral("wrong-shape"),
                                   QStringLiteral("GetTanuloiTanugyiadatokGrid"), 1));
-    cards.students()->choose(1);
+    cards.students()->setCurrentIndex(1);
     ctx.messages.setBackend(&rec);
     EXPECT_EQ(rec.boxes.size(), 1);
-    EXPECT_EQ(cards.grid()->horizontalHeaderItem(1)->text(), cards.students()->titles().at(2));
+    EXPECT_EQ(cards.grid()->horizontalHeaderItem(1)->text(), cards.students()->items().at(2));
     const QList<QStringList> rows = cards.gridRows();
     EXPECT_EQ(rows.size(), 25);
     EXPECT_EQ(column(rows, 0).count(QStringLiteral("OM azonosító:")), 1);
@@ -463,10 +484,10 @@ TEST_F(SchoolWindowsDemo, ACardPartWithoutRowsKeepsWhatCameBeforeAndSaysSo) {
     signIn(DemoService::classTeacher());
     windows->openStudentCards();
     StudentCardsWindow &cards = windows->studentCards();
-    ASSERT_GE(cards.students()->titles().size(), 2);
+    ASSERT_GE(cards.students()->items().size(), 2);
     // A student the service no longer knows: its first part comes without rows.
     ctx.tables.OwnClass.Students[1].Id = QStringLiteral("999999");
-    cards.students()->choose(1);
+    cards.students()->setCurrentIndex(1);
     EXPECT_TRUE(cards.gridRows().isEmpty());
     ASSERT_EQ(rec.boxes.size(), 1);
     EXPECT_EQ(rec.boxes.at(0).caption, QStringLiteral("Információ"));

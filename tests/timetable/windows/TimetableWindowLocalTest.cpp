@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/AppContext.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "support/MessageRecorder.h"
 #include "timetable/gui/AdminTimetableDialog.h"
 #include "timetable/gui/ClassTimetableWindow.h"

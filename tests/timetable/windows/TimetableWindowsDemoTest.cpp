@@ -1,6 +1,7 @@
 #include "WindowTestSupport.h"
 
 #include "app/gui/TimetableCommands.h"
+#include "base/gui/PreviousNextChooser.h"
 #include "export/windows/FakePrinter.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
