@@ -157,6 +157,26 @@ std::pair<qsizetype, qsizetype> nextCloser(QStringView text, ForwardFinder &clos
     return {-1, -1};
 }
 
+// One pass over `text`: wherever `partEnd(at)`, asked at every "<", gives where a part ends, the
+// part is replaced by `replacement`; the rest is copied.
+template <class PartEnd>
+QString replaceParts(QStringView text, PartEnd partEnd, QStringView replacement) {
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype end = text[i] == QLatin1Char('<') ? partEnd(i) : -1;
+        if (end >= 0) {
+            out += replacement;
+            i = end;
+            continue;
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
 // Comments and the script, style, head and template elements go whole.
 QString withoutHiddenParts(QStringView text) {
     static const QStringList hiddenNames = {QStringLiteral("script"), QStringLiteral("style"),
@@ -182,19 +202,7 @@ QString withoutHiddenParts(QStringView text) {
         }
         return -1;
     };
-    QString out;
-    out.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const qsizetype end = text[i] == QLatin1Char('<') ? hiddenPartEnd(i) : -1;
-        if (end >= 0) {
-            i = end;
-            continue;
-        }
-        out += text[i];
-        ++i;
-    }
-    return out;
+    return replaceParts(text, hiddenPartEnd, u"");
 }
 
 // Block elements and line breaks end a line.
@@ -209,47 +217,28 @@ QString withBlockTagsAsLineEnds(QStringView text) {
         QStringLiteral("form"),    QStringLiteral("pre"),    QStringLiteral("blockquote"),
         QStringLiteral("dt"),      QStringLiteral("dd"),     QStringLiteral("hr")};
     ForwardFinder tagEnd(text, QStringLiteral(">"));
-    QString out;
-    out.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] == QLatin1Char('<')) {
-            const qsizetype nameAt =
-                i + 1 < text.size() && text[i + 1] == QLatin1Char('/') ? i + 2 : i + 1;
-            const QStringView word = wordAt(text, nameAt);
-            if (!word.isEmpty() && blockNames.contains(word.toString(), Qt::CaseInsensitive)) {
-                const qsizetype end = tagEnd.from(nameAt + word.size());
-                if (end >= 0) {
-                    out += QLatin1Char('\n');
-                    i = end + 1;
-                    continue;
-                }
-            }
-        }
-        out += text[i];
-        ++i;
-    }
-    return out;
+    const auto blockTagEnd = [&](qsizetype at) -> qsizetype {
+        const qsizetype nameAt =
+            at + 1 < text.size() && text[at + 1] == QLatin1Char('/') ? at + 2 : at + 1;
+        const QStringView word = wordAt(text, nameAt);
+        if (word.isEmpty() || !blockNames.contains(word.toString(), Qt::CaseInsensitive))
+            return -1;
+        const qsizetype end = tagEnd.from(nameAt + word.size());
+        return end < 0 ? -1 : end + 1;
+    };
+    return replaceParts(text, blockTagEnd, u"\n");
 }
 
 // Any other tag just goes.
 QString withoutTags(QStringView text) {
     ForwardFinder tagEnd(text, QStringLiteral(">"));
-    QString out;
-    out.reserve(text.size());
-    qsizetype i = 0;
-    while (i < text.size()) {
-        if (text[i] == QLatin1Char('<')) {
-            const qsizetype end = tagEnd.from(i + 1);
-            if (end >= 0) {
-                i = end + 1;
-                continue;
-            }
-        }
-        out += text[i];
-        ++i;
-    }
-    return out;
+    return replaceParts(
+        text,
+        [&](qsizetype at) -> qsizetype {
+            const qsizetype end = tagEnd.from(at + 1);
+            return end < 0 ? -1 : end + 1;
+        },
+        u"");
 }
 
 // The text of the first title element.
