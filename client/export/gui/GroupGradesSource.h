@@ -4,7 +4,7 @@
 
 class GradeStatisticsWindow;
 class GroupGradesWindow;
-struct SharedTables;
+class SharedTables;
 
 // The grades window as the grade export walks it: the group selector, the reload on a
 // selection, "Automata nyitás", and the list grid and table view of the group shown.
