@@ -18,7 +18,7 @@ QTableWidget *MakeGrid(QWidget *parent, const QString &name) {
     return grid;
 }
 
-void FillGrid(QTableWidget *grid, const QList<QStringList> &rows, bool boldFirstColumn) {
+void FillGrid(QTableWidget *grid, const QList<QStringList> &rows, const GridLook &look) {
     const QColor fixed = grid->palette().color(QPalette::Button);
     QFont bold = grid->font();
     bold.setBold(true);
@@ -33,19 +33,21 @@ void FillGrid(QTableWidget *grid, const QList<QStringList> &rows, bool boldFirst
         for (int c = 0; c < rows[r].size(); ++c) {
             auto *item = new QTableWidgetItem(rows[r][c]);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (r == 0) {
+            if (look.alignment)
+                item->setTextAlignment(*look.alignment);
+            if (r == 0 || (c == 0 && look.fixedFirstColumn)) {
                 item->setBackground(fixed);
                 item->setFlags(Qt::ItemIsEnabled);
-            } else if (c == 0 && boldFirstColumn) {
-                item->setFont(bold);
             }
+            if (r > 0 && c == 0 && look.boldFirstColumn)
+                item->setFont(bold);
             grid->setItem(r, c, item);
         }
     }
     grid->setUpdatesEnabled(true);
 }
 
-void SetGridFont(QTableWidget *grid, const QFont &font) {
+void SetGridFont(QTableWidget *grid, const QFont &font, std::optional<int> rowHeight) {
     grid->setFont(font);
     QFont bold = font;
     bold.setBold(true);
@@ -53,8 +55,7 @@ void SetGridFont(QTableWidget *grid, const QFont &font) {
         for (int c = 0; c < grid->columnCount(); ++c)
             if (QTableWidgetItem *item = grid->item(r, c))
                 item->setFont(item->font().bold() ? bold : font);
-    // The rows take the height that fits the font.
-    const int height = QFontMetrics(font).height() + 6;
+    const int height = rowHeight.value_or(QFontMetrics(font).height() + 6);
     grid->verticalHeader()->setDefaultSectionSize(height);
     for (int r = 0; r < grid->rowCount(); ++r)
         grid->setRowHeight(r, height);

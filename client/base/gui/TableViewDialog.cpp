@@ -6,6 +6,8 @@
 #include "base/gui/StringGrid.h"
 #include "base/gui/WindowPlacement.h"
 
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -17,29 +19,47 @@ TableViewDialog::TableViewDialog(DialogSeam &dialogs, const QString &gridName,
     : QDialog(parent), m_dialogs(dialogs) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     m_grid = MakeGrid(this, gridName);
-    auto *close = new QPushButton(closeCaption, this);
-    close->setObjectName(QStringLiteral("BitBtn1"));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_grid, 1);
-    layout->addWidget(close, 0, Qt::AlignRight);
+    m_body = new QHBoxLayout;
+    m_body->addWidget(m_grid, 1);
+    layout->addLayout(m_body, 1);
+    if (!closeCaption.isEmpty()) {
+        auto *close = new QPushButton(closeCaption, this);
+        close->setObjectName(QStringLiteral("BitBtn1"));
+        connect(close, &QPushButton::clicked, this, &QDialog::accept);
+        layout->addWidget(close, 0, Qt::AlignRight);
+    }
 
     m_popup = new QMenu(this);
-    AddFontCommands(this, m_popup, &TableViewDialog::increaseFont, &TableViewDialog::decreaseFont,
-                    &TableViewDialog::chooseFont);
+    m_fontCommands = AddFontCommands(this, m_popup);
+    connect(m_fontCommands.larger, &QAction::triggered, this, &TableViewDialog::increaseFont);
+    connect(m_fontCommands.smaller, &QAction::triggered, this, &TableViewDialog::decreaseFont);
+    connect(m_fontCommands.choose, &QAction::triggered, this, &TableViewDialog::chooseFont);
     PopupOn(m_popup, {m_grid});
+}
+
+void TableViewDialog::addSidePanel(QWidget *panel) {
+    m_body->insertWidget(0, panel);
 }
 
 void TableViewDialog::fill(const QList<QStringList> &rows) {
     m_rows = rows;
-    FillGrid(m_grid, rows, m_boldFirstColumn);
-    SetGridFont(m_grid, m_grid->font());
+    FillGrid(m_grid, rows, m_look);
+    SetGridFont(m_grid, m_grid->font(), rowHeight(m_grid->font()));
     resizeColumns();
 }
 
 void TableViewDialog::setGridFont(const QFont &font) {
-    SetGridFont(m_grid, font);
+    m_grid->setFont(font);
     fill(m_rows);
+}
+
+int TableViewDialog::rowHeight(const QFont &font) const {
+    return QFontMetrics(font).height() + 6;
+}
+
+void TableViewDialog::updateRowHeights() {
+    SetGridFont(m_grid, m_grid->font(), rowHeight(m_grid->font()));
 }
 
 void TableViewDialog::changeFont(const QFont &font) {
@@ -74,18 +94,24 @@ QString TableViewDialog::cellText(int column, int row) const {
     return CellText(m_grid, column, row);
 }
 
-void TableViewDialog::setColumnShares(int margin, int units, int firstColumnUnits) {
+void TableViewDialog::setColumnShares(int margin, int units, int firstColumnUnits,
+                                      int columnUnits) {
     m_margin = margin;
     m_units = units;
     m_firstColumnUnits = firstColumnUnits;
+    m_columnUnits = columnUnits;
     resizeColumns();
 }
 
+int TableViewDialog::widthUnit() const {
+    return std::max(0, (width() - m_margin) / m_units);
+}
+
 void TableViewDialog::resizeColumns() {
-    const int unit = std::max(0, (width() - m_margin) / m_units);
+    const int unit = widthUnit();
     m_grid->setColumnWidth(0, m_firstColumnUnits * unit);
     for (int c = 1; c < m_grid->columnCount(); ++c)
-        m_grid->setColumnWidth(c, unit);
+        m_grid->setColumnWidth(c, m_columnUnits * unit);
 }
 
 void TableViewDialog::resizeEvent(QResizeEvent *event) {

@@ -161,7 +161,7 @@ void GradeStatisticsWindow::showSelectedSheet() {
                      row.HalfYear, row.YearEnd});
         m_ctx.tables.SetStudentName(k - 1, row.Name, row.EducationId);
     }
-    FillGrid(m_studentGrid, grid, true);
+    FillGrid(m_studentGrid, grid, {.boldFirstColumn = true});
     SetGridFont(m_studentGrid, m_studentGrid->font());
     setStudentColumns();
     m_ctx.runner.HideBusy();
@@ -205,7 +205,7 @@ void GradeStatisticsWindow::recompute() {
         summary.append(row);
     }
     m_grades.statisticsTitle = m_groupTitle;
-    FillGrid(m_summaryGrid, summary, true);
+    FillGrid(m_summaryGrid, summary, {.boldFirstColumn = true});
     const int widths[] = {60, 20, 20, 20, 20, 20, 40};
     int total = 4;
     for (int c = 0; c < 7; ++c) {

@@ -11,7 +11,7 @@ GroupGradesTableDialog::GroupGradesTableDialog(Settings &settings, DialogSeam &d
     setObjectName(QStringLiteral("frmJegyekView"));
     setWindowTitle(QStringLiteral("Jegyek táblázatos megtekintése"));
     resize(900, 560);
-    setBoldFirstColumn(true);
+    setGridLook({.boldFirstColumn = true});
     setClampChosenFont(true);
     setColumnShares(26, 18, 4);
     setGridFont(SettingTextToFont(m_settings.Display));

@@ -10,7 +10,7 @@ StudentGradesView::StudentGradesView(DialogSeam &dialogs, const QString &objectN
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Jegyek"));
     resize(900, 520);
-    setBoldFirstColumn(boldSubjects);
+    setGridLook({.boldFirstColumn = boldSubjects});
     setColumnShares(24, 17, 3);
     // The "Times" role, as the table is printed.
     setGridFont(QFont(QStringLiteral("Liberation Serif"), 10));

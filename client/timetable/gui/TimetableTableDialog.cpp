@@ -1,7 +1,5 @@
 #include "timetable/gui/TimetableTableDialog.h"
 
-#include "base/gui/DialogSeam.h"
-#include "base/gui/FontSteps.h"
 #include "base/gui/PopupCommands.h"
 #include "timetable/TimetableData.h"
 #include "timetable/TimetableViewTexts.h"
@@ -12,13 +10,10 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QScreen>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -87,38 +82,27 @@ QSpinBox *spinEdit(QWidget *parent, const QString &name) {
 
 TimetableTableDialog::TimetableTableDialog(const TimetableData &data, DialogSeam &dialogs,
                                            QWidget *parent)
-    : QDialog(parent), m_data(data), m_dialogs(dialogs) {
+    : TableViewDialog(dialogs, QStringLiteral("sgOrarend"), QString(), parent), m_data(data) {
     setObjectName(QStringLiteral("frmOrarendView"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     resize(860, 560);
+    layout()->setContentsMargins(4, 4, 4, 4);
+    layout()->setSpacing(4);
 
-    m_grid = new QTableWidget(this);
-    m_grid->setObjectName(QStringLiteral("sgOrarend"));
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setFocusPolicy(Qt::NoFocus);
-    m_grid->setWordWrap(true);
-    m_grid->setTextElideMode(Qt::ElideNone);
-    m_grid->setItemDelegate(new FittingWordsDelegate(m_grid));
-    m_grid->horizontalHeader()->hide();
-    m_grid->verticalHeader()->hide();
-    m_grid->verticalHeader()->setMinimumSectionSize(8);
-    m_grid->horizontalHeader()->setMinimumSectionSize(8);
-    m_grid->setColumnCount(1 + LessonGrid::DayCount);
-    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QTableWidget *cells = grid();
+    cells->setSelectionMode(QAbstractItemView::NoSelection);
+    cells->setFocusPolicy(Qt::NoFocus);
+    cells->setWordWrap(true);
+    cells->setItemDelegate(new FittingWordsDelegate(cells));
+    cells->verticalHeader()->setMinimumSectionSize(8);
+    setGridLook({.boldFirstColumn = true, .fixedFirstColumn = true, .alignment = Qt::AlignCenter});
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-    layout->addWidget(buildSettingsPanel());
-    layout->addWidget(m_grid, 1);
+    addSidePanel(buildSettingsPanel());
     buildMenu();
-    connect(m_grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &at) { m_popup->popup(m_grid->viewport()->mapToGlobal(at)); });
+    shareColumns();
 
-    setGridFont(QFont(QStringLiteral("Arial"), 10));
     setCutRule(CutRule());
+    grid()->setFont(QFont(QStringLiteral("Arial"), 10));
     fillGrid();
 }
 
@@ -208,26 +192,20 @@ QWidget *TimetableTableDialog::buildSettingsPanel() {
 }
 
 void TimetableTableDialog::buildMenu() {
-    m_popup = new QMenu(this);
-    connect(AddPopupCommand(this, m_popup, QStringLiteral("Szerkesztés")), &QAction::triggered,
-            this, &TimetableTableDialog::toggleSettingsPanel);
-    m_popup->addSeparator();
-    connect(AddPopupCommand(this, m_popup, QStringLiteral("Betűméret növelése"),
-                            QKeySequence(Qt::Key_F4)),
-            &QAction::triggered, this, &TimetableTableDialog::increaseFont);
-    connect(AddPopupCommand(this, m_popup, QStringLiteral("Betűméret csökkentése"),
-                            QKeySequence(Qt::Key_F2)),
-            &QAction::triggered, this, &TimetableTableDialog::decreaseFont);
+    QMenu *menu = popup();
+    // "Szerkesztés" comes before the font commands.
+    QAction *edit = AddPopupCommand(this, menu, QStringLiteral("Szerkesztés"));
+    connect(edit, &QAction::triggered, this, &TimetableTableDialog::toggleSettingsPanel);
+    menu->insertAction(fontCommands().larger, edit);
+    menu->insertSeparator(fontCommands().larger);
     // This window's own caption for the font dialog command.
-    connect(
-        AddPopupCommand(this, m_popup, QStringLiteral("Font beállítás"), QKeySequence(Qt::Key_F3)),
-        &QAction::triggered, this, &TimetableTableDialog::chooseFont);
-    m_popup->addSeparator();
+    fontCommands().choose->setText(QStringLiteral("Font beállítás"));
+    menu->addSeparator();
     for (int lines = 1; lines <= 3; ++lines)
-        connect(AddPopupCommand(this, m_popup, QStringLiteral("Magasság %1 sor").arg(lines),
+        connect(AddPopupCommand(this, menu, QStringLiteral("Magasság %1 sor").arg(lines),
                                 QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + lines))),
                 &QAction::triggered, this, [this, lines] { setRowLines(lines); });
-    PopupOn(m_popup, {m_settingsPanel});
+    PopupOn(menu, {m_settingsPanel});
 }
 
 void TimetableTableDialog::setCutRule(const CutRule &rule) {
@@ -269,31 +247,14 @@ QString TimetableTableDialog::cutRuleString() const {
 
 void TimetableTableDialog::fillGrid() {
     const TimetableViewTexts texts = RenderTimetableTexts(m_data.grid, cutRule());
-    const QColor fixedColour = palette().color(QPalette::Button);
-    QFont bold = m_grid->font();
-    bold.setBold(true);
-
-    m_grid->setUpdatesEnabled(false);
-    m_grid->clearContents();
-    m_grid->setColumnCount(int(texts.columnHeaders.size()));
-    m_grid->setRowCount(1 + int(texts.lessons.size()));
-    auto put = [this](int row, int column, const QString &text) {
-        auto *item = new QTableWidgetItem(text);
-        item->setTextAlignment(Qt::AlignCenter);
-        m_grid->setItem(row, column, item);
-        return item;
-    };
-    for (int column = 0; column < texts.columnHeaders.size(); ++column)
-        put(0, column, texts.columnHeaders[column])->setBackground(fixedColour);
-    for (int row = 1; row <= texts.lessons.size(); ++row) {
-        QTableWidgetItem *number = put(row, 0, QString::number(texts.lessons[row - 1]));
-        number->setFont(bold);
-        number->setBackground(fixedColour);
-        const auto &cells = texts.cells[row - 1];
-        for (size_t day = 0; day < cells.size(); ++day)
-            put(row, int(day) + 1, cells[day]);
+    QList<QStringList> rows{texts.columnHeaders};
+    for (qsizetype row = 0; row < texts.lessons.size(); ++row) {
+        QStringList line{QString::number(texts.lessons[row])};
+        for (const QString &cell : texts.cells[row])
+            line.append(cell);
+        rows.append(line);
     }
-    m_grid->setUpdatesEnabled(true);
+    fill(rows);
 }
 
 void TimetableTableDialog::placePanelControls() {
@@ -309,70 +270,20 @@ void TimetableTableDialog::toggleSettingsPanel() {
     placePanelControls();
     // The layout moves the grid at once, so the columns follow the new width.
     layout()->activate();
-    resizeColumns();
+    shareColumns();
+}
+
+void TimetableTableDialog::shareColumns() {
+    setColumnShares(m_settingsPanel->width() + 20, 26, 1, 5);
 }
 
 void TimetableTableDialog::setRowLines(int lines) {
     m_rowLines = std::clamp(lines, 1, 3);
-    const int h = QFontMetrics(m_grid->font()).height();
+    updateRowHeights();
+}
+
+int TimetableTableDialog::rowHeight(const QFont &font) const {
+    const int h = QFontMetrics(font).height();
     const int heights[3] = {3 + h, 3 + 2 * h, 9 + 3 * h};
-    const int height = heights[m_rowLines - 1];
-    m_grid->verticalHeader()->setDefaultSectionSize(height);
-    for (int row = 0; row < m_grid->rowCount(); ++row)
-        m_grid->setRowHeight(row, height);
-}
-
-void TimetableTableDialog::setGridFont(const QFont &font) {
-    m_grid->setFont(font);
-    setRowLines(m_rowLines);
-    fillGrid();
-}
-
-void TimetableTableDialog::increaseFont() {
-    setGridFont(StepFont(m_grid->font(), 1));
-}
-
-void TimetableTableDialog::decreaseFont() {
-    setGridFont(StepFont(m_grid->font(), -1));
-}
-
-void TimetableTableDialog::chooseFont() {
-    if (const auto font = m_dialogs.chooseFont(m_grid->font(), this))
-        setGridFont(*font);
-}
-
-int TimetableTableDialog::columnCount() const {
-    return m_grid->columnCount();
-}
-
-int TimetableTableDialog::rowCount() const {
-    return m_grid->rowCount();
-}
-
-QString TimetableTableDialog::cellText(int column, int row) const {
-    const QTableWidgetItem *item = m_grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
-int TimetableTableDialog::widthUnit() const {
-    return std::max(0, (width() - m_settingsPanel->width() - 20) / 26);
-}
-
-void TimetableTableDialog::resizeColumns() {
-    const int unit = widthUnit();
-    m_grid->setColumnWidth(0, unit);
-    for (int day = 1; day < m_grid->columnCount(); ++day)
-        m_grid->setColumnWidth(day, 5 * unit);
-}
-
-void TimetableTableDialog::resizeEvent(QResizeEvent *event) {
-    QDialog::resizeEvent(event);
-    resizeColumns();
-}
-
-void TimetableTableDialog::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    resizeColumns();
+    return heights[m_rowLines - 1];
 }

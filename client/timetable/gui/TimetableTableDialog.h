@@ -1,23 +1,21 @@
 #pragma once
 
+#include "base/gui/TableViewDialog.h"
 #include "timetable/CutRule.h"
 
-#include <QDialog>
 #include <array>
 
-class DialogSeam;
 class QCheckBox;
 class QFrame;
 class QListWidget;
-class QMenu;
 class QSpinBox;
-class QTableWidget;
 class QToolButton;
 struct TimetableData;
 
 // The lesson grid of the timetable built last, with the cutting rules that shorten its cell
-// texts. The timetable windows set its caption and rule and show it modally.
-class TimetableTableDialog : public QDialog {
+// texts. The timetable windows set its caption and rule and show it modally. Column 0 holds
+// the lesson numbers, row 0 the day names; the lesson column is 1 width unit, a day 5.
+class TimetableTableDialog : public TableViewDialog {
     Q_OBJECT
 public:
     TimetableTableDialog(const TimetableData &data, DialogSeam &dialogs, QWidget *parent = nullptr);
@@ -35,17 +33,6 @@ public:
     void toggleSettingsPanel();
     // Default row height for 1, 2 or 3 text lines.
     void setRowLines(int lines);
-    void increaseFont();
-    void decreaseFont();
-    void chooseFont();
-
-    // The grid as the export and the print read it: column 0 the lesson numbers, row 0 the
-    // day names.
-    int columnCount() const;
-    int rowCount() const;
-    QString cellText(int column, int row) const;
-    // One width unit of the column layout: the lesson column is 1 unit, a day 5.
-    int widthUnit() const;
 
     static constexpr int CollapsedPanelWidth = 16;
     static constexpr int OpenPanelWidth = 184;
@@ -61,22 +48,19 @@ public:
     QSpinBox *cutStartSpin(size_t info, size_t cut) const {
         return m_cutStartSpins.at(info).at(cut);
     }
-    QTableWidget *grid() const { return m_grid; }
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    int rowHeight(const QFont &font) const override;
 
 private:
     QWidget *buildSettingsPanel();
     void buildMenu();
-    void setGridFont(const QFont &font);
-    void resizeColumns();
     void setCutRule(const CutRule &rule);
     void placePanelControls();
+    // The lesson column 1 unit, each day 5, of the width beside the settings panel.
+    void shareColumns();
 
     const TimetableData &m_data;
-    DialogSeam &m_dialogs;
     QFrame *m_settingsPanel = nullptr;
     QListWidget *m_partList = nullptr;
     std::array<QSpinBox *, CutRule::InfoCount> m_maxLengthSpins{};
@@ -84,8 +68,6 @@ private:
     std::array<std::array<QCheckBox *, InfoLineRule::CutCount>, CutRule::InfoCount> m_cutChecks{};
     std::array<std::array<QSpinBox *, InfoLineRule::CutCount>, CutRule::InfoCount>
         m_cutStartSpins{};
-    QTableWidget *m_grid = nullptr;
-    QMenu *m_popup = nullptr;
     QToolButton *m_panelToggle = nullptr;
     QWidget *m_panelContents = nullptr;
     int m_rowLines = 2;

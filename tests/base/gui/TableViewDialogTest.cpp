@@ -3,6 +3,7 @@
 #include "base/gui/DialogSeam.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ class KeepingView : public TableViewDialog {
 public:
     KeepingView(DialogSeam &dialogs, bool clamp)
         : TableViewDialog(dialogs, QStringLiteral("sgView"), QStringLiteral("&Elolvastam")) {
-        setBoldFirstColumn(true);
+        setGridLook({.boldFirstColumn = true});
         setClampChosenFont(clamp);
         setGridFont(QFont(QStringLiteral("Liberation Sans"), Settings::MaxScreenFontSize - 1));
     }
@@ -73,6 +74,45 @@ TEST(TableViewDialog, UnclampedViewTakesTheChosenFontAsItIs) {
     ASSERT_FALSE(view.actions().isEmpty());
     view.actions().at(1)->trigger(); // one point smaller
     EXPECT_EQ(view.grid()->font().pointSize(), Settings::MaxScreenFontSize);
+}
+
+// A view with a side panel and no close button, whose columns take several width units and
+// whose rows are as high as it says (the timetable's lesson grid).
+class PanelView : public TableViewDialog {
+public:
+    explicit PanelView(DialogSeam &dialogs)
+        : TableViewDialog(dialogs, QStringLiteral("sgPanel"), QString()) {
+        panel = new QWidget(this);
+        panel->setFixedWidth(40);
+        addSidePanel(panel);
+        setGridLook({.fixedFirstColumn = true, .alignment = Qt::AlignCenter});
+        setColumnShares(60, 11, 1, 2);
+    }
+    QWidget *panel = nullptr;
+
+protected:
+    int rowHeight(const QFont &) const override { return 33; }
+};
+
+TEST(TableViewDialog, SidePanelColumnUnitsAndRowHeightsAreTheViewsOwn) {
+    ScriptedDialogs dialogs;
+    PanelView view(dialogs);
+    EXPECT_TRUE(view.findChildren<QPushButton *>().isEmpty());
+    view.resize(720, 400);
+    view.show();
+    view.fill(Table);
+    EXPECT_LT(view.panel->geometry().right(), view.grid()->geometry().left());
+    EXPECT_EQ(view.widthUnit(), (720 - 60) / 11);
+    EXPECT_EQ(view.grid()->columnWidth(0), view.widthUnit());
+    EXPECT_EQ(view.grid()->columnWidth(1), 2 * view.widthUnit());
+    const QColor fixed = view.grid()->palette().color(QPalette::Button);
+    EXPECT_EQ(view.grid()->item(1, 0)->background().color(), fixed);
+    EXPECT_NE(view.grid()->item(1, 1)->background().color(), fixed);
+    EXPECT_EQ(view.grid()->item(1, 1)->textAlignment(), int(Qt::AlignCenter));
+    view.increaseFont();
+    for (int row = 0; row < view.rowCount(); ++row)
+        EXPECT_EQ(view.grid()->rowHeight(row), 33);
+    view.hide();
 }
 
 } // namespace
