@@ -1,12 +1,9 @@
-#include "app/AppContext.h"
 #include "service/catalogue/RequestFiles.h"
 #include "service/signin/SignIn.h"
-#include "support/DemoContext.h"
-#include "support/DemoService.h"
-#include "support/MessageRecorder.h"
+#include "support/DemoClient.h"
+#include "support/DemoSuite.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,12 +59,10 @@ struct ScriptedDialog : SignInDialog {
     void setIdentifierText(const QString &text) override { identifierShown = text; }
 };
 
-class SignInDemo : public ::testing::Test {
+class SignInDemo : public DemoSuite<SignInDemo> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(demo.isRunning()) << demo.errorOutput().toStdString();
-        ctx.messages.setBackend(&rec);
-        UseDemoService(ctx, dir, demo);
+        DemoSuite::SetUp();
         // Emergency stops are counted: a test checks that none came.
         ctx.runner.setProgramEnd([this] { ++programEnds; });
     }
@@ -80,16 +75,15 @@ protected:
         return s.run(dialog);
     }
 
-    static DemoService demo;
-    QTemporaryDir dir;
-    MessageRecorder rec;
-    AppContext ctx;
+    DemoService &demo = *service;
+    DemoClient client{demo};
+    AppContext &ctx = client.context;
+    MessageRecorder &rec = client.recorder;
     RecordingView view;
     ScriptedDialog dialog{ctx.session, DemoService::defaultInstituteCode()};
     QStringList m_names;
     int programEnds = 0;
 };
-DemoService SignInDemo::demo;
 
 } // namespace
 
