@@ -10,8 +10,8 @@ class QTableWidget;
 class AbsencesWindow : public SchoolWindow {
     Q_OBJECT
 public:
-    void handExportTo(SchoolExportSink &sink) override;
     explicit AbsencesWindow(SchoolHost &host);
+    void handExportTo(SchoolExportSink &sink) override;
 
     // Fetches and shows the absences; on failure the grid keeps what it showed.
     bool load();

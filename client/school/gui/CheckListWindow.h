@@ -16,7 +16,6 @@ class QToolButton;
 class CheckListWindow : public SchoolWindow {
     Q_OBJECT
 public:
-    void handExportTo(SchoolExportSink &sink) override;
     const CheckListVariant &variant() const { return m_variant; }
     const CheckListModel &model() const { return m_model; }
     // The checked entries of the full list: what the export prints or writes.
@@ -42,6 +41,7 @@ public:
 
 protected:
     CheckListWindow(SchoolHost &host, CheckListKind kind, const QString &objectName);
+    void handExportTo(SchoolExportSink &sink) override;
 
     void applyFont(const QFont &font) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -7,8 +7,8 @@
 class HomeworkWindow : public RecordGridWindow {
     Q_OBJECT
 public:
-    void handExportTo(SchoolExportSink &sink) override;
     explicit HomeworkWindow(SchoolHost &host);
+    void handExportTo(SchoolExportSink &sink) override;
     void fill(const GridTable &table) override;
 
     // The number and deadline of the selected homework, and its text.

@@ -7,8 +7,8 @@
 class LessonsToLogWindow : public RecordGridWindow {
     Q_OBJECT
 public:
-    void handExportTo(SchoolExportSink &sink) override;
     explicit LessonsToLogWindow(SchoolHost &host);
+    void handExportTo(SchoolExportSink &sink) override;
     void fill(const GridTable &table) override;
 
 protected:

@@ -12,8 +12,8 @@ class PreviousNextChooser;
 class NameListWindow : public SchoolWindow {
     Q_OBJECT
 public:
-    void handExportTo(SchoolExportSink &sink) override;
     explicit NameListWindow(SchoolHost &host);
+    void handExportTo(SchoolExportSink &sink) override;
 
     // Fills the sheet chooser from the workbook in use; a workbook fetched again since the last
     // filling gives its own titles (the chosen title stays chosen when it is still there).

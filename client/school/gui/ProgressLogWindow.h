@@ -10,8 +10,8 @@ class PreviousNextChooser;
 class ProgressLogWindow : public SchoolWindow {
     Q_OBJECT
 public:
-    void handExportTo(SchoolExportSink &sink) override;
     explicit ProgressLogWindow(SchoolHost &host);
+    void handExportTo(SchoolExportSink &sink) override;
 
     // Fills the sheet chooser once per run (later openings keep the list and the choice),
     // then shows the chosen sheet.
