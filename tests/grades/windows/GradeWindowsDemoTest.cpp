@@ -12,13 +12,13 @@
 #include "grades/gui/GroupGradesWindow.h"
 #include "grades/gui/OwnGradesWindow.h"
 #include "grades/gui/StudentGradesView.h"
+#include "grades/windows/GroupSheet.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
 #include "support/Utf8Text.h"
-#include "support/WorkbookFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,17 +201,6 @@ TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
     while (!w.cellText(0, rows + 1).isEmpty())
         ++rows;
     EXPECT_EQ(int(ctx.tables.StudentNameTable.size()), rows);
-}
-
-// A group sheet's heading and one student with a current average and both term marks.
-WorkbookSheet GroupSheet(const QString &title, const QString &student, const QString &average) {
-    QStringList row(18);
-    row[0] = QStringLiteral("1");
-    row[1] = student;
-    row[9] = QStringLiteral("4");  // I. félév
-    row[16] = QStringLiteral("5"); // Év vége
-    row[17] = average;
-    return {title, {{QStringLiteral("Sorszám"), QStringLiteral("Név")}, row}};
 }
 
 // The charts carry the title the user chose; which sheet is shown follows the number that
