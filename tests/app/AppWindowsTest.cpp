@@ -5,12 +5,14 @@
 #include "app/gui/SettingsDialog.h"
 #include "app/gui/SystemInfoDialog.h"
 #include "base/gui/DialogSeam.h"
+#include "base/gui/QtDialogs.h"
 #include "support/MessageRecorder.h"
 #include "support/Utf8Text.h"
 #include "update/UpdateCheck.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -168,6 +170,33 @@ TEST(SettingsDialog, ShowsTheSettingsAndTakesThemOverOnlyOnOk) {
     EXPECT_EQ(f.dialogs.offeredCustom.at(17), WinColor(0xF0CAA6));
     EXPECT_EQ(f.ctx.settings.namesList,
               QStringList({L("Kovács Katalin <kovacs.katalin>"), L("Nagy Péter <nagy.peter>")}));
+}
+
+// Qt's colour dialog holds 16 custom colours; every one of the settings' colours must still be
+// on its face, in its standard grid or in a custom slot.
+TEST(SettingsDialog, ColourDialogOffersEveryCustomColour) {
+    Fixture f;
+    SettingsDialog setup(f.ctx, f.dialogs, nullptr);
+    f.dialogs.script = [&](QDialog &) { setup.chooseBackground(); };
+    setup.execute();
+    ASSERT_EQ(f.dialogs.offeredCustom.size(), SettingsDialog::customColours.size());
+    QtDialogs::offerCustomColours(f.dialogs.offeredCustom);
+    QList<QColor> onFace;
+    for (int i = 0; i < 48; ++i)
+        onFace.append(QColorDialog::standardColor(i));
+    QList<QColor> inSlots;
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        inSlots.append(QColorDialog::customColor(i));
+    QList<QColor> notStandard;
+    for (const quint32 value : SettingsDialog::customColours) {
+        const QColor colour = WinColor(value);
+        EXPECT_TRUE(onFace.contains(colour) || inSlots.contains(colour))
+            << colour.name().toStdString();
+        if (!onFace.contains(colour))
+            notStandard.append(colour);
+    }
+    // Those the grid lacks fill the slots in the settings' order.
+    EXPECT_EQ(inSlots.mid(0, notStandard.size()), notStandard);
 }
 
 TEST(SettingsDialog, MenuCommandRecolorsTheMainWindowAtOnce) {
