@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
 
     const referencerows::Rows<SharedTables::GroupStudentId> students =
-        referencerows::ReadGroupStudents(lines);
+        referencerows::ReadGroupStudents(
+            replyreader::Parse(QString(), lines, QString()).value_or(QJsonValue()));
     if (!students.ok() && !students.rows.isEmpty())
         std::abort();
     SharedTables tables;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 const QString HelpCaption = QStringLiteral("Zenobit (v") + QString::fromLatin1(programVersion) +
                             QStringLiteral(") parancssor");
@@ -60,6 +61,11 @@ void DeleteOldTempFiles(const QString &tempFolder) {
         if (info.fileName().startsWith(QLatin1String("zenobit"), Qt::CaseInsensitive))
             QFile::remove(info.absoluteFilePath());
     }
+}
+
+void KeepToolkitSettingsIn(const QString &folder) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }
 
 Folders ProgramFolders() {

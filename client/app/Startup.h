@@ -34,6 +34,11 @@ QPoint PlaceNearMainPosition(const QPoint &mainTopLeft, const QRect &screen, int
 // the replies, cookie jars and pages of an earlier run.
 void DeleteOldTempFiles(const QString &tempFolder);
 
+// Qt's dialogs keep what they remember (the colour dialog its custom colours) in a settings
+// file of the user's own; it goes into `folder` instead, so the program writes only into its
+// data folder and its private temporary folder.
+void KeepToolkitSettingsIn(const QString &folder);
+
 struct Folders;
 // The program, private temporary and data folders of this user.
 Folders ProgramFolders();

@@ -1,6 +1,7 @@
 #include "school/Absences.h"
 
 #include "school/RecordGrids.h"
+#include "service/loaders/ReferenceRows.h"
 #include "service/loaders/ReplyShape.h"
 #include "timetable/CalendarNames.h"
 
@@ -45,13 +46,7 @@ const char *const RequiredMembers[] = {
 } // namespace
 
 std::optional<QJsonArray> AbsenceRecords(const QJsonValue &root, QString *error) {
-    const QJsonValue data = root.toObject().value(QStringLiteral("Data"));
-    if (!data.isArray()) {
-        if (error)
-            *error = QStringLiteral("A válaszban nincs \"Data\" lista.");
-        return std::nullopt;
-    }
-    return data.toArray();
+    return referencerows::GridData(root, error);
 }
 
 AbsenceGrid BuildAbsenceGrid(const QJsonArray &records) {

@@ -5,16 +5,22 @@
 #include "app/gui/SettingsDialog.h"
 #include "app/gui/SystemInfoDialog.h"
 #include "base/gui/DialogSeam.h"
+#include "base/gui/QtDialogs.h"
 #include "support/MessageRecorder.h"
 #include "support/Utf8Text.h"
 #include "update/UpdateCheck.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -170,6 +176,58 @@ TEST(SettingsDialog, ShowsTheSettingsAndTakesThemOverOnlyOnOk) {
               QStringList({L("Kovács Katalin <kovacs.katalin>"), L("Nagy Péter <nagy.peter>")}));
 }
 
+// Qt's colour dialog holds 16 custom colours; every one of the settings' colours must still be
+// on its face, in its standard grid or in a custom slot.
+TEST(SettingsDialog, ColourDialogOffersEveryCustomColour) {
+    Fixture f;
+    SettingsDialog setup(f.ctx, f.dialogs, nullptr);
+    f.dialogs.script = [&](QDialog &) { setup.chooseBackground(); };
+    setup.execute();
+    ASSERT_EQ(f.dialogs.offeredCustom.size(), SettingsDialog::customColours.size());
+    QtDialogs::offerCustomColours(f.dialogs.offeredCustom);
+    QList<QColor> onFace;
+    for (int i = 0; i < 48; ++i)
+        onFace.append(QColorDialog::standardColor(i));
+    QList<QColor> inSlots;
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        inSlots.append(QColorDialog::customColor(i));
+    QList<QColor> notStandard;
+    for (const quint32 value : SettingsDialog::customColours) {
+        const QColor colour = WinColor(value);
+        EXPECT_TRUE(onFace.contains(colour) || inSlots.contains(colour))
+            << colour.name().toStdString();
+        if (!onFace.contains(colour))
+            notStandard.append(colour);
+    }
+    // Those the grid lacks fill the slots in the settings' order.
+    EXPECT_EQ(inSlots.mid(0, notStandard.size()), notStandard);
+}
+
+// The emergency stop's explanation keeps its two lines: each fits the label's width in the
+// label's font, so none wraps a word onto a line of its own.
+TEST(SettingsDialog, EmergencyStopTextKeepsItsTwoLines) {
+    Fixture f;
+    SettingsDialog setup(f.ctx, f.dialogs, nullptr);
+    QLabel *text = nullptr;
+    for (QLabel *label : setup.findChildren<QLabel *>())
+        if (label->text().startsWith(L("Ennyi másodperc után")))
+            text = label;
+    ASSERT_NE(text, nullptr);
+    const QStringList lines = text->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines, QStringList({L("Ennyi másodperc után, ha nincs komunikáció, akkor "),
+                                  L("leállítja a várakozást hibával. Érték: 30 ... 180 mp")}));
+    const QFontMetrics metrics(text->font());
+    for (const QString &line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line.trimmed()), text->contentsRect().width())
+            << line.toStdString();
+    EXPECT_GE(text->height(), 2 * metrics.lineSpacing());
+    // Beside the spin box, inside its group.
+    const QWidget *group = text->parentWidget();
+    EXPECT_TRUE(group->rect().contains(text->geometry()));
+    EXPECT_FALSE(text->geometry().intersects(setup.emergencySeconds()->geometry()));
+    EXPECT_GE(setup.emergencySeconds()->width(), setup.emergencySeconds()->sizeHint().width());
+}
+
 TEST(SettingsDialog, MenuCommandRecolorsTheMainWindowAtOnce) {
     Fixture f;
     MainWindow main(f.ctx, {});
@@ -257,6 +315,43 @@ TEST(SystemInformationWindow, FieldsMemoAndTheDiagnosticBlock) {
     EXPECT_EQ(f.env.downloads,
               QStringList({L("http://frissites.example/update/zenobit/szamlalo.txt"),
                            L("http://frissites.example/update/zenobit_update/freshet1.txt")}));
+}
+
+// Every line of the memo is seen without scrolling, the diagnostic block's too: the memo and
+// the window grow to the text, and shrink again without the block.
+TEST(SystemInformationWindow, MemoShowsEveryLine) {
+    Fixture f;
+    f.ctx.session.loginName = L("kovacs.katalin");
+    SystemInfoDialog window(f.ctx, nullptr);
+    bool keys = true;
+    window.setSources([] { return platform::SystemInfo{}; }, [&keys] { return keys; });
+    auto check = [&](const char *what) -> int {
+        window.show();
+        QApplication::processEvents();
+        QPlainTextEdit *memo = window.notes();
+        EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << what;
+        EXPECT_EQ(memo->horizontalScrollBar()->maximum(), 0) << what;
+        EXPECT_GE(memo->viewport()->height(),
+                  memo->document()->lineCount() * memo->fontMetrics().lineSpacing())
+            << what;
+        // The memo stays in its panel, above the close button, all in the window.
+        const QWidget *panel = memo->parentWidget();
+        EXPECT_TRUE(panel->rect().contains(memo->geometry())) << what;
+        const QPushButton *close = window.findChild<QPushButton *>();
+        if (!close) {
+            ADD_FAILURE() << "no close button";
+            return 0;
+        }
+        EXPECT_GT(close->y(), panel->geometry().bottom()) << what;
+        EXPECT_TRUE(window.rect().contains(close->geometry())) << what;
+        window.hide();
+        return window.height();
+    };
+    const int withBlock = check("with the diagnostic block");
+    ASSERT_GT(window.notes()->document()->blockCount(), 12);
+    keys = false;
+    const int without = check("without it");
+    EXPECT_LT(without, withBlock);
 }
 
 TEST(SystemInformationWindow, ReadsThisSystem) {

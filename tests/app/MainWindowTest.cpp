@@ -182,6 +182,8 @@ TEST(MainWindow, FirstActivationReadsCommandLineShowsHelpAndStartsSignIn) {
 TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings) {
     MainFixture f;
     f.ctx.settings.StartLogin = false;
+    // The site file's update host, as the update check and the system window use it.
+    f.ctx.site.updateHost = QStringLiteral("http://frissites.example");
     MainWindow w(f.ctx, {});
     int signIns = 0;
     w.setCommand(MenuCommand::SignIn, [&] { ++signIns; });
@@ -201,7 +203,10 @@ TEST(MainWindow, StartLoginOffStaysUnsignedAndCloseSavesSettings) {
     EXPECT_EQ(closeSteps, 1);
     QFile ini(f.ctx.folders.dataFolder + QStringLiteral("zenobit.ini"));
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(ini.readAll().contains("StartLogin=0\r\n"));
+    const QByteArray text = ini.readAll();
+    EXPECT_TRUE(text.contains("StartLogin=0\r\n"));
+    EXPECT_TRUE(text.contains("Honlap=http://frissites.example/update/zenobit/\r\n"))
+        << text.data();
 }
 
 TEST(MainWindow, CommandsWithoutWorkSayNotReadyAndMissingManualsSayWhich) {

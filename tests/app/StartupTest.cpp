@@ -1,7 +1,9 @@
 #include "app/Startup.h"
 
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -90,4 +92,23 @@ TEST(Startup, OldTempFilesAreDeletedButNotSubfoldersOrOtherFiles) {
     EXPECT_FALSE(QFile::exists(base + QStringLiteral("zenobitx")));
     EXPECT_TRUE(QFile::exists(base + QStringLiteral("other.dat")));
     EXPECT_TRUE(QFile::exists(base + QStringLiteral("zenobit_sub/zenobit_keep.dat")));
+}
+
+// The colour dialog writes its custom colours into a settings file of the user's when it
+// closes; the program points that file into its private folder.
+TEST(Startup, QtDialogsRememberIntoTheGivenFolder) {
+    QTemporaryDir folder;
+    KeepToolkitSettingsIn(folder.path());
+    QColorDialog::setCustomColor(0, QColor(1, 2, 3));
+    {
+        QColorDialog dialog;
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        dialog.show();
+        dialog.reject();
+    }
+    QFile written(folder.filePath(QStringLiteral("QtProject.conf")));
+    EXPECT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("customColors"));
+    // Later tests of this program write where Qt would.
+    KeepToolkitSettingsIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }

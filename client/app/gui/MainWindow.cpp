@@ -1,6 +1,5 @@
 #include "app/gui/MainWindow.h"
 
-#include "BuildInfo.h"
 #include "app/AppContext.h"
 #include "base/gui/WidgetColours.h"
 #include "platform/Platform.h"
@@ -355,8 +354,8 @@ void MainWindow::closeOthersAndSave() {
         if (window != this && window->isVisible())
             window->close();
     if (m_ctx.settings.SaveSetup)
-        SaveSettings(m_ctx.folders, m_ctx.settings,
-                     CurrentWriteInfo(QString::fromUtf8(buildinfo::updateHost)), m_ctx.messages);
+        SaveSettings(m_ctx.folders, m_ctx.settings, CurrentWriteInfo(m_ctx.site.updateHost),
+                     m_ctx.messages);
     if (m_ctx.updates)
         CloseTimeUpdate(m_ctx.settings, m_ctx.site.updateHost, m_ctx.folders.exeFolder,
                         *m_ctx.updates);

@@ -86,14 +86,15 @@ SettingsDialog::SettingsDialog(AppContext &ctx, DialogSeam &dialogs, QWidget *ma
     m_emergencySeconds = new QSpinBox(emergency);
     m_emergencySeconds->setRange(30, 180);
     m_emergencySeconds->setValue(60);
-    m_emergencySeconds->setGeometry(12, 30, 64, 26);
+    // Narrow enough for the text beside it to keep its two lines: three digits need no more.
+    m_emergencySeconds->setGeometry(10, 30, 54, 26);
     auto *emergencyText = new QLabel(
         QStringLiteral("Ennyi másodperc után, ha nincs komunikáció, akkor \r\nleállítja a "
                        "várakozást hibával. Érték: 30 ... 180 mp")
             .replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
         emergency);
     emergencyText->setWordWrap(true);
-    emergencyText->setGeometry(86, 16, 306, 56);
+    emergencyText->setGeometry(70, 16, 324, 56);
     m_pages->addTab(general, QStringLiteral("Általános"));
 
     // "OM <-> Név"

@@ -6,9 +6,13 @@
 #include "platform/Platform.h"
 #include "update/UpdateCheck.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QtMath>
+#include <algorithm>
 
 SystemInfoDialog::SystemInfoDialog(AppContext &ctx, QWidget *mainWindow)
     : QDialog(mainWindow, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), m_ctx(ctx),
@@ -16,10 +20,10 @@ SystemInfoDialog::SystemInfoDialog(AppContext &ctx, QWidget *mainWindow)
       m_shiftCtrlDown(platform::isShiftCtrlDown) {
     setObjectName(QStringLiteral("frmSoftware"));
     setWindowTitle(QStringLiteral("Operációs rendszer adatai"));
-    setFixedSize(449, 372);
+    setFixedSize(Width, BaseHeight);
     m_panel = new QFrame(this);
     m_panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_panel->setGeometry(8, 8, 433, 318);
+    m_panel->setGeometry(8, 8, 433, BasePanelHeight);
 
     int y = 8;
     auto field = [&](const QString &caption) {
@@ -48,13 +52,14 @@ SystemInfoDialog::SystemInfoDialog(AppContext &ctx, QWidget *mainWindow)
     m_documentsField = field(QStringLiteral("Dokument:"));
     m_tempField = field(QStringLiteral("Temp:"));
 
+    // Its lines wrap at its width, so none needs scrolling sideways.
     m_notes = new QPlainTextEdit(m_panel);
     m_notes->setReadOnly(true);
-    m_notes->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_notes->setGeometry(6, y + 4, 421, 318 - y - 10);
+    m_notes->setGeometry(6, y + 4, 421, BasePanelHeight - y - 10);
+    m_baseNotesHeight = m_notes->height();
 
     m_closeButton = new QPushButton(QStringLiteral("&Ablak bezárása"), this);
-    m_closeButton->setGeometry(150, 334, 150, 32);
+    m_closeButton->setGeometry(150, BaseHeight - 38, 150, 32);
     m_closeButton->setDefault(true);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -114,4 +119,23 @@ void SystemInfoDialog::fill() {
               << QString();
     }
     m_notes->setPlainText(lines.join(QLatin1Char('\n')));
+    fitNotes();
+}
+
+void SystemInfoDialog::fitNotes() {
+    // The memo grows to its text, the window with it, so the diagnostic block is read
+    // without scrolling; without the block they take their first size again. The text is laid
+    // out at the memo's width only once the window shows.
+    if (!isVisible())
+        return;
+    const QTextDocument *text = m_notes->document();
+    qreal textHeight = 0;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        textHeight += text->documentLayout()->blockBoundingRect(block).height();
+    const int needed = qCeil(textHeight + 2 * text->documentMargin()) + 2 * m_notes->frameWidth();
+    const int extra = std::max(0, needed - m_baseNotesHeight);
+    m_notes->resize(m_notes->width(), m_baseNotesHeight + extra);
+    m_panel->resize(m_panel->width(), BasePanelHeight + extra);
+    m_closeButton->move(m_closeButton->x(), BaseHeight - 38 + extra);
+    setFixedSize(Width, BaseHeight + extra);
 }

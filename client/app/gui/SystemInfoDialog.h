@@ -23,7 +23,8 @@ public:
     void setSources(std::function<platform::SystemInfo()> systemInfo,
                     std::function<bool()> shiftCtrlDown);
 
-    // fill: fills the fields and the memo.
+    // fill: fills the fields and the memo, and sizes the memo and the window to show all of
+    // its lines.
     void fill();
 
     QLabel *familyField() const { return m_familyField; }
@@ -38,6 +39,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr int Width = 449;
+    static constexpr int BaseHeight = 372;
+    static constexpr int BasePanelHeight = 318;
+
+    void fitNotes();
+
     AppContext &m_ctx;
     QWidget *m_main;
     std::function<platform::SystemInfo()> m_systemInfo;
@@ -56,5 +63,6 @@ private:
     QLabel *m_documentsField = nullptr;
     QLabel *m_tempField = nullptr;
     QPlainTextEdit *m_notes = nullptr;
+    int m_baseNotesHeight = 0;
     QPushButton *m_closeButton = nullptr;
 };

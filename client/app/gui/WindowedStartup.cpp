@@ -39,6 +39,7 @@ int RunZenobit(int argc, char **argv) {
     }
     // Held while the program runs, so a later start never takes the folder for a left one.
     tempLock.acquire(SingleInstanceName, tempFolder);
+    KeepToolkitSettingsIn(tempFolder);
     // One copy per data folder: two would share the settings and downloads.
     AppContext ctx;
     ctx.folders = ProgramFolders();

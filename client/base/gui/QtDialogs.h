@@ -9,4 +9,8 @@ public:
     std::optional<QColor> chooseColor(const QColor &current, const QList<QColor> &custom,
                                       QWidget *parent) override;
     void showModal(QDialog &dialog) override;
+
+    // Makes the colour dialog show `colours`: those its standard grid lacks fill its custom
+    // slots in their order (as many as there are slots).
+    static void offerCustomColours(const QList<QColor> &colours);
 };

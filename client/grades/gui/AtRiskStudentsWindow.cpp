@@ -73,15 +73,10 @@ void AtRiskStudentsWindow::evaluate() {
 }
 
 void AtRiskStudentsWindow::buildList() {
-    m_listText->setPlainText(
-        BuildAtRiskList(m_groups, m_withoutGradesCheck->isChecked()).join(QLatin1Char('\n')));
+    m_lines = BuildAtRiskList(m_groups, m_withoutGradesCheck->isChecked());
+    m_listText->setPlainText(m_lines.join(QLatin1Char('\n')));
     m_listText->moveCursor(QTextCursor::Start);
     m_listText->verticalScrollBar()->setValue(0);
-}
-
-QStringList AtRiskStudentsWindow::lines() const {
-    const QString text = m_listText->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 void AtRiskStudentsWindow::setListFont(const QFont &font) {

@@ -28,8 +28,8 @@ public:
     void decreaseFont();
     void chooseFont();
 
-    // The list's lines, for the export.
-    QStringList lines() const;
+    // The list's lines as built, for the export.
+    const QStringList &lines() const { return m_lines; }
 
     QCheckBox *withoutGradesCheck() const { return m_withoutGradesCheck; }
     QPushButton *exportButton() const { return m_exportButton; }
@@ -42,6 +42,8 @@ private:
     void setListFont(const QFont &font);
 
     QList<GradeBookGroup> m_groups;
+    // Kept as built: the text box gives no-break spaces back as plain ones.
+    QStringList m_lines;
     QPlainTextEdit *m_listText = nullptr;      // Memo1
     QCheckBox *m_withoutGradesCheck = nullptr; // cbJegyNelkuli
     QPushButton *m_exportButton = nullptr;     // "Exportálás"

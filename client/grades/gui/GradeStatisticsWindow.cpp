@@ -146,7 +146,8 @@ void GradeStatisticsWindow::showSelectedSheet() {
         return;
     m_ctx.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
     TMibReadXlsx reader(m_ctx.runner.files().teacherGradeWorkbook);
-    reader.SelectSheet(SheetNumberFromTitle(m_sheetChooser->currentText()));
+    m_chosenTitle = m_sheetChooser->currentText();
+    reader.SelectSheet(SheetNumberFromTitle(m_chosenTitle));
     m_groupTitle = m_ctx.tables.FindGroupForSheet(reader.CurrentSheetName(), true);
     const QList<GroupGradeRow> rows = ReadGroupSheet(CellsOf(reader));
 
@@ -221,7 +222,7 @@ void GradeStatisticsWindow::recompute() {
 std::array<QImage, 3> GradeStatisticsWindow::drawCharts() const {
     std::array<QImage, 3> charts;
     for (size_t s = 0; s < charts.size(); ++s)
-        charts[s] = DrawGradeDiagram(m_grades.series[s], seriesPrefixes[int(s)] + m_groupTitle);
+        charts[s] = DrawGradeDiagram(m_grades.series[s], seriesPrefixes[int(s)] + m_chosenTitle);
     return charts;
 }
 

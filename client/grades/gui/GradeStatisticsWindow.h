@@ -31,7 +31,8 @@ public:
     void recompute();
     // Draws the three charts and shows them.
     void showCharts();
-    // The charts of the series now, at the half-year and at the year end.
+    // The charts of the series now, at the half-year and at the year end, titled after the
+    // chosen sheet title.
     std::array<QImage, 3> drawCharts() const;
 
     void increaseFont();
@@ -61,6 +62,9 @@ private:
     void setStudentColumns();
 
     GradeChartDialog *m_diagram = nullptr;
+    // The charts are titled as the user chose the group; the group found for the shown sheet
+    // names it to the service and the export.
+    QString m_chosenTitle;
     QString m_groupTitle;
     PreviousNextChooser *m_sheetChooser = nullptr; // Arrow1, ComboBox1, Arrow2
     QTableWidget *m_studentGrid = nullptr;         // sgJegyStat

@@ -66,7 +66,8 @@ StudentGradesWindow::StudentGradesWindow(ServiceContext &ctx, GradesState &grade
 StudentGradesWindow::~StudentGradesWindow() = default;
 
 void StudentGradesWindow::showReport(const StudentGradeReport &report) {
-    m_gradeText->setPlainText(report.Lines.join(QLatin1Char('\n')));
+    m_lines = report.Lines;
+    m_gradeText->setPlainText(m_lines.join(QLatin1Char('\n')));
     m_gradeText->moveCursor(QTextCursor::Start);
     m_gradeText->verticalScrollBar()->setValue(0);
     m_view->fill(report.Table);
@@ -74,11 +75,6 @@ void StudentGradesWindow::showReport(const StudentGradeReport &report) {
 
 void StudentGradesWindow::showTableView() {
     m_dialogs.showModal(*m_view);
-}
-
-QStringList StudentGradesWindow::textLines() const {
-    const QString text = m_gradeText->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
 void StudentGradesWindow::setTextFont(const QFont &font) {

@@ -28,8 +28,8 @@ public:
     void decreaseFont();
     void chooseFont();
 
-    // The grade text shown, for the export.
-    QStringList textLines() const;
+    // The grade text's lines as built, for the export.
+    const QStringList &textLines() const { return m_lines; }
     StudentGradesView &view() { return *m_view; }
 
     QPlainTextEdit *gradeText() const { return m_gradeText; }
@@ -55,6 +55,8 @@ private:
     StudentGradesView *m_view;
     bool m_keepFontSetting;
     bool m_clampChosenFont;
+    // Kept as built: the text box gives no-break spaces back as plain ones.
+    QStringList m_lines;
     QPlainTextEdit *m_gradeText = nullptr; // Memo1
     QPushButton *m_tableButton = nullptr;  // "Táblázatos megtekintés"
     QPushButton *m_exportButton = nullptr; // "Exportálás"

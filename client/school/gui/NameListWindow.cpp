@@ -74,7 +74,8 @@ void NameListWindow::showChosenSheet() {
     StoreStudentNames(context.tables, students);
     schoolgrid::Fill(m_grid, NameListGridRows(students));
     context.runner.HideBusy();
-    if (m_sheets->currentIndex() >= 0 && !students.isEmpty())
+    // Asked for a sheet without students too: a group the service fails on is told.
+    if (m_sheets->currentIndex() >= 0)
         ReferenceLoaders(context).LoadGroupStudentIds();
 }
 

@@ -149,7 +149,7 @@ bool ReferenceLoaders::LoadGroupStudentIds() {
     if (!reply)
         return false;
     const referencerows::Rows<SharedTables::GroupStudentId> students =
-        referencerows::ReadGroupStudents(reply->lines);
+        referencerows::ReadGroupStudents(reply->root);
     if (!students.ok())
         return reportShape(request, students.error);
     m_context.tables.SetGroupStudentIds(students.rows);

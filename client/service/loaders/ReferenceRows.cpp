@@ -99,8 +99,8 @@ GroupEntry GroupFromItem(const ValueText &item) {
     return {item.Text, item.Value};
 }
 
-std::optional<QJsonArray> WrappedGridData(const QJsonValue &root, QString *error) {
-    const QJsonValue data = root.toArray().at(0).toObject().value(QStringLiteral("Data"));
+std::optional<QJsonArray> GridData(const QJsonValue &grid, QString *error) {
+    const QJsonValue data = grid.toObject().value(QStringLiteral("Data"));
     if (!data.isArray()) {
         if (error)
             *error = QStringLiteral("A válaszban nincs \"Data\" lista.");
@@ -109,16 +109,17 @@ std::optional<QJsonArray> WrappedGridData(const QJsonValue &root, QString *error
     return data.toArray();
 }
 
-Rows<SharedTables::GroupStudentId> ReadGroupStudents(const QStringList &replyText) {
+std::optional<QJsonArray> WrappedGridData(const QJsonValue &root, QString *error) {
+    return GridData(root.toArray().at(0), error);
+}
+
+Rows<SharedTables::GroupStudentId> ReadGroupStudents(const QJsonValue &root) {
     static const QString NameKey = QStringLiteral("TanuloNevElotagNelkul");
     static const QString IdKey = QStringLiteral("ID");
     Rows<SharedTables::GroupStudentId> result;
-    const std::optional<QJsonArray> array =
-        replyshape::ArrayBetweenBrackets(replyText.join(QLatin1Char('\n')));
-    if (!array) {
-        result.error = replyshape::NoArrayInReply();
+    const std::optional<QJsonArray> array = GridData(root, &result.error);
+    if (!array)
         return result;
-    }
     const auto pairs = readMemberPairs(*array, NameKey, IdKey);
     result.error = pairs.error;
     for (const auto &[name, id] : pairs.rows)

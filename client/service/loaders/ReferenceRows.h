@@ -38,11 +38,13 @@ TeacherEntry TeacherFromItem(const ValueText &item);
 ClassGroupEntry ClassGroupFromItem(const ValueText &item);
 GroupEntry GroupFromItem(const ValueText &item);
 
-// The "Data" array of a grid reply checked wrapped in "[" and "]" (element 0 is the grid).
+// The "Data" array of a grid reply (an object with "Data", "Total", ...).
+std::optional<QJsonArray> GridData(const QJsonValue &grid, QString *error);
+// The same of a grid reply checked wrapped in "[" and "]" (element 0 is the grid).
 std::optional<QJsonArray> WrappedGridData(const QJsonValue &root, QString *error);
 
-// The students of a taught-students grid reply, read from its text: the array between the
-// first "[" and the last "]", each element with "TanuloNevElotagNelkul" and "ID".
-Rows<SharedTables::GroupStudentId> ReadGroupStudents(const QStringList &replyText);
+// The students of a taught-students grid reply: its "Data", each element with
+// "TanuloNevElotagNelkul" and "ID".
+Rows<SharedTables::GroupStudentId> ReadGroupStudents(const QJsonValue &root);
 
 } // namespace referencerows

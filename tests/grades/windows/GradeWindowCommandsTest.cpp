@@ -2,14 +2,18 @@
 // the pop-up check marks, the export button.
 #include "app/AppContext.h"
 #include "base/gui/DialogSeam.h"
+#include "grades/StudentGrades.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/ClassStudentGradesWindow.h"
+#include "grades/gui/GradeExportSink.h"
 #include "grades/gui/GradeStatisticsWindow.h"
 #include "grades/gui/GroupGradesTableDialog.h"
 #include "grades/gui/GroupGradesWindow.h"
 #include "grades/gui/OwnGradesWindow.h"
 #include "grades/gui/StudentGradesView.h"
+#include "grades/windows/GroupSheet.h"
 #include "support/MessageRecorder.h"
+#include "support/Utf8Text.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -26,6 +31,19 @@ struct ScriptedDialogs : DialogSeam {
     std::optional<QFont> font;
     std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return font; }
     void showModal(QDialog &) override {}
+};
+
+// What the windows hand to the export.
+struct RecordingSink : GradeExportSink {
+    QStringList lines;
+    void groupGrades(GroupGradesWindow &) override {}
+    void atRisk(const QStringList &shown) override { lines = shown; }
+    void ownGrades(const QStringList &shown, const QList<QStringList> &) override { lines = shown; }
+    void classStudentGrades(const QStringList &shown, const QList<QStringList> &,
+                            const QString &) override {
+        lines = shown;
+    }
+    void gradeStatistics(GradeStatisticsWindow &) override {}
 };
 
 QAction *Command(const QWidget &owner, const QString &text) {
@@ -98,6 +116,47 @@ TEST_F(GradeWindowCommands, PopupCheckMarksFollowTheirBoxes) {
     EXPECT_TRUE(atRisk.withoutGradesCheck()->isChecked());
     // Without a workbook there is nobody at risk.
     EXPECT_EQ(atRisk.lines(), QStringList{QStringLiteral("Nincs bukásra álló diák!")});
+}
+
+// Names and texts from the service may hold no-break spaces; the exports take the lines as
+// built, not as the text box gives them back.
+TEST_F(GradeWindowCommands, ExportsTakeTheLinesAsBuilt) {
+    QTemporaryDir dir;
+    ctx.folders.tempFolder = dir.path() + QLatin1Char('/');
+    ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+    RecordingSink sink;
+
+    ASSERT_TRUE(
+        WriteWorkbook(ctx.runner.files().teacherGradeWorkbook,
+                      {GroupSheet(L("1 9.a\u00A0fizika"), L("Kiss\u00A0Ádám"), L("1,50"))}));
+    AtRiskStudentsWindow atRisk(ctx, ctx.grades, dialogs);
+    atRisk.setExportSink(&sink);
+    atRisk.evaluate();
+    atRisk.exportButton()->click();
+    const QStringList atRiskLines{L("1 9.a\u00A0fizika"),
+                                  L("  Kiss\u00A0Ádám ( Átlaga: 1,50 )"),
+                                  L("Bukásra állók száma a csoportban: 1"),
+                                  L(" "),
+                                  L(" "),
+                                  L("Bukásra állók száma összesen: 1")};
+    EXPECT_EQ(sink.lines, atRiskLines);
+    EXPECT_EQ(atRisk.lines(), atRiskLines);
+
+    const StudentGradeReport report{
+        {L("**** Fizika"), L("   Jegy: 5 (100%), Newton\u00A0törvényei, 2025.\u00A009.\u00A012."),
+         QString(), L("**** Kémia")},
+        {}};
+    OwnGradesWindow own(ctx, ctx.grades, dialogs);
+    ClassStudentGradesWindow student(ctx, ctx.grades, dialogs);
+    for (StudentGradesWindow *window :
+         std::initializer_list<StudentGradesWindow *>{&own, &student}) {
+        sink.lines.clear();
+        window->setExportSink(&sink);
+        window->showReport(report);
+        window->exportButton()->click();
+        EXPECT_EQ(sink.lines, report.Lines) << window->objectName().toStdString();
+        EXPECT_EQ(window->textLines(), report.Lines);
+    }
 }
 
 TEST_F(GradeWindowCommands, ExportIsNotReadyYet) {

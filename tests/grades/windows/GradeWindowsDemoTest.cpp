@@ -12,11 +12,13 @@
 #include "grades/gui/GroupGradesWindow.h"
 #include "grades/gui/OwnGradesWindow.h"
 #include "grades/gui/StudentGradesView.h"
+#include "grades/windows/GroupSheet.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
+#include "support/Utf8Text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,6 +201,45 @@ TEST_F(GradeWindowsDemo, StatisticsCountTheGradesAndDrawTheCharts) {
     while (!w.cellText(0, rows + 1).isEmpty())
         ++rows;
     EXPECT_EQ(int(ctx.tables.StudentNameTable.size()), rows);
+}
+
+// The charts carry the title the user chose; which sheet is shown follows the number that
+// title starts with, and a title without one shows the first sheet.
+TEST_F(GradeWindowsDemo, ChartsAreTitledAfterTheChosenGroup) {
+    signIn(DemoService::teacher(), Session::Teacher);
+    windows->openStatistics();
+    ASSERT_TRUE(windows->statistics().isVisible());
+    const QString workbook = ctx.runner.files().teacherGradeWorkbook;
+    struct Case {
+        QList<WorkbookSheet> sheets;
+        int chosen;
+        const char *shownStudent;
+    };
+    const Case cases[] = {
+        {{GroupSheet(L("1 9.a matematika"), L("Első Diák"), L("4,8")),
+          GroupSheet(L("Fizika"), L("Második Diák"), L("2,1"))},
+         1,
+         "Első Diák"},
+        {{GroupSheet(L("2 9.a matematika"), L("Első Diák"), L("4,8")),
+          GroupSheet(L("1 9.a matematika"), L("Második Diák"), L("2,1"))},
+         0,
+         "Második Diák"},
+    };
+    const QStringList prefixes{L("Mostani jegyek: "), L("I. félév: "), L("Év vég: ")};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(WriteWorkbook(workbook, c.sheets));
+        GradeStatisticsWindow w(ctx, ctx.grades, dialogs);
+        w.fillSheets();
+        w.sheetChooser()->setCurrentIndex(c.chosen);
+        w.showSelectedSheet();
+        const QString chosen = c.sheets[c.chosen].title;
+        EXPECT_EQ(w.cellText(0, 1), L("1. ") + L(c.shownStudent)) << chosen.toStdString();
+        const std::array<QImage, 3> charts = w.drawCharts();
+        for (int s = 0; s < 3; ++s)
+            EXPECT_TRUE(charts[size_t(s)] ==
+                        DrawGradeDiagram(ctx.grades.series[size_t(s)], prefixes[s] + chosen))
+                << chosen.toStdString() << " chart " << s;
+    }
 }
 
 TEST_F(GradeWindowsDemo, StudentsAtRiskAndThoseWithoutGrades) {

@@ -13,9 +13,11 @@
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
 #include "support/MessageRecorder.h"
+#include "support/WorkbookFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -30,7 +32,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -59,17 +60,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(DemoWindowsSuite::signIn(account));
         service->clearRequests();
     }
-    // The grade workbook as fetched again, newer than before: one sheet per (title, student).
+    // The grade workbook as fetched again, newer than before: one sheet per (title, student),
+    // a sheet without a student holding its heading row alone.
     void replaceGradeWorkbook(const QList<QPair<QString, QString>> &sheets) {
         const QString workbook = ctx.runner.files().teacherGradeWorkbook;
-        ASSERT_TRUE(QFile::remove(workbook));
-        lxw_workbook *book = workbook_new(workbook.toUtf8().constData());
+        ASSERT_TRUE(QFile::exists(workbook));
+        QList<WorkbookSheet> written;
         for (const auto &[title, student] : sheets) {
-            lxw_worksheet *sheet = workbook_add_worksheet(book, title.toUtf8().constData());
-            worksheet_write_string(sheet, 1, 0, "1", nullptr);
-            worksheet_write_string(sheet, 1, 1, student.toUtf8().constData(), nullptr);
+            WorkbookSheet sheet{title, {{QStringLiteral("Sorszám"), QStringLiteral("Név")}}};
+            if (!student.isEmpty())
+                sheet.rows.append({QStringLiteral("1"), student});
+            written.append(sheet);
         }
-        ASSERT_EQ(workbook_close(book), LXW_NO_ERROR);
+        ASSERT_TRUE(WriteWorkbook(workbook, written));
         QFile file(workbook);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60),
@@ -224,6 +227,23 @@ TEST_F(SchoolWindowsDemo, NameListChooserFollowsAWorkbookFetchedAgain) {
     names.showChosenSheet();
     EXPECT_EQ(names.sheets()->items(), QStringList{QStringLiteral("1 11.b fizika")});
     EXPECT_EQ(names.gridRows(), (QList<QStringList>{{QStringLiteral("1. Új Diák"), QString()}}));
+}
+
+// The students' ids are asked for whatever sheet is shown, one without students too, so a
+// group the service fails on says so.
+TEST_F(SchoolWindowsDemo, NameListAsksForTheIdsOfASheetWithoutStudents) {
+    signIn(DemoService::classTeacher());
+    windows->openNameList();
+    NameListWindow &names = windows->nameList();
+    ASSERT_TRUE(names.isVisible());
+    ASSERT_NO_FATAL_FAILURE(replaceGradeWorkbook({{QStringLiteral("1 11.b fizika"), QString()}}));
+    names.fillSheets();
+    rec.boxes.clear();
+    ASSERT_TRUE(service->setFault(QStringLiteral("status-500"),
+                                  QStringLiteral("TanarTanitottTanulokGrid")));
+    names.showChosenSheet();
+    EXPECT_TRUE(names.gridRows().isEmpty());
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("Hibakód: Sy99990")});
 }
 
 TEST_F(SchoolWindowsDemo, ProgressLogShowsLoggedLessonsSheetBySheet) {

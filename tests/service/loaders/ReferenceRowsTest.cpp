@@ -214,11 +214,11 @@ TEST(GroupStudentIds, ExactNameMatchesAndTheLastDuplicateWins) {
     ASSERT_EQ(tables.StudentNameTable.size(), 5);
 
     const auto students = referencerows::ReadGroupStudents(
-        {L(R"({"Data":[{"TanuloNevElotagNelkul":"Kiss Ádám","ID":1},)"),
-         L(R"({"TanuloNevElotagNelkul":"nagy éva","ID":"2"},)"),
-         L(R"({"TanuloNevElotagNelkul":"Kiss Ádám","ID":"3"},)"),
-         L(R"({"TanuloNevElotagNelkul":"Tóth Béla","ID":"5"},)"),
-         L(R"({"TanuloNevElotagNelkul":"Ismeretlen","ID":"9"}],"Total":5})")});
+        json(R"({"Data":[{"TanuloNevElotagNelkul":"Kiss Ádám","ID":1},
+         {"TanuloNevElotagNelkul":"nagy éva","ID":"2"},
+         {"TanuloNevElotagNelkul":"Kiss Ádám","ID":"3"},
+         {"TanuloNevElotagNelkul":"Tóth Béla","ID":"5"},
+         {"TanuloNevElotagNelkul":"Ismeretlen","ID":"9"}],"Total":5,"Zaro":[1]})"));
     ASSERT_TRUE(students.ok()) << students.error.toStdString();
     ASSERT_EQ(students.rows.size(), 5);
     tables.SetGroupStudentIds(students.rows);
@@ -239,13 +239,15 @@ TEST(GroupStudentIds, RepliesWithoutTheStudentArrayAreRefused) {
         R"({"Total":0})",
         R"({"Data":[{"TanuloNevElotagNelkul":"Kiss Ádám"}],"Total":1})",
         R"({"Data":[17],"Total":1})",
+        R"({"Data":{"ID":1},"Total":1})",
+        R"([{"TanuloNevElotagNelkul":"Kiss Ádám","ID":1}])", // a list, but not the grid's
     };
     for (const char *reply : replies) {
-        const auto students = referencerows::ReadGroupStudents({L(reply)});
+        const auto students = referencerows::ReadGroupStudents(json(reply));
         EXPECT_FALSE(students.ok()) << reply;
         EXPECT_TRUE(students.rows.isEmpty()) << reply;
     }
-    EXPECT_TRUE(referencerows::ReadGroupStudents({L(R"({"Data":[],"Total":0})")}).ok());
+    EXPECT_TRUE(referencerows::ReadGroupStudents(json(R"({"Data":[],"Total":0})")).ok());
 }
 
 } // namespace

@@ -378,16 +378,27 @@ TEST(LoadersWithoutClass, AnEmptyTaughtClassListSaysThereIsNoClass) {
     EXPECT_EQ(r.context.tables.OwnClass.StudentCount(), 1);
 }
 
+// The students are the reply's "Data", whatever other lists stand before or after it.
 TEST_F(Loaders, GroupStudentIdsFillTheNameTable) {
+    const char *students =
+        R"("Data":[{"TanuloNevElotagNelkul":"Nagy Éva","ID":"9002","Osztaly":"9.a"},
+                                     {"TanuloNevElotagNelkul":"Kiss Ádám","ID":9001}])";
+    const QString replies[] = {
+        L("{") + L(students) + L(R"(,"Total":2})"),
+        L("{") + L(students) + L(R"(,"Total":2,"Zaro":[1]})"),
+        L(R"({"Rendezes":["Nev"],)") + L(students) + L(R"(,"Total":2})"),
+    };
     context.tables.CurrentGroupId = QStringLiteral("5417");
-    context.tables.SetStudentName(0, L("Kiss Ádám"), L("71"));
-    context.tables.SetStudentName(1, L("Nagy Éva"), L("72"));
-    reply(R"({"Data":[{"TanuloNevElotagNelkul":"Nagy Éva","ID":"9002","Osztaly":"9.a"},
-                      {"TanuloNevElotagNelkul":"Kiss Ádám","ID":9001}],
-              "Total":2})");
-    ASSERT_TRUE(loaders.LoadGroupStudentIds());
-    EXPECT_EQ(context.tables.StudentNameTable[0].Id, L("9001"));
-    EXPECT_EQ(context.tables.StudentNameTable[1].Id, L("9002"));
+    for (int i = 0; i < 3; ++i) {
+        reply(i + 1, replies[i].toUtf8());
+        context.tables.ClearStudentNames();
+        context.tables.SetStudentName(0, L("Kiss Ádám"), L("71"));
+        context.tables.SetStudentName(1, L("Nagy Éva"), L("72"));
+        EXPECT_TRUE(loaders.LoadGroupStudentIds()) << replies[i].toStdString();
+        EXPECT_EQ(context.tables.StudentNameTable[0].Id, L("9001")) << replies[i].toStdString();
+        EXPECT_EQ(context.tables.StudentNameTable[1].Id, L("9002")) << replies[i].toStdString();
+    }
+    EXPECT_TRUE(recorder.boxes.isEmpty());
 }
 
 TEST_F(Loaders, InternalTeacherIdIsFetchedOncePerRun) {
