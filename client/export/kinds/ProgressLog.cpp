@@ -35,7 +35,14 @@ void ProgressLogSheet(SpreadsheetDocument &excel, int sheet, const QString &user
         }
         ++row;
     }
-    WriteSpreadsheetFooter(excel, row + 1, footerLine);
+    if (withDate) {
+        // The date fitted, so that the lesson of the day beside it stays apart from it.
+        excel.ColumnWidth(QStringLiteral("A:A"), 5);
+        excel.ColumnWidth(QStringLiteral("B:C"), -1);
+    }
+    // The second row below the last written one: the title's when there are no lessons.
+    const int lastWritten = log.rows.isEmpty() ? 1 : row - 1;
+    WriteSpreadsheetFooter(excel, lastWritten + 2, footerLine);
 }
 
 void ProgressLogDocumentLog(WordDocument &word, const QString &userFullName, const ProgressLog &log,

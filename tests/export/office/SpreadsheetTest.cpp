@@ -371,6 +371,41 @@ TEST(Spreadsheet, NameListGivesEachOfFourGroupsItsOwnNamedSheet) {
     EXPECT_EQ(first.cell(4, 1)->text, Footer);
 }
 
+// The footer goes on the second row below the last written row, the title's when there are no
+// lessons; with dates, the date column is wide enough for a date, so it and the lesson of the
+// day do not run together.
+TEST(Spreadsheet, ProgressLogFooterAndDateColumns) {
+    const QStringList lesson = {
+        QStringLiteral("1"),           QString(),          QString(), QStringLiteral("Bevezetés"),
+        QStringLiteral("2021.09.06."), QStringLiteral("2")};
+    const struct {
+        int lessons;
+        bool withDate;
+        int footerRow;
+    } cases[] = {{0, false, 3}, {0, true, 3}, {2, false, 6}, {2, true, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lessons << " lessons, dates " << c.withDate);
+        const officelayouts::ProgressLog log{QStringLiteral("1 9.a kémia"),
+                                             QStringLiteral("9.a kémia"),
+                                             QList<QStringList>(c.lessons, lesson)};
+        SpreadsheetDocument excel;
+        StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
+        officelayouts::ProgressLogSheet(excel, 1, QStringLiteral("Nagy Péter"), log, c.withDate,
+                                        Footer);
+        EXPECT_EQ(Text(excel, c.footerRow, 1), Footer);
+        EXPECT_EQ(excel.currentSheet().lastRow(), c.footerRow);
+        if (!c.withDate || c.lessons == 0)
+            continue;
+        const std::map<int, double> &widths = excel.currentSheet().widths;
+        // Eleven characters in the 12-point font, counted in the default font's characters.
+        ASSERT_TRUE(widths.count(2));
+        EXPECT_GE(widths.at(2), 11 * 12 / 11.0);
+        ASSERT_TRUE(widths.count(3));
+        EXPECT_GE(widths.at(3), 12 / 11.0);
+        EXPECT_LT(widths.at(3), 6);
+    }
+}
+
 TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
     const officelayouts::ProgressLog log{
         QStringLiteral("1 9.a matematika"),
