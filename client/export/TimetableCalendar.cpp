@@ -17,23 +17,14 @@ namespace {
 
 constexpr int DefaultLessonMinutes = 45;
 
-// The three lines of a title: up to the first control character, up to the next, the rest.
-struct TitleLines {
+// The three lines of a title: the first, the second, and the rest joined by ", ".
+struct EventLines {
     QString subject, second, third;
 };
 
-TitleLines LinesOf(const QString &title) {
-    TitleLines lines;
-    QString *parts[] = {&lines.subject, &lines.second, &lines.third};
-    int part = 0;
-    for (const QChar c : title) {
-        if (IsTitleBreak(c) && part < 2) {
-            ++part;
-            continue;
-        }
-        *parts[part] += IsTitleBreak(c) ? QStringLiteral(", ") : QString(c);
-    }
-    return lines;
+EventLines LinesOf(const QString &title) {
+    const QStringList lines = TitleLines(title);
+    return {lines.value(0), lines.value(1), lines.mid(2).join(QStringLiteral(", "))};
 }
 
 // A time of the reply as Budapest wall-clock time: a time with an offset is converted, one
@@ -82,7 +73,7 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
             }
             if (!lesson.date.isValid())
                 continue; // nowhere to put it
-            const TitleLines lines = LinesOf(element.value(QStringLiteral("title")).toString());
+            const EventLines lines = LinesOf(element.value(QStringLiteral("title")).toString());
             lesson.summary = lines.subject;
             if (kind == TimetableKind::Room) {
                 lesson.description = QStringList{lines.second, lines.third}.join(u", ");

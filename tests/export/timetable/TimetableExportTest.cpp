@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -421,6 +422,44 @@ TEST(TimetableCalendar, ARoomsEventsTakeTheRoomAsTheirPlace) {
     EXPECT_NE(lessons[0].uid, other[0].uid);
 }
 
+// A CR LF pair between a title's lines is one break, as is a lone CR or LF, in every export
+// that splits a title: the spreadsheet's full texts, the list form and the calendar file.
+TEST(TimetableTitles, CrLfIsOneBreak) {
+    const struct {
+        const char16_t *title, *cell, *listText, *summary, *description, *location;
+    } cases[] = {
+        {u"Német nyelv\r\n8.a\r\nDíszterem", u"Német nyelv\n8.a\nDíszterem", u"Német nyelv, 8.a",
+         u"Német nyelv", u"8.a", u"Díszterem"},
+        {u"Német nyelv\r8.a\nDíszterem", u"Német nyelv\n8.a\nDíszterem", u"Német nyelv, 8.a",
+         u"Német nyelv", u"8.a", u"Díszterem"},
+        // LF CR is no pair: two breaks with an empty line between them.
+        {u"Német nyelv\n\r8.a", u"Német nyelv\n\n8.a", u"Német nyelv, ", u"Német nyelv", u"",
+         u"8.a"},
+        {u"Ebéd\r\n", u"Ebéd\n", u"Ebéd", u"Ebéd", u"", u""},
+    };
+    for (const auto &c : cases) {
+        const QString title = QString::fromUtf16(c.title);
+        SCOPED_TRACE(title.toUtf8().toPercentEncoding().toStdString());
+        const QJsonArray reply{
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("n1")},
+                        {QStringLiteral("TantargyKategoria"), QStringLiteral("Német nyelv")},
+                        {QStringLiteral("datum"), QStringLiteral("2024-11-18T00:00:00")},
+                        {QStringLiteral("hanyadikora"), 1},
+                        {QStringLiteral("title"), title},
+                        {QStringLiteral("start"), QStringLiteral("2024-11-18T08:00:00")},
+                        {QStringLiteral("end"), QStringLiteral("2024-11-18T08:45:00")}}};
+        const TimetableWeek week = WeekOf(reply, QStringLiteral("8.a"));
+        EXPECT_EQ(MakeGeneratedTable(week, false, 6, true).cells[0][0], QString::fromUtf16(c.cell));
+        EXPECT_EQ(ListLessonText(title), QString::fromUtf16(c.listText));
+        const QList<timetablecalendar::CalendarLesson> lessons =
+            timetablecalendar::CalendarLessons({week}, TimetableKind::Class, QStringLiteral("8.a"));
+        ASSERT_EQ(lessons.size(), 1);
+        EXPECT_EQ(lessons[0].summary, QString::fromUtf16(c.summary));
+        EXPECT_EQ(lessons[0].description, QString::fromUtf16(c.description));
+        EXPECT_EQ(lessons[0].location, QString::fromUtf16(c.location));
+    }
+}
+
 TEST(TimetableDocument, DayColumnsFitTheirPage) {
     // The lesson column and five days across A4: 297 mm landscape, 210 mm portrait.
     EXPECT_EQ(WordDayColumnWidth(true), 48);
@@ -451,7 +490,7 @@ TEST(TimetableDocument, ListFormLessonTexts) {
         {u"Matematika\n9.A\n205", u"Matematika, 9.A"},
         {u"Matematika\n9.A", u"Matematika"},
         {u"Matematika", u"Matematika"}, // one line: the whole title, not an empty text
-        {u"Mat\r\n9.A\n205", u"Mat, , 9.A"},
+        {u"Mat\r\n9.A\n205", u"Mat, 9.A"},
         {u"", u""},
     };
     for (const Case &c : cases)
