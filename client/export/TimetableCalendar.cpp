@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QTimeZone>
 
 namespace timetablecalendar {
 
@@ -25,18 +24,6 @@ struct EventLines {
 EventLines LinesOf(const QString &title) {
     const QStringList lines = TitleLines(title);
     return {lines.value(0), lines.value(1), lines.mid(2).join(QStringLiteral(", "))};
-}
-
-// A time of the reply as Budapest wall-clock time: a time with an offset is converted, one
-// without is taken as it is written.
-QDateTime BudapestTime(const QString &text) {
-    QDateTime time = QDateTime::fromString(text, Qt::ISODate);
-    if (!time.isValid())
-        return {};
-    const QTimeZone zone(TimeZoneId);
-    if (time.timeSpec() != Qt::LocalTime && zone.isValid())
-        time = time.toTimeZone(zone);
-    return QDateTime(time.date(), time.time());
 }
 
 calendarengine::DateTime EngineTime(const QDateTime &time) {
@@ -62,8 +49,9 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
                 continue;
             CalendarLesson lesson;
             lesson.date = QDate::fromString(LessonDate(element), Qt::ISODate);
-            lesson.start = BudapestTime(element.value(QStringLiteral("start")).toString());
-            lesson.end = BudapestTime(element.value(QStringLiteral("end")).toString());
+            const LessonTimes times = ReadLessonTimes(element);
+            lesson.start = times.start;
+            lesson.end = times.end;
             if (lesson.start.isValid()) {
                 lesson.date = lesson.start.date();
                 if (!lesson.end.isValid() || lesson.end <= lesson.start)

@@ -1,5 +1,6 @@
 #include "export/TimetableExport.h"
 
+#include "export/LessonTimes.h"
 #include "export/PrintJob.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
@@ -189,12 +190,8 @@ QString ListLessonText(const QString &title) {
 
 namespace {
 
-// "08:00" from the lesson's own start or end member, else from the time of its ISO date-time.
-QString LessonTime(const QJsonObject &element, const QString &member, const QString &dateTime) {
-    const QJsonValue own = element.value(member);
-    if (own.isString() && !own.toString().isEmpty())
-        return own.toString();
-    const QDateTime time = QDateTime::fromString(element.value(dateTime).toString(), Qt::ISODate);
+// "08:00"; empty for a time the reply does not give.
+QString ListTime(const QDateTime &time) {
     return time.isValid() ? time.time().toString(QStringLiteral("HH:mm")) : QString();
 }
 
@@ -215,9 +212,9 @@ QList<ListDay> ListDays(const QJsonArray &reply, bool withTimes) {
         QString line = QStringLiteral("\t") +
                        element.value(QStringLiteral("hanyadikora")).toVariant().toString() +
                        QStringLiteral(".\t");
-        const QString start =
-            LessonTime(element, QStringLiteral("OraKezdete"), QStringLiteral("start"));
-        const QString end = LessonTime(element, QStringLiteral("OraVege"), QStringLiteral("end"));
+        const LessonTimes times = ReadLessonTimes(element);
+        const QString start = ListTime(times.start);
+        const QString end = ListTime(times.end);
         // A lesson sent without times gets no empty brackets.
         if (withTimes && !(start.isEmpty() && end.isEmpty()))
             line += QLatin1Char('(') + start + QLatin1Char('-') + end + QStringLiteral(") ");

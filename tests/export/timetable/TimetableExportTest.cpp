@@ -407,6 +407,55 @@ TEST(TimetableCalendar, LessonsBecomeEventsInTheBudapestZone) {
     icalcomponent_free(calendar);
 }
 
+// A lesson's times come from "OraKezdete"/"OraVege" (a date-time, or a time of day on the
+// lesson's date), else from "start"/"end"; the calendar file and the list form read them alike.
+TEST(TimetableCalendar, LessonTimesComeFromOraKezdeteThenStart) {
+    const struct {
+        const char *name;
+        const char *members;                 // the lesson's time members, as JSON
+        const char *start, *end, *listTimes; // Budapest "HH:mm"; empty: an all-day event
+    } cases[] = {
+        {"date-times", R"("OraKezdete": "2024-11-18T10:00:00", "OraVege": "2024-11-18T10:45:00")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"times of day", R"("OraKezdete": "10:00", "OraVege": "10:45")", "10:00", "10:45",
+         "(10:00-10:45) "},
+        {"in UTC", R"("OraKezdete": "2024-11-18T09:00:00Z", "OraVege": "2024-11-18T09:45:00Z")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"both shapes", R"("OraKezdete": "2024-11-18T10:00:00", "OraVege": "2024-11-18T10:45:00",
+                           "start": "2024-11-18T07:00:00", "end": "2024-11-18T07:45:00")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"start and end", R"("start": "2024-11-18T10:00:00", "end": "2024-11-18T10:45:00")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"unreadable", R"("OraKezdete": "tíz", "OraVege": "", "start": "2024-11-18T10:00:00",
+                          "end": "2024-11-18T10:45:00")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"start alone", R"("OraKezdete": "10:00")", "10:00", "10:45", "(10:00-) "},
+        {"none", R"("allDay": false)", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray json = QByteArray(R"([{"id": "f3", "TantargyKategoria": "Fizika",
+            "datum": "2024-11-18T00:00:00", "hanyadikora": 3, "title": "Fizika\n10.B\nLabor", )") +
+                                c.members + "}]";
+        const QJsonArray reply = Reply(json.constData());
+        ASSERT_EQ(reply.size(), 1);
+        const QList<timetablecalendar::CalendarLesson> lessons = timetablecalendar::CalendarLessons(
+            {WeekOf(reply, QStringLiteral("10.B"))}, TimetableKind::Class, QStringLiteral("10.B"));
+        ASSERT_EQ(lessons.size(), 1);
+        EXPECT_EQ(lessons[0].date, QDate(2024, 11, 18));
+        EXPECT_EQ(lessons[0].start.isValid(), *c.start != 0);
+        if (*c.start) {
+            EXPECT_EQ(lessons[0].start, QDateTime(QDate(2024, 11, 18),
+                                                  QTime::fromString(QString::fromLatin1(c.start))));
+            EXPECT_EQ(lessons[0].end, QDateTime(QDate(2024, 11, 18),
+                                                QTime::fromString(QString::fromLatin1(c.end))));
+        }
+        EXPECT_EQ(ListDays(reply, true)[0].lessons[0], QStringLiteral("\t3.\t") +
+                                                           QString::fromLatin1(c.listTimes) +
+                                                           QStringLiteral("Fizika, 10.B"));
+    }
+}
+
 TEST(TimetableCalendar, ARoomsEventsTakeTheRoomAsTheirPlace) {
     const QJsonArray reply = Reply(R"([{"id": "x", "TantargyKategoria": "Fizika",
         "datum": "2024-11-18T00:00:00", "hanyadikora": 3, "title": "Fizika\n10.B\nTóth Gábor",
