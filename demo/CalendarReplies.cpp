@@ -10,18 +10,32 @@ QString isoDateTime(const QDate &date, const QTime &time) {
     return QDateTime(date, time).toString(Qt::ISODate);
 }
 
+// Every week's entries carry "OraKezdete" and "OraVege"; only every other week's also carry
+// "start" and "end", so a client has to read both shapes.
+bool HasStartAndEnd(const QDate &firstDay, const QDate &date) {
+    return SchoolCalendar::mondayOf(firstDay).daysTo(SchoolCalendar::mondayOf(date)) / 7 % 2 == 0;
+}
+
 QJsonObject event(const QString &id, const QString &title, const QJsonValue &category,
-                  const QDate &date, int lesson, const QTime &start, int minutes, bool allDay) {
-    return QJsonObject{
+                  const QDate &date, int lesson, const QTime &start, int minutes, bool allDay,
+                  bool startAndEnd) {
+    const QString begins = isoDateTime(date, start);
+    const QString ends = isoDateTime(date, start.addSecs(minutes * 60));
+    QJsonObject element{
         {QStringLiteral("id"), id},
         {QStringLiteral("title"), title},
-        {QStringLiteral("start"), isoDateTime(date, start)},
-        {QStringLiteral("end"), isoDateTime(date, start.addSecs(minutes * 60))},
+        {QStringLiteral("OraKezdete"), begins},
+        {QStringLiteral("OraVege"), ends},
         {QStringLiteral("allDay"), allDay},
         {QStringLiteral("datum"), isoDateTime(date, QTime(0, 0))},
         {QStringLiteral("hanyadikora"), lesson},
         {QStringLiteral("TantargyKategoria"), category},
     };
+    if (startAndEnd) {
+        element.insert(QStringLiteral("start"), begins);
+        element.insert(QStringLiteral("end"), ends);
+    }
+    return element;
 }
 } // namespace
 
@@ -73,13 +87,15 @@ QByteArray CalendarReplies::events(View view, int index, QDate start, QDate end)
     }
 
     for (QDate day = start; day <= end; day = day.addDays(1)) {
+        const bool startAndEnd = HasStartAndEnd(calendar.firstDay(), day);
         // The school year's order marks each week as an A or a B week; such entries carry no
         // subject category.
         if (day.dayOfWeek() == 1 && calendar.isTeachingDay(day)) {
             const int number = int((calendar.firstDay().daysTo(day) + 7) / 7);
             list.append(event(QStringLiteral("tr-%1").arg(day.toString(Qt::ISODate)),
                               number % 2 ? QStringLiteral("A hét") : QStringLiteral("B hét"),
-                              QJsonValue::Null, day, 0, QTime(0, 0), 24 * 60 - 1, true));
+                              QJsonValue::Null, day, 0, QTime(0, 0), 24 * 60 - 1, true,
+                              startAndEnd));
         }
         for (const SchoolData::Lesson &lesson : m_school.lessons(courses, day, day)) {
             if (view == View::Room && lesson.slot.room != index)
@@ -107,14 +123,15 @@ QByteArray CalendarReplies::events(View view, int index, QDate start, QDate end)
                                   .arg(lesson.slot.lesson),
                               title, subject.category, day, lesson.slot.lesson,
                               SchoolCalendar::lessonStart(lesson.slot.lesson),
-                              SchoolCalendar::kLessonMinutes, false));
+                              SchoolCalendar::kLessonMinutes, false, startAndEnd));
         }
         // An open day on the Saturday of the week shown first.
         if (day.dayOfWeek() == 6 && SchoolCalendar::mondayOf(day) == calendar.currentWeekMonday() &&
             (view != View::Room || m_school.rooms()[index].name == QStringLiteral("Díszterem"))) {
             list.append(event(QStringLiteral("nyilt-%1").arg(day.toString(Qt::ISODate)),
                               QStringLiteral("Nyílt nap\nPályaválasztási tájékoztató\nDíszterem"),
-                              QStringLiteral("Rendezvény"), day, 1, QTime(9, 0), 180, false));
+                              QStringLiteral("Rendezvény"), day, 1, QTime(9, 0), 180, false,
+                              startAndEnd));
         }
     }
     return QJsonDocument(list).toJson(QJsonDocument::Compact);

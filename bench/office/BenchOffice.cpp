@@ -26,7 +26,7 @@ QTemporaryDir &WorkFolder() {
 }
 
 officelayouts::NameListGroup Group() {
-    officelayouts::NameListGroup group{QString::fromUtf8(Title), {}};
+    officelayouts::NameListGroup group{QString::fromUtf8(Title), {}, QString::fromUtf8(Title)};
     for (int i = 1; i <= Students; ++i)
         group.students.append({QStringLiteral("Diák Ödön Árpád %1").arg(i), QString::number(i),
                                QString::number(72000000000LL + i)});

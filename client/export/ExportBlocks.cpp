@@ -63,7 +63,8 @@ void WritePdfBlocks(PdfExport &pdf, const QList<ExportBlock> &blocks, const Expo
                 pdf.WriteText(X, y, line.text);
             } else if (line.kind == Kind::Detail && styled) {
                 pdf.SelectFont(PdfFace::ArialRegular, 12);
-                pdf.WriteText(layout.pdfDetailX, y, line.text.trimmed());
+                pdf.WriteText(layout.pdfDetailX, y,
+                              layout.pdfTrimDetails ? line.text.trimmed() : line.text);
             } else if (line.kind == Kind::Task) {
                 pdf.SelectFont(PdfFace::ArialRegular, 12);
                 pdf.WriteWrapped(y, PdfWrapWidth, line.text, PdfExport::LineStep, X);

@@ -48,7 +48,8 @@ struct ExportLayout {
     bool pdfStyledKinds = false;  // headings and details in their own faces and places
     double pdfHeadingSize = 12;
     double pdfDetailX = 28;
-    double pdfTaskGap = 9; // after a wrapped task text
+    bool pdfTrimDetails = false; // details without their leading blanks (absences)
+    double pdfTaskGap = 9;       // after a wrapped task text
 
     // Printer (device pixels)
     int printTitleSize = 12;

@@ -22,8 +22,10 @@ QList<GradeGroup> CollectGroups(GradeGroupSource &source, bool allGroups) {
     const GroupRange range =
         GroupRangeFor(allGroups, selector.current(), int(selector.titles().size()));
     QList<GradeGroup> groups;
-    ForEachGroup(selector, range,
-                 [&](int, const QString &) { groups.append(source.currentGroup()); });
+    ForEachGroup(selector, range, [&](int, const QString &title) {
+        groups.append(source.currentGroup());
+        groups.last().sheetName = title;
+    });
     return groups;
 }
 

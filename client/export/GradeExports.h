@@ -19,6 +19,7 @@ struct GradeGroup {
     QString title;               // the group's display title
     QList<QStringList> listRows; // the list grid below its header: number .. year-end mark
     QList<QStringList> table;    // the table view: row 0 its headers, then name, months, marks
+    QString sheetName;           // the group as the group selector shows it
 };
 
 // The grades window as the grade export walks it: its group selector, its "Automata nyitás"
@@ -33,8 +34,8 @@ public:
 };
 
 // The chosen group or every group, each shown in the window and read in turn with the box
-// cleared. Afterwards, also after a failure, the window shows its former group again and the
-// box takes its former state.
+// cleared, and named for its sheet by its selector entry. Afterwards, also after a failure, the
+// window shows its former group again and the box takes its former state.
 QList<GradeGroup> CollectGroups(GradeGroupSource &source, bool allGroups);
 
 // "user, group" over a GradeListLine per student.

@@ -63,7 +63,7 @@ ExportBlock SummaryBlock(const QStringList &summary) {
 QList<Group> CollectGroups(const GroupSelector &selector, GroupRange range, SharedTables &tables) {
     QList<Group> groups;
     ForEachGroup(selector, range, [&](int, const QString &title) {
-        groups.append({tables.FindGroupForSheet(title, true), tables.StudentNameTable});
+        groups.append({tables.FindGroupForSheet(title, true), tables.StudentNameTable, title});
     });
     return groups;
 }

@@ -18,10 +18,12 @@ namespace namelistexport {
 struct Group {
     QString title; // the group's display title
     QList<StudentNameEntry> students;
+    QString sheetName; // the group as the group selector shows it
 };
 
 // Shows each group of `range` in the name-list window and takes the students it then holds
-// (StudentNameTable), titled by the taught group the sheet stands for.
+// (StudentNameTable), titled by the taught group the sheet stands for and named for its sheet
+// by its selector entry.
 QList<Group> CollectGroups(const GroupSelector &selector, GroupRange range, SharedTables &tables);
 
 // One block per group: the user's name and the group's title, then a NameListLine per student.

@@ -31,8 +31,9 @@ QList<Log> ReadLogs(const QString &workbook, const QString &chosenTitle, bool al
     QList<Log> logs;
     for (const int number : sheets) {
         reader.SelectSheet(number);
-        logs.append({tables.FindGroupForSheet(reader.CurrentSheetName(), true),
-                     ReadProgressLogRows(reader)});
+        const QString sheetName = reader.CurrentSheetName();
+        logs.append(
+            {tables.FindGroupForSheet(sheetName, true), sheetName, ReadProgressLogRows(reader)});
     }
     return logs;
 }

@@ -12,7 +12,8 @@ class SharedTables;
 namespace progresslogexport {
 
 struct Log {
-    QString title; // the taught group the sheet stands for
+    QString title;     // the taught group the sheet stands for
+    QString sheetName; // the workbook's own name of the sheet
     // The logged lessons as the progress-log window lists them: running number, date,
     // lesson of the day, topic.
     QList<QStringList> rows;

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <QTimeZone>
 
 namespace timetablecalendar {
 
@@ -17,35 +16,14 @@ namespace {
 
 constexpr int DefaultLessonMinutes = 45;
 
-// The three lines of a title: up to the first control character, up to the next, the rest.
-struct TitleLines {
+// The three lines of a title: the first, the second, and the rest joined by ", ".
+struct EventLines {
     QString subject, second, third;
 };
 
-TitleLines LinesOf(const QString &title) {
-    TitleLines lines;
-    QString *parts[] = {&lines.subject, &lines.second, &lines.third};
-    int part = 0;
-    for (const QChar c : title) {
-        if (IsTitleBreak(c) && part < 2) {
-            ++part;
-            continue;
-        }
-        *parts[part] += IsTitleBreak(c) ? QStringLiteral(", ") : QString(c);
-    }
-    return lines;
-}
-
-// A time of the reply as Budapest wall-clock time: a time with an offset is converted, one
-// without is taken as it is written.
-QDateTime BudapestTime(const QString &text) {
-    QDateTime time = QDateTime::fromString(text, Qt::ISODate);
-    if (!time.isValid())
-        return {};
-    const QTimeZone zone(TimeZoneId);
-    if (time.timeSpec() != Qt::LocalTime && zone.isValid())
-        time = time.toTimeZone(zone);
-    return QDateTime(time.date(), time.time());
+EventLines LinesOf(const QString &title) {
+    const QStringList lines = TitleLines(title);
+    return {lines.value(0), lines.value(1), lines.mid(2).join(QStringLiteral(", "))};
 }
 
 calendarengine::DateTime EngineTime(const QDateTime &time) {
@@ -71,8 +49,9 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
                 continue;
             CalendarLesson lesson;
             lesson.date = QDate::fromString(LessonDate(element), Qt::ISODate);
-            lesson.start = BudapestTime(element.value(QStringLiteral("start")).toString());
-            lesson.end = BudapestTime(element.value(QStringLiteral("end")).toString());
+            const LessonTimes times = ReadLessonTimes(element);
+            lesson.start = times.start;
+            lesson.end = times.end;
             if (lesson.start.isValid()) {
                 lesson.date = lesson.start.date();
                 if (!lesson.end.isValid() || lesson.end <= lesson.start)
@@ -82,7 +61,7 @@ QList<CalendarLesson> CalendarLessons(const QList<TimetableWeek> &weeks, Timetab
             }
             if (!lesson.date.isValid())
                 continue; // nowhere to put it
-            const TitleLines lines = LinesOf(element.value(QStringLiteral("title")).toString());
+            const EventLines lines = LinesOf(element.value(QStringLiteral("title")).toString());
             lesson.summary = lines.subject;
             if (kind == TimetableKind::Room) {
                 lesson.description = QStringList{lines.second, lines.third}.join(u", ");

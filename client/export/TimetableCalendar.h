@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/LessonTimes.h"
 #include "export/TimetableExport.h"
 
 #include <QDateTime>
@@ -10,7 +11,7 @@
 // calendar programs import, one event per lesson in the Budapest time zone.
 namespace timetablecalendar {
 
-inline constexpr const char *TimeZoneId = "Europe/Budapest";
+inline constexpr const char *TimeZoneId = BudapestTimeZone;
 
 // One lesson of an exported week as a calendar event.
 struct CalendarLesson {

@@ -1,5 +1,6 @@
 #include "export/TimetableExport.h"
 
+#include "export/LessonTimes.h"
 #include "export/PrintJob.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
@@ -26,12 +27,10 @@ double PointsOf(const QFont &font) {
     return font.pointSizeF() > 0 ? font.pointSizeF() : 12.0;
 }
 
-// A cell's first line and the rest, split at its first control character.
+// A cell's first line and the rest.
 QPair<QString, QString> SplitCell(const QString &text) {
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text.at(i).unicode() < 32)
-            return {text.left(i), text.mid(i + 1)};
-    return {text, QString()};
+    const QStringList lines = TitleLines(text);
+    return {lines.first(), lines.mid(1).join(QLatin1Char('\n'))};
 }
 
 // Centred on x, its top at y.
@@ -170,8 +169,7 @@ GeneratedTable MakeGeneratedTable(const TimetableWeek &week, bool lessonZero, in
         for (int day = 1; day <= LessonGrid::DayCount; ++day) {
             QString &text = row[static_cast<size_t>(day - 1)];
             if (fullText && lesson < LessonGrid::LessonCount) {
-                for (const QChar c : week.grid.cell(day, lesson).Title)
-                    text += c.unicode() < 32 ? QChar(u'\n') : c;
+                text = TitleLines(week.grid.cell(day, lesson).Title).join(QLatin1Char('\n'));
             } else if (!fullText && shown >= 0) {
                 text = week.table.cells[shown][static_cast<size_t>(day - 1)];
             }
@@ -186,26 +184,14 @@ int WordDayColumnWidth(bool landscape) {
 }
 
 QString ListLessonText(const QString &title) {
-    qsizetype last = -1;
-    for (qsizetype i = 0; i < title.size(); ++i)
-        if (title.at(i).unicode() < 32)
-            last = i;
-    if (last < 0)
-        return title;
-    QString text;
-    for (const QChar c : title.left(last))
-        text += c.unicode() < 32 ? QStringLiteral(", ") : QString(c);
-    return text;
+    const QStringList lines = TitleLines(title);
+    return lines.size() == 1 ? title : lines.mid(0, lines.size() - 1).join(QStringLiteral(", "));
 }
 
 namespace {
 
-// "08:00" from the lesson's own start or end member, else from the time of its ISO date-time.
-QString LessonTime(const QJsonObject &element, const QString &member, const QString &dateTime) {
-    const QJsonValue own = element.value(member);
-    if (own.isString() && !own.toString().isEmpty())
-        return own.toString();
-    const QDateTime time = QDateTime::fromString(element.value(dateTime).toString(), Qt::ISODate);
+// "08:00"; empty for a time the reply does not give.
+QString ListTime(const QDateTime &time) {
     return time.isValid() ? time.time().toString(QStringLiteral("HH:mm")) : QString();
 }
 
@@ -226,9 +212,9 @@ QList<ListDay> ListDays(const QJsonArray &reply, bool withTimes) {
         QString line = QStringLiteral("\t") +
                        element.value(QStringLiteral("hanyadikora")).toVariant().toString() +
                        QStringLiteral(".\t");
-        const QString start =
-            LessonTime(element, QStringLiteral("OraKezdete"), QStringLiteral("start"));
-        const QString end = LessonTime(element, QStringLiteral("OraVege"), QStringLiteral("end"));
+        const LessonTimes times = ReadLessonTimes(element);
+        const QString start = ListTime(times.start);
+        const QString end = ListTime(times.end);
         // A lesson sent without times gets no empty brackets.
         if (withTimes && !(start.isEmpty() && end.isEmpty()))
             line += QLatin1Char('(') + start + QLatin1Char('-') + end + QStringLiteral(") ");

@@ -53,6 +53,21 @@ bool IsLesson(const QJsonObject &element) {
     return !category.isNull() && !category.isUndefined();
 }
 
+QStringList TitleLines(const QString &title) {
+    QStringList lines{QString()};
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        const QChar c = title.at(i);
+        if (!IsTitleBreak(c)) {
+            lines.last() += c;
+            continue;
+        }
+        if (c == u'\r' && i + 1 < title.size() && title.at(i + 1) == u'\n')
+            ++i;
+        lines.append(QString());
+    }
+    return lines;
+}
+
 QString LessonDate(const QJsonObject &lesson) {
     return textcut::LeftCharacters(Text(lesson, QStringLiteral("datum")), 10);
 }

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // One lesson of a calendar reply, with the members the timetables read and nothing else.
@@ -31,3 +32,7 @@ QString LessonDate(const QJsonObject &lesson);
 inline bool IsTitleBreak(QChar c) {
     return c.unicode() < 32;
 }
+
+// The lines of a title. A CR LF pair is one break; any other such character, a lone CR or LF
+// among them, is one break of its own.
+QStringList TitleLines(const QString &title);

@@ -1,4 +1,5 @@
 #include "export/ExportBlocks.h"
+#include "export/ExportBuilders.h"
 #include "export/PdfWords.h"
 #include "export/PrintJob.h"
 #include "export/TextExport.h"
@@ -32,6 +33,7 @@ ExportLayout AbsenceLayout() {
     layout.pdfStyledKinds = true;
     layout.pdfHeadingSize = 13;
     layout.pdfDetailX = 30;
+    layout.pdfTrimDetails = true;
     layout.pdfFooterGap = 4.5;
     layout.printStyledKinds = true;
     return layout;
@@ -79,6 +81,40 @@ TEST(ExportBlocks, PdfPlacesHeadingsDetailsGapsAndTheFooter) {
     EXPECT_NEAR(tuesday.top - monday.top, 3 * 4.5 * PointsPerMm, 1.5);
     EXPECT_NEAR(detail.top - monday.top, 4.5 * PointsPerMm, 1.5);
     EXPECT_GT(footer.top, FindWord(words, QStringLiteral("Fizika,")).top);
+}
+
+// Only the absences' detail rows lose their leading blanks; the at-risk list's indented names
+// keep them, so each name stands where its blanks put it.
+TEST(ExportBlocks, PdfTrimsOnlyTheAbsenceDetails) {
+    const double blank = 12 * 0.278 / PointsPerMm; // one Arial 12 pt blank, in millimetres
+    const struct {
+        const char *name;
+        ExportBlock block;
+        ExportLayout layout;
+        QString word;
+        double leftMm;
+    } cases[] = {
+        {"at risk",
+         exportbuilders::AtRiskBlock(QStringLiteral("Nagy Péter"),
+                                     {QStringLiteral("12.a kémia"),
+                                      QStringLiteral("  Balogh Ünige ( Nincs osztályzata! )")}),
+         exportbuilders::AtRiskLayout(), QStringLiteral("Balogh"), 28 + 2 * blank},
+        {"absences",
+         exportbuilders::AbsenceBlock(
+             {{QStringLiteral("Hétfő")}, {QStringLiteral("  1. óra"), QStringLiteral("Fizika")}}),
+         exportbuilders::AbsenceLayout(), QStringLiteral("1."), 30},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString name = dir.path() + QStringLiteral("/d.pdf");
+        PdfExport pdf;
+        QString error;
+        ASSERT_TRUE(pdf.Start(QStringLiteral("x"), &error));
+        WritePdfBlocks(pdf, {c.block}, c.layout, QStringLiteral("lábléc"));
+        ASSERT_TRUE(pdf.Save(name, &error));
+        EXPECT_NEAR(FindWord(PdfWords(name), c.word).left, c.leftMm * PointsPerMm, 0.5);
+    }
 }
 
 TEST(ExportBlocks, PrintedHeadingsGetAnEmptyLineExceptAtThePageTopAndTasksWrap) {

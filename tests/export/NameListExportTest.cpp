@@ -125,6 +125,9 @@ TEST(NameListExport, EachGroupHoldsExactlyItsOwnStudentsUnderItsGroupTitle) {
     EXPECT_EQ(groups[0].title, QStringLiteral("9.a matematika"));
     EXPECT_EQ(groups[1].title, QStringLiteral("10.b fizika"));
     EXPECT_EQ(groups[2].title, QStringLiteral("3 szakkör")); // no taught group of that name
+    // Each sheet is named as the selector shows its group, whether a group was found or not.
+    EXPECT_EQ(groups[0].sheetName, QStringLiteral("1 9.a matematika"));
+    EXPECT_EQ(groups[2].sheetName, QStringLiteral("3 szakkör"));
     EXPECT_EQ(groups[0].students.size(), 5);
     ASSERT_EQ(groups[1].students.size(), 2);
     EXPECT_EQ(groups[1].students[1].Name, QStringLiteral("Fizikus 002"));

@@ -32,6 +32,7 @@ ExportLayout AbsenceLayout() {
     layout.pdfStyledKinds = true;
     layout.pdfHeadingSize = 13;
     layout.pdfDetailX = 30;
+    layout.pdfTrimDetails = true;
     layout.printStyledKinds = true;
     return layout;
 }

@@ -16,7 +16,6 @@ void GradesGroupSheet(SpreadsheetDocument &excel, int sheet, const QString &user
                       const GradeGroup &group, bool frame, bool firstHalfOnly,
                       const QString &footerLine) {
     excel.SelectSheet(sheet);
-    excel.NameSheet(sheet, group.title);
     excel.CellText(1, 1,
                    exportlines::GroupTitleLine(userFullName, QStringLiteral(", "), group.title));
     GradeTableBlock(excel, group.table, frame, firstHalfOnly, footerLine);
@@ -178,7 +177,7 @@ ExportKind GroupGrades(gradeexports::GradeGroupSource &source) {
         const QList<gradeexports::GradeGroup> collected = groupgrades::CollectGroups(*groups, run);
         const QString footer = textstamps::MakeFooterLine();
         StartSpreadsheet(excel, QStringLiteral("Jegyek"));
-        MakeGroupSheets(excel, int(collected.size()));
+        MakeGroupSheets(excel, SheetNames(collected));
         const bool frame = run.choice(QStringLiteral("cbVonalaz")) == 0;
         const bool firstHalfOnly = run.choice(QStringLiteral("cbIFelevCsak")) == 0;
         for (qsizetype k = 0; k < collected.size(); ++k)

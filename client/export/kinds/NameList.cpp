@@ -19,7 +19,6 @@ using Kind = ExportLine::Kind;
 void NameListGroupSheet(SpreadsheetDocument &excel, int sheet, const NameListGroup &group,
                         const NameListOptions &options, const QString &footerLine) {
     excel.SelectSheet(sheet);
-    excel.NameSheet(sheet, group.title);
     excel.CellText(1, 1, group.title);
     const int count = int(group.students.size());
     for (int i = 0; i < count; ++i) {
@@ -46,7 +45,7 @@ void NameListGroupSheet(SpreadsheetDocument &excel, int sheet, const NameListGro
 void NameListSpreadsheet(SpreadsheetDocument &excel, const QList<NameListGroup> &groups,
                          const NameListOptions &options, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Névsor"));
-    MakeGroupSheets(excel, int(groups.size()));
+    MakeGroupSheets(excel, SheetNames(groups));
     for (qsizetype k = 0; k < groups.size(); ++k)
         NameListGroupSheet(excel, int(k + 1), groups[k], options, footerLine);
     excel.SelectSheet(1);
@@ -169,7 +168,7 @@ officelayouts::NameListOptions OfficeOptions(const ExportRun &run) {
 QList<officelayouts::NameListGroup> OfficeGroups(const NameListRun &gathered) {
     QList<officelayouts::NameListGroup> groups;
     for (const namelistexport::Group &group : gathered.groups)
-        groups.append({group.title, group.students});
+        groups.append({group.title, group.students, group.sheetName});
     return groups;
 }
 

@@ -20,7 +20,6 @@ using Kind = ExportLine::Kind;
 void ProgressLogSheet(SpreadsheetDocument &excel, int sheet, const QString &userFullName,
                       const ProgressLog &log, bool withDate, const QString &footerLine) {
     excel.SelectSheet(sheet);
-    excel.NameSheet(sheet, log.sheetName);
     excel.CellText(1, 1,
                    exportlines::GroupTitleLine(userFullName, QStringLiteral(", "), log.groupTitle));
     int row = 3;
@@ -36,7 +35,14 @@ void ProgressLogSheet(SpreadsheetDocument &excel, int sheet, const QString &user
         }
         ++row;
     }
-    WriteSpreadsheetFooter(excel, row + 1, footerLine);
+    if (withDate) {
+        // The date fitted, so that the lesson of the day beside it stays apart from it.
+        excel.ColumnWidth(QStringLiteral("A:A"), 5);
+        excel.ColumnWidth(QStringLiteral("B:C"), -1);
+    }
+    // The second row below the last written one: the title's when there are no lessons.
+    const int lastWritten = log.rows.isEmpty() ? 1 : row - 1;
+    WriteSpreadsheetFooter(excel, lastWritten + 2, footerLine);
 }
 
 void ProgressLogDocumentLog(WordDocument &word, const QString &userFullName, const ProgressLog &log,
@@ -83,7 +89,7 @@ bool ReadLogs(const QString &chosenSheet, Logs &logs, const ExportRun &run, QStr
 QList<officelayouts::ProgressLog> OfficeLogs(const Logs &read) {
     QList<officelayouts::ProgressLog> logs;
     for (const progresslogexport::Log &log : read) {
-        officelayouts::ProgressLog office{log.title, log.title, {}};
+        officelayouts::ProgressLog office{log.sheetName, log.title, {}};
         // The workbook's columns 1..6: lesson number, two unused, topic, date, lesson of the day.
         for (const QStringList &row : log.rows)
             office.rows.append(
@@ -129,9 +135,8 @@ ExportKind ProgressLog(const QString &chosenSheet) {
         if (!ReadLogs(chosenSheet, *logs, run, error))
             return false;
         const QList<officelayouts::ProgressLog> office = OfficeLogs(*logs);
-        StartSpreadsheet(excel, office.first().sheetName);
-        while (excel.SheetCount() < office.size())
-            excel.AddSheetAtEnd();
+        StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
+        MakeGroupSheets(excel, SheetNames(office));
         for (qsizetype k = 0; k < office.size(); ++k)
             officelayouts::ProgressLogSheet(excel, int(k + 1), run.userFullName(), office[k],
                                             run.choice(QStringLiteral("cbDatum")) == 1,

@@ -42,14 +42,13 @@ bool FinishSpreadsheet(SpreadsheetDocument &excel, const QString &file, const QS
     return WriteXlsxFile(excel, file, tempFolder, error);
 }
 
-void MakeGroupSheets(SpreadsheetDocument &excel, int groups) {
-    groups = std::max(groups, 1);
+void MakeGroupSheets(SpreadsheetDocument &excel, const QStringList &sheetNames) {
+    const int groups = std::max(int(sheetNames.size()), 1);
     while (excel.SheetCount() < groups)
         excel.AddSheetAtEnd();
     while (excel.SheetCount() > groups)
         excel.DeleteSheet(1);
-    for (int k = 1; k <= groups; ++k)
-        excel.NameSheet(k, QStringLiteral("%1. csoport").arg(k));
+    excel.NameSheets(sheetNames);
     excel.SelectSheet(1);
 }
 

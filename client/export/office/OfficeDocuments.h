@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 class SpreadsheetDocument;
 class WordDocument;
@@ -24,9 +25,16 @@ void WriteSpreadsheetFooter(SpreadsheetDocument &excel, int row, const QString &
 // it cannot be written.
 bool FinishSpreadsheet(SpreadsheetDocument &excel, const QString &file, const QString &tempFolder,
                        QString *error);
-// Exactly `groups` sheets (at least one), named "1. csoport", "2. csoport", ... until each
-// group's block names its own.
-void MakeGroupSheets(SpreadsheetDocument &excel, int groups);
+// A sheet per entry of `sheetNames` (at least one sheet), named by them in order under the
+// workbook's rules; sheet 1 selected.
+void MakeGroupSheets(SpreadsheetDocument &excel, const QStringList &sheetNames);
+// The `sheetName` of each group, in order.
+template <typename Groups> QStringList SheetNames(const Groups &groups) {
+    QStringList names;
+    for (const auto &group : groups)
+        names.append(group.sheetName);
+    return names;
+}
 
 // A new, empty document.
 void StartWordProcessor(WordDocument &word);

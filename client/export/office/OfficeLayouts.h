@@ -84,7 +84,7 @@ void StudentGradesDocument(WordDocument &word, const QString &userFullName,
 // The grades of a teacher's groups: per group its title, the grade table window's grid and the
 // list grid's rows (serial number, name, grades, average, half-year mark, year-end mark).
 using GradeGroup = gradeexports::GradeGroup;
-// Sheet `sheet` named after the group: "user, group" in A1 and the grade table below it.
+// Sheet `sheet`: "user, group" in A1 and the grade table below it.
 void GradesGroupSheet(SpreadsheetDocument &excel, int sheet, const QString &userFullName,
                       const GradeGroup &group, bool frame, bool firstHalfOnly,
                       const QString &footerLine);
@@ -109,7 +109,7 @@ struct ProgressLog {
     QString groupTitle;
     QList<QStringList> rows;
 };
-// Sheet `sheet` named as the workbook's sheet: "user, group" in A1, from row 3 the lesson
+// Sheet `sheet`: "user, group" in A1, from row 3 the lesson
 // number and the topic; `withDate` puts the date and the lesson of the day in columns of their
 // own between them.
 void ProgressLogSheet(SpreadsheetDocument &excel, int sheet, const QString &userFullName,
@@ -135,8 +135,9 @@ struct NameListOptions {
 struct NameListGroup {
     QString title;
     QList<StudentNameEntry> students;
+    QString sheetName; // the group as the group selector shows it
 };
-// Sheet `sheet` named after the group, its title in A1, a row per student from row 3.
+// Sheet `sheet`: the group's title in A1, a row per student from row 3.
 void NameListGroupSheet(SpreadsheetDocument &excel, int sheet, const NameListGroup &group,
                         const NameListOptions &options, const QString &footerLine);
 // "Névsor": one sheet per group, the first one active at the end.

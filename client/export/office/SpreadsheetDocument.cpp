@@ -180,6 +180,14 @@ void SpreadsheetDocument::NameSheet(int number, const QString &name) {
         m_sheets[size_t(number - 1)].name = uniqueName(name, number - 1);
 }
 
+void SpreadsheetDocument::NameSheets(const QStringList &names) {
+    const int count = std::min(SheetCount(), int(names.size()));
+    for (int i = 0; i < count; ++i)
+        m_sheets[size_t(i)].name.clear();
+    for (int i = 0; i < count; ++i)
+        m_sheets[size_t(i)].name = uniqueName(names[i], i);
+}
+
 ExcelCell &SpreadsheetDocument::touch(ExcelSheet &sheet, int row, int column) {
     const auto found = sheet.cells.find({row, column});
     if (found != sheet.cells.end())

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <map>
 #include <utility>
@@ -121,6 +122,9 @@ public:
     // Sheet names are held to what a workbook allows: no []:*?/\, at most 31 characters, not
     // empty, unique in the workbook.
     void NameSheet(int number, const QString &name);
+    // Sheets 1, 2, ... take `names` in order under the same rules, each made unique against
+    // the sheets named before it, not against what the sheets were called until now.
+    void NameSheets(const QStringList &names);
     int activeSheet() const { return m_active; }
 
     // width >= 0: the width in characters; width < 0: fitted to the cells' texts as they are.

@@ -61,15 +61,12 @@ TEST(Spreadsheet, StartLeavesOneNamedSheetInArial12) {
 TEST(Spreadsheet, GroupSheetsMatchTheGroupsAndTakeTheirNames) {
     SpreadsheetDocument four; // three sheets to start with
     StartSpreadsheet(four, QStringLiteral("Névsor"));
-    MakeGroupSheets(four, 4);
-    ASSERT_EQ(four.SheetCount(), 4);
-    for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(four.sheet(k).name, QStringLiteral("%1. csoport").arg(k));
     const QStringList groups = {QStringLiteral("9.a matematika"), QStringLiteral("9.b/1 fizika"),
                                 QStringLiteral("10.c [emelt]: kémia?"),
                                 QStringLiteral("9.a matematika")};
-    for (int k = 1; k <= 4; ++k)
-        four.NameSheet(k, groups[k - 1]);
+    MakeGroupSheets(four, groups);
+    ASSERT_EQ(four.SheetCount(), 4);
+    EXPECT_EQ(four.activeSheet(), 1);
     // Names a workbook refuses are mended, and a repeated name gets a number.
     EXPECT_EQ(four.sheet(1).name, QStringLiteral("9.a matematika"));
     EXPECT_EQ(four.sheet(2).name, QStringLiteral("9.b-1 fizika"));
@@ -92,15 +89,23 @@ TEST(Spreadsheet, GroupSheetsMatchTheGroupsAndTakeTheirNames) {
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(four.sheet(k).name.isValidUtf16()) << k;
 
+    // A name is unique against the sheets named before it, not against what a later sheet was
+    // called until then (the new sheet here is "Munka4").
+    SpreadsheetDocument renamed;
+    StartSpreadsheet(renamed, QStringLiteral("Névsor"));
+    MakeGroupSheets(renamed, {QStringLiteral("Munka4"), QStringLiteral("Névsor")});
+    EXPECT_EQ(renamed.sheet(1).name, QStringLiteral("Munka4"));
+    EXPECT_EQ(renamed.sheet(2).name, QStringLiteral("Névsor"));
+
     SpreadsheetDocument many(6);
     many.CellText(1, 1, QStringLiteral("az első lapon"));
-    MakeGroupSheets(many, 2);
+    MakeGroupSheets(many, {QStringLiteral("a"), QStringLiteral("b")});
     EXPECT_EQ(many.SheetCount(), 2);
     // Sheets go from the front, so the first sheet's cells are gone.
     EXPECT_EQ(Text(many, 1, 1), QString());
 
     SpreadsheetDocument one;
-    MakeGroupSheets(one, 1);
+    MakeGroupSheets(one, {});
     EXPECT_EQ(one.SheetCount(), 1);
     EXPECT_FALSE(one.DeleteSheet(1)); // the only sheet stays
 }
@@ -252,10 +257,9 @@ TEST(Spreadsheet, AtRiskAndLessonsToLogLayouts) {
 TEST(Spreadsheet, WrittenWorkbookReadsBackWithSheetsTextsAndStyles) {
     SpreadsheetDocument excel;
     StartSpreadsheet(excel, QStringLiteral("Névsor"));
-    MakeGroupSheets(excel, 2);
+    MakeGroupSheets(excel, {QStringLiteral("9.a ének"), QStringLiteral("10.b/2 föci")});
     for (int k = 1; k <= 2; ++k) {
         excel.SelectSheet(k);
-        excel.NameSheet(k, k == 1 ? QStringLiteral("9.a ének") : QStringLiteral("10.b/2 föci"));
         excel.CellText(1, 1, QStringLiteral("Csoport %1: Őry Ümmü").arg(k));
         excel.CellNumber(3, 1, k);
         excel.CellText(3, 2, QStringLiteral("Árvíztűrő Tükörfúrógép"));
@@ -342,7 +346,8 @@ TEST(Spreadsheet, DestinationFollowsTheAfterTransferChoice) {
 TEST(Spreadsheet, NameListGivesEachOfFourGroupsItsOwnNamedSheet) {
     QList<officelayouts::NameListGroup> groups;
     for (int g = 1; g <= 4; ++g) {
-        officelayouts::NameListGroup group{QStringLiteral("%1.c csoport/%2").arg(8 + g).arg(g), {}};
+        const QString title = QStringLiteral("%1.c csoport/%2").arg(8 + g).arg(g);
+        officelayouts::NameListGroup group{title, {}, QStringLiteral("%1 ").arg(g) + title};
         for (int s = 1; s <= g - 1; ++s)
             group.students.append(
                 {QStringLiteral("Diák %1-%2").arg(g).arg(s), QString(), QString()});
@@ -353,7 +358,7 @@ TEST(Spreadsheet, NameListGivesEachOfFourGroupsItsOwnNamedSheet) {
     ASSERT_EQ(excel.SheetCount(), 4);
     EXPECT_EQ(excel.activeSheet(), 1);
     for (int k = 1; k <= 4; ++k)
-        EXPECT_EQ(excel.sheet(k).name, QStringLiteral("%1.c csoport-%2").arg(8 + k).arg(k));
+        EXPECT_EQ(excel.sheet(k).name, QStringLiteral("%1 %2.c csoport-%1").arg(k).arg(8 + k));
     const ExcelSheet &fourth = excel.sheet(4);
     EXPECT_EQ(fourth.cell(5, 2)->text, QStringLiteral("Diák 4-3"));
     EXPECT_EQ(fourth.cell(5, 1)->number, 3);
@@ -366,6 +371,41 @@ TEST(Spreadsheet, NameListGivesEachOfFourGroupsItsOwnNamedSheet) {
     EXPECT_EQ(first.cell(4, 1)->text, Footer);
 }
 
+// The footer goes on the second row below the last written row, the title's when there are no
+// lessons; with dates, the date column is wide enough for a date, so it and the lesson of the
+// day do not run together.
+TEST(Spreadsheet, ProgressLogFooterAndDateColumns) {
+    const QStringList lesson = {
+        QStringLiteral("1"),           QString(),          QString(), QStringLiteral("Bevezetés"),
+        QStringLiteral("2021.09.06."), QStringLiteral("2")};
+    const struct {
+        int lessons;
+        bool withDate;
+        int footerRow;
+    } cases[] = {{0, false, 3}, {0, true, 3}, {2, false, 6}, {2, true, 6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lessons << " lessons, dates " << c.withDate);
+        const officelayouts::ProgressLog log{QStringLiteral("1 9.a kémia"),
+                                             QStringLiteral("9.a kémia"),
+                                             QList<QStringList>(c.lessons, lesson)};
+        SpreadsheetDocument excel;
+        StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
+        officelayouts::ProgressLogSheet(excel, 1, QStringLiteral("Nagy Péter"), log, c.withDate,
+                                        Footer);
+        EXPECT_EQ(Text(excel, c.footerRow, 1), Footer);
+        EXPECT_EQ(excel.currentSheet().lastRow(), c.footerRow);
+        if (!c.withDate || c.lessons == 0)
+            continue;
+        const std::map<int, double> &widths = excel.currentSheet().widths;
+        // Eleven characters in the 12-point font, counted in the default font's characters.
+        ASSERT_TRUE(widths.count(2));
+        EXPECT_GE(widths.at(2), 11 * 12 / 11.0);
+        ASSERT_TRUE(widths.count(3));
+        EXPECT_GE(widths.at(3), 12 / 11.0);
+        EXPECT_LT(widths.at(3), 6);
+    }
+}
+
 TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
     const officelayouts::ProgressLog log{
         QStringLiteral("1 9.a matematika"),
@@ -375,7 +415,6 @@ TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
     SpreadsheetDocument excel;
     StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
     officelayouts::ProgressLogSheet(excel, 1, QStringLiteral("Nagy Péter"), log, true, Footer);
-    EXPECT_EQ(excel.currentSheet().name, QStringLiteral("1 9.a matematika"));
     EXPECT_EQ(Text(excel, 1, 1), QStringLiteral("Nagy Péter, 9.a matematika"));
     const QStringList withDate = {Text(excel, 3, 1), Text(excel, 3, 2), Text(excel, 3, 3),
                                   Text(excel, 3, 4)};

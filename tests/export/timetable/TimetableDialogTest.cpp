@@ -21,6 +21,8 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -337,11 +339,23 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
     signIn(DemoService::teacher());
     const int start = ctx.timetable.weeks.CurrentWeekIndex;
     OwnTimetableWindow &w = ownTimetableOn(start);
-    qsizetype lessons = ReadLessonEvents(ctx.timetable.calendarReply).size();
-    w.weekChooser()->setCurrentIndex(start + 1);
-    lessons += ReadLessonEvents(ctx.timetable.calendarReply).size();
-    w.weekChooser()->setCurrentIndex(start);
+    // The lessons' starts as the replies give them; one of the two weeks gives them in
+    // "OraKezdete" alone.
+    QStringList starts;
+    bool withoutStartMember = false;
+    for (const int week : {start + 1, start}) {
+        w.weekChooser()->setCurrentIndex(week);
+        for (const QJsonValue &value : ctx.timetable.calendarReply) {
+            const QJsonObject lesson = value.toObject();
+            if (!IsLesson(lesson))
+                continue;
+            starts.append(lesson.value(QStringLiteral("OraKezdete")).toString());
+            withoutStartMember = withoutStartMember || !lesson.contains(QStringLiteral("start"));
+        }
+    }
+    const qsizetype lessons = starts.size();
     ASSERT_GT(lessons, 0);
+    ASSERT_TRUE(withoutStartMember);
 
     dialog->setTarget(ExportTarget::Calendar);
     dialog->weekCountChooser()->setCurrentIndex(1);
@@ -360,7 +374,11 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
         const icaltimetype begin = icalcomponent_get_dtstart(event);
         const QDate day(begin.year, begin.month, begin.day);
         EXPECT_TRUE(day >= monday && day < monday.addDays(14)) << day.toString().toStdString();
-        EXPECT_GE(begin.hour, 7);
+        // Every lesson at its own time, whichever shape its week's reply has.
+        EXPECT_FALSE(begin.is_date) << day.toString().toStdString();
+        const QString at =
+            QDateTime(day, QTime(begin.hour, begin.minute, begin.second)).toString(Qt::ISODate);
+        EXPECT_TRUE(starts.contains(at)) << at.toStdString();
         EXPECT_NE(icalcomponent_get_summary(event), nullptr);
     }
     icalcomponent_free(calendar);

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -406,6 +407,55 @@ TEST(TimetableCalendar, LessonsBecomeEventsInTheBudapestZone) {
     icalcomponent_free(calendar);
 }
 
+// A lesson's times come from "OraKezdete"/"OraVege" (a date-time, or a time of day on the
+// lesson's date), else from "start"/"end"; the calendar file and the list form read them alike.
+TEST(TimetableCalendar, LessonTimesComeFromOraKezdeteThenStart) {
+    const struct {
+        const char *name;
+        const char *members;                 // the lesson's time members, as JSON
+        const char *start, *end, *listTimes; // Budapest "HH:mm"; empty: an all-day event
+    } cases[] = {
+        {"date-times", R"("OraKezdete": "2024-11-18T10:00:00", "OraVege": "2024-11-18T10:45:00")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"times of day", R"("OraKezdete": "10:00", "OraVege": "10:45")", "10:00", "10:45",
+         "(10:00-10:45) "},
+        {"in UTC", R"("OraKezdete": "2024-11-18T09:00:00Z", "OraVege": "2024-11-18T09:45:00Z")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"both shapes", R"("OraKezdete": "2024-11-18T10:00:00", "OraVege": "2024-11-18T10:45:00",
+                           "start": "2024-11-18T07:00:00", "end": "2024-11-18T07:45:00")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"start and end", R"("start": "2024-11-18T10:00:00", "end": "2024-11-18T10:45:00")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"unreadable", R"("OraKezdete": "tíz", "OraVege": "", "start": "2024-11-18T10:00:00",
+                          "end": "2024-11-18T10:45:00")",
+         "10:00", "10:45", "(10:00-10:45) "},
+        {"start alone", R"("OraKezdete": "10:00")", "10:00", "10:45", "(10:00-) "},
+        {"none", R"("allDay": false)", "", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray json = QByteArray(R"([{"id": "f3", "TantargyKategoria": "Fizika",
+            "datum": "2024-11-18T00:00:00", "hanyadikora": 3, "title": "Fizika\n10.B\nLabor", )") +
+                                c.members + "}]";
+        const QJsonArray reply = Reply(json.constData());
+        ASSERT_EQ(reply.size(), 1);
+        const QList<timetablecalendar::CalendarLesson> lessons = timetablecalendar::CalendarLessons(
+            {WeekOf(reply, QStringLiteral("10.B"))}, TimetableKind::Class, QStringLiteral("10.B"));
+        ASSERT_EQ(lessons.size(), 1);
+        EXPECT_EQ(lessons[0].date, QDate(2024, 11, 18));
+        EXPECT_EQ(lessons[0].start.isValid(), *c.start != 0);
+        if (*c.start) {
+            EXPECT_EQ(lessons[0].start, QDateTime(QDate(2024, 11, 18),
+                                                  QTime::fromString(QString::fromLatin1(c.start))));
+            EXPECT_EQ(lessons[0].end, QDateTime(QDate(2024, 11, 18),
+                                                QTime::fromString(QString::fromLatin1(c.end))));
+        }
+        EXPECT_EQ(ListDays(reply, true)[0].lessons[0], QStringLiteral("\t3.\t") +
+                                                           QString::fromLatin1(c.listTimes) +
+                                                           QStringLiteral("Fizika, 10.B"));
+    }
+}
+
 TEST(TimetableCalendar, ARoomsEventsTakeTheRoomAsTheirPlace) {
     const QJsonArray reply = Reply(R"([{"id": "x", "TantargyKategoria": "Fizika",
         "datum": "2024-11-18T00:00:00", "hanyadikora": 3, "title": "Fizika\n10.B\nTóth Gábor",
@@ -419,6 +469,44 @@ TEST(TimetableCalendar, ARoomsEventsTakeTheRoomAsTheirPlace) {
     const QList<timetablecalendar::CalendarLesson> other = timetablecalendar::CalendarLessons(
         {WeekOf(reply, QStringLiteral("10.B"))}, TimetableKind::Class, QStringLiteral("10.B"));
     EXPECT_NE(lessons[0].uid, other[0].uid);
+}
+
+// A CR LF pair between a title's lines is one break, as is a lone CR or LF, in every export
+// that splits a title: the spreadsheet's full texts, the list form and the calendar file.
+TEST(TimetableTitles, CrLfIsOneBreak) {
+    const struct {
+        const char16_t *title, *cell, *listText, *summary, *description, *location;
+    } cases[] = {
+        {u"Német nyelv\r\n8.a\r\nDíszterem", u"Német nyelv\n8.a\nDíszterem", u"Német nyelv, 8.a",
+         u"Német nyelv", u"8.a", u"Díszterem"},
+        {u"Német nyelv\r8.a\nDíszterem", u"Német nyelv\n8.a\nDíszterem", u"Német nyelv, 8.a",
+         u"Német nyelv", u"8.a", u"Díszterem"},
+        // LF CR is no pair: two breaks with an empty line between them.
+        {u"Német nyelv\n\r8.a", u"Német nyelv\n\n8.a", u"Német nyelv, ", u"Német nyelv", u"",
+         u"8.a"},
+        {u"Ebéd\r\n", u"Ebéd\n", u"Ebéd", u"Ebéd", u"", u""},
+    };
+    for (const auto &c : cases) {
+        const QString title = QString::fromUtf16(c.title);
+        SCOPED_TRACE(title.toUtf8().toPercentEncoding().toStdString());
+        const QJsonArray reply{
+            QJsonObject{{QStringLiteral("id"), QStringLiteral("n1")},
+                        {QStringLiteral("TantargyKategoria"), QStringLiteral("Német nyelv")},
+                        {QStringLiteral("datum"), QStringLiteral("2024-11-18T00:00:00")},
+                        {QStringLiteral("hanyadikora"), 1},
+                        {QStringLiteral("title"), title},
+                        {QStringLiteral("start"), QStringLiteral("2024-11-18T08:00:00")},
+                        {QStringLiteral("end"), QStringLiteral("2024-11-18T08:45:00")}}};
+        const TimetableWeek week = WeekOf(reply, QStringLiteral("8.a"));
+        EXPECT_EQ(MakeGeneratedTable(week, false, 6, true).cells[0][0], QString::fromUtf16(c.cell));
+        EXPECT_EQ(ListLessonText(title), QString::fromUtf16(c.listText));
+        const QList<timetablecalendar::CalendarLesson> lessons =
+            timetablecalendar::CalendarLessons({week}, TimetableKind::Class, QStringLiteral("8.a"));
+        ASSERT_EQ(lessons.size(), 1);
+        EXPECT_EQ(lessons[0].summary, QString::fromUtf16(c.summary));
+        EXPECT_EQ(lessons[0].description, QString::fromUtf16(c.description));
+        EXPECT_EQ(lessons[0].location, QString::fromUtf16(c.location));
+    }
 }
 
 TEST(TimetableDocument, DayColumnsFitTheirPage) {
@@ -451,7 +539,7 @@ TEST(TimetableDocument, ListFormLessonTexts) {
         {u"Matematika\n9.A\n205", u"Matematika, 9.A"},
         {u"Matematika\n9.A", u"Matematika"},
         {u"Matematika", u"Matematika"}, // one line: the whole title, not an empty text
-        {u"Mat\r\n9.A\n205", u"Mat, , 9.A"},
+        {u"Mat\r\n9.A\n205", u"Mat, 9.A"},
         {u"", u""},
     };
     for (const Case &c : cases)

@@ -24,12 +24,15 @@ struct FakeGroups : gradeexports::GradeGroupSource {
     int selected = 0;
     bool autoTable = true;
     int tableViewsOpened = 0;
+    // The selector's entry of group i, as the workbook names its sheet; the group's title
+    // where there is none.
+    QStringList sheetTitles;
 
     GroupSelector selector() override {
         return {[this] {
                     QStringList titles;
-                    for (const gradeexports::GradeGroup &group : groups)
-                        titles.append(group.title);
+                    for (qsizetype i = 0; i < groups.size(); ++i)
+                        titles.append(sheetTitles.value(i, groups[i].title));
                     return titles;
                 },
                 [this] { return selected; },

@@ -98,6 +98,10 @@ struct GradeOffice : GradeDialogFixture {
                                 QStringLiteral("Zöld Ödön")}),
                          Group(QStringLiteral("12.d emelt szintű matematika fakultáció"),
                                {QStringLiteral("Vígh Vera")})};
+        // The grades workbook's sheet titles; only the third stands for no taught group.
+        window.sheetTitles = {QStringLiteral("1 9.a matematika"), QStringLiteral("2 10.b fizika"),
+                              QStringLiteral("11.c angol/német [haladó]"),
+                              QStringLiteral("4 12.d emelt szintű matematika fakultáció")};
     }
     template <typename Dialog> void saveTo(Dialog &dialog, ExportTarget target) {
         dialog.setDocumentOpener(opener);
@@ -132,11 +136,12 @@ TEST_F(GradeOffice, AllGroupsGiveASheetEachNamedAfterItsGroupAndTheWindowBackOnI
 
     TMibReadXlsx book(file);
     ASSERT_EQ(book.SheetCount(), 4); // the new workbook's three sheets made into four
-    // Names held to the workbook's rules: no "/[]:", at most 31 characters.
-    EXPECT_EQ(book.SheetName(1), QStringLiteral("9.a matematika"));
-    EXPECT_EQ(book.SheetName(2), QStringLiteral("10.b fizika"));
+    // Every sheet named as the group selector shows it, held to the workbook's rules: no
+    // "/[]:", at most 31 characters.
+    EXPECT_EQ(book.SheetName(1), QStringLiteral("1 9.a matematika"));
+    EXPECT_EQ(book.SheetName(2), QStringLiteral("2 10.b fizika"));
     EXPECT_EQ(book.SheetName(3), QStringLiteral("11.c angol-német -haladó-"));
-    EXPECT_EQ(book.SheetName(4), QStringLiteral("12.d emelt szintű matematika fa"));
+    EXPECT_EQ(book.SheetName(4), QStringLiteral("4 12.d emelt szintű matematika "));
     for (int k = 1; k <= 4; ++k) {
         const GradeGroup &group = window.groups[k - 1];
         book.SelectSheet(k);
@@ -168,7 +173,7 @@ TEST_F(GradeOffice, TheChosenGroupAloneEndsWithOneSheetAndTheOptionsApply) {
     const QString file = onlyPath(QStringLiteral("xls"));
     TMibReadXlsx book(file);
     ASSERT_EQ(book.SheetCount(), 1);
-    EXPECT_EQ(book.SheetName(1), QStringLiteral("10.b fizika"));
+    EXPECT_EQ(book.SheetName(1), QStringLiteral("2 10.b fizika"));
     // Without the year-end mark and the months January II to June.
     const QStringList headers = GroupTableHeaders();
     const QStringList kept = headers.mid(0, 6) + QStringList{headers[12], headers[14], QString()};
@@ -392,12 +397,12 @@ TEST_F(GradeOffice, LibreOfficeReadsTheGradeWorkbooksAndDocuments) {
         return LibreOfficeReadText(out + QLatin1Char('/') + QFileInfo(file).completeBaseName() +
                                    suffix);
     };
-    const QString physics = converted(books[0], QStringLiteral("-10.b fizika.csv"));
+    const QString physics = converted(books[0], QStringLiteral("-2 10.b fizika.csv"));
     EXPECT_TRUE(physics.startsWith(QStringLiteral("\"Nagy Péter, 10.b fizika\"")))
         << physics.toStdString();
     EXPECT_TRUE(physics.contains(QStringLiteral("Tóth Béla,3,4,,1,2,,4,5,,2,3,4,5,\"4,50\"\n")))
         << physics.toStdString();
-    const QString maths = converted(books[0], QStringLiteral("-9.a matematika.csv"));
+    const QString maths = converted(books[0], QStringLiteral("-1 9.a matematika.csv"));
     EXPECT_TRUE(maths.contains(QStringLiteral("Őri Zsófia,4,5,,2,3,,5,1,,3,4,4,,\"4,50\"\n")))
         << maths.toStdString();
     const QString studentCsv = converted(books[1], QStringLiteral("-Jegyek.csv"));

@@ -197,15 +197,17 @@ TEST_F(OfficeGallery, TeachersDialogs) {
     exportFromGradeWindow(
         groupGrades.exportButton(), QStringLiteral("jegyek"),
         [](ExportDialog &d) { d.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1); });
-    // A sheet per group, named after it, and the window still on its group.
+    // A sheet per group, named as the group selector shows it, the taught group's name in
+    // its title, and the window still on its group.
     {
         TMibReadXlsx book(gallery + QStringLiteral("/jegyek.xlsx"));
         ASSERT_EQ(book.SheetCount(), groupGrades.groupChooser()->count());
         EXPECT_EQ(groupGrades.groupChooser()->currentIndex(), 0);
-        const QString title = book.SheetName(1);
-        EXPECT_FALSE(title.isEmpty());
-        EXPECT_EQ(book.CellText(1, 1),
-                  DemoService::teacher().fullName + QStringLiteral(", ") + title);
+        for (int k = 1; k <= book.SheetCount(); ++k)
+            EXPECT_EQ(book.SheetName(k), groupGrades.groupChooser()->itemText(k - 1)) << k;
+        const QString prefix = DemoService::teacher().fullName + QStringLiteral(", ");
+        ASSERT_TRUE(book.CellText(1, 1).startsWith(prefix));
+        EXPECT_TRUE(ctx.tables.GroupNames.contains(book.CellText(1, 1).mid(prefix.size())));
         EXPECT_EQ(book.CellText(1, 3), firstStudent);
     }
     // The document in landscape, one group.

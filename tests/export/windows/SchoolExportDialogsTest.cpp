@@ -347,9 +347,11 @@ TEST_F(SchoolExports, NameListSpreadsheetHasASheetPerGroupAndTheDocumentItsSumma
     ASSERT_TRUE(recorder.boxes.isEmpty()) << recorder.boxes[0].text.toStdString();
     TMibReadXlsx book(onlyPath(QStringLiteral("xls")));
     ASSERT_EQ(book.SheetCount(), 2);
-    EXPECT_EQ(book.SheetName(1), QStringLiteral("9.a matematika"));
-    EXPECT_EQ(book.SheetName(2), QStringLiteral("10.b fizika"));
+    // The sheets are named as the selector shows the groups, the titles inside by the groups.
+    EXPECT_EQ(book.SheetName(1), QStringLiteral("1 9.a matematika"));
+    EXPECT_EQ(book.SheetName(2), QStringLiteral("2 10.b fizika"));
     book.SelectSheet(2);
+    EXPECT_EQ(book.CellText(1, 1), QStringLiteral("10.b fizika"));
     EXPECT_EQ(book.CellText(2, 3), QStringLiteral("Csonka Lili"));
     EXPECT_EQ(book.CellText(2, 4), QStringLiteral("Ábel Anna"));
     EXPECT_EQ(book.CellText(2, 5), QString()); // nothing left over from the larger group
@@ -382,4 +384,29 @@ TEST_F(SchoolExports, ProgressLogSpreadsheetPutsTheDateInAColumnOfItsOwn) {
                                    QStringLiteral("2"), QStringLiteral("Halmazok")}));
     EXPECT_EQ(book.CellText(4, 5), QStringLiteral("Számhalmazok, ünnepi óra"));
     EXPECT_EQ(book.CellText(1, 6), QString()); // the lessons end with the unlogged row
+}
+
+TEST_F(SchoolExports, ProgressLogSheetsKeepTheWorkbooksOwnNames) {
+    writeProgressLog();
+    ExportDialog dialog(ctx, *printer, kinds::ProgressLog(QStringLiteral("1 9.a matematika")));
+    dialog.choice(QStringLiteral("cbOsszes"))->setCurrentIndex(1);
+    dialog.afterTransferChooser()->setCurrentIndex(2);
+    dialog.setTarget(ExportTarget::Spreadsheet);
+    dialog.runExport();
+    ASSERT_TRUE(recorder.boxes.isEmpty()) << recorder.boxes[0].text.toStdString();
+    TMibReadXlsx book(onlyPath(QStringLiteral("xls")));
+    ASSERT_EQ(book.SheetCount(), 3);
+    const struct {
+        QString sheet;
+        QString title;
+    } logs[] = {
+        {QStringLiteral("1 9.a matematika"), QStringLiteral("Nagy Péter, 9.a matematika")},
+        {QStringLiteral("2 10.b fizika"), QStringLiteral("Nagy Péter, 10.b fizika")},
+        {QStringLiteral("3 Szakkör"), QStringLiteral("Nagy Péter, 3 Szakkör")},
+    };
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(book.SheetName(k), logs[k - 1].sheet) << k;
+        book.SelectSheet(k);
+        EXPECT_EQ(book.CellText(1, 1), logs[k - 1].title) << k;
+    }
 }
