@@ -71,3 +71,7 @@ QStringList TitleLines(const QString &title) {
 QString LessonDate(const QJsonObject &lesson) {
     return textcut::LeftCharacters(Text(lesson, QStringLiteral("datum")), 10);
 }
+
+QString OneBreakPerCrLf(QString title) {
+    return title.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}

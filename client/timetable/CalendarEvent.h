@@ -36,3 +36,6 @@ inline bool IsTitleBreak(QChar c) {
 // The lines of a title. A CR LF pair is one break; any other such character, a lone CR or LF
 // among them, is one break of its own.
 QStringList TitleLines(const QString &title);
+// The title with each CR LF pair made one LF, so that splitting at IsTitleBreak counts the
+// pair as one break.
+QString OneBreakPerCrLf(QString title);

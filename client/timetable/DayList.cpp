@@ -10,7 +10,8 @@ constexpr int maxTitlePartLength = 250;
 
 } // namespace
 
-TitleParts SplitTitle(const QString &title) {
+TitleParts SplitTitle(const QString &fullTitle) {
+    const QString title = OneBreakPerCrLf(fullTitle);
     qsizetype firstBreak = -1;
     qsizetype lastBreak = -1;
     for (qsizetype i = 0; i < title.size(); ++i) {

@@ -11,8 +11,9 @@ namespace {
 constexpr int categoryShortLength = 4;
 
 // Splits a title into the three lines of a cell: the third keeps any further breaks.
-TimetableCell CellOfTitle(const QString &title, const QString &category) {
-    TimetableCell cell{title, category, title, {}, {}};
+TimetableCell CellOfTitle(const QString &fullTitle, const QString &category) {
+    TimetableCell cell{fullTitle, category, fullTitle, {}, {}};
+    const QString title = OneBreakPerCrLf(fullTitle);
     const auto firstBreak = std::find_if(title.begin(), title.end(), IsTitleBreak);
     if (firstBreak == title.end())
         return cell;

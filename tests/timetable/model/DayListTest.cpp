@@ -91,6 +91,9 @@ TEST(DayList, SplitTitleTakesTheTextBeforeTheFirstAndAfterTheLastBreak) {
         {QStringLiteral("Fizika\t10.B\u001fNagy Éva\r112"), QStringLiteral("Fizika"),
          QStringLiteral("10.B\u001fNagy Éva"), QStringLiteral("112")},
         {QStringLiteral("\nA\n"), {}, QStringLiteral("A"), {}},
+        // A CR LF pair is one break.
+        {QStringLiteral("Német nyelv\r\n8.a\r\nDíszterem"), QStringLiteral("Német nyelv"),
+         QStringLiteral("8.a"), QStringLiteral("Díszterem")},
         {QString(), {}, {}, {}},
     };
     for (const Case &c : cases) {

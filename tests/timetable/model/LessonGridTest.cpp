@@ -165,8 +165,11 @@ TEST(LessonGrid, TheThirdLineKeepsFurtherBreaks) {
         {QStringLiteral("A\nB\nC\nD"), QStringLiteral("A"), QStringLiteral("B"),
          QStringLiteral("C\nD")},
         {QStringLiteral("A\nB"), QStringLiteral("A"), QStringLiteral("B"), {}},
-        // Every control character is a break of its own, so CR LF leaves an empty second line.
-        {QStringLiteral("A\r\nB"), QStringLiteral("A"), {}, QStringLiteral("B")},
+        // A CR LF pair is one break; any other control character, a lone CR too, is one.
+        {QStringLiteral("A\r\nB"), QStringLiteral("A"), QStringLiteral("B"), {}},
+        {QStringLiteral("Német nyelv\r\n8.a\r\nDíszterem"), QStringLiteral("Német nyelv"),
+         QStringLiteral("8.a"), QStringLiteral("Díszterem")},
+        {QStringLiteral("A\r\rB"), QStringLiteral("A"), {}, QStringLiteral("B")},
     };
     for (const Case &c : cases) {
         const TimetableCell cell =
