@@ -607,7 +607,9 @@ void DemoServer::addDocumentRoutes() {
                                                  QStringLiteral("Munkafuzet.xlsx")));
                     return;
                 }
-                const auto [file, name] = make(context.request.body);
+                auto [file, name] = make(context.request.body);
+                if (context.fault.mode == FaultMode::MultipliedSheets)
+                    file = Workbooks::multipliedSheets(file, Workbooks::MultipliedSheetEntries);
                 sendJson(context.response,
                          file.isEmpty() ? DocumentReply::empty() : DocumentReply::make(file, name));
             }};

@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-const std::array<std::pair<FaultMode, const char *>, 16> kNames{{
+const std::array<std::pair<FaultMode, const char *>, 17> kNames{{
     {FaultMode::None, "none"},
     {FaultMode::HtmlError, "html-error"},
     {FaultMode::MalformedJson, "malformed-json"},
@@ -21,6 +21,7 @@ const std::array<std::pair<FaultMode, const char *>, 16> kNames{{
     {FaultMode::StallMidReply, "stall-mid-reply"},
     {FaultMode::HtmlWorkbook, "html-workbook"},
     {FaultMode::ZipBomb, "zip-bomb"},
+    {FaultMode::MultipliedSheets, "multiplied-sheets"},
 }};
 
 // A hung request gives up after this long so that a forgotten fault cannot pin a thread forever.
@@ -67,7 +68,7 @@ FaultSetting Faults::claim(std::string_view path, RequestKind kind) {
     const bool applies =
         mode != FaultMode::None &&
         ((mode != FaultMode::ShortDocument && mode != FaultMode::HtmlWorkbook &&
-          mode != FaultMode::ZipBomb) ||
+          mode != FaultMode::ZipBomb && mode != FaultMode::MultipliedSheets) ||
          kind == RequestKind::Document) &&
         (mode != FaultMode::WrongPassword || kind == RequestKind::SignIn) &&
         (m_setting.pathFilter.empty() || path.find(m_setting.pathFilter) != std::string_view::npos);

@@ -19,13 +19,14 @@ enum class FaultMode {
     ShortDocument, // document requests answer a document reply with no file in it
     WrongPassword, // sign-in refuses every password
     // Bad input the client must survive (payloads in BadReplies.h):
-    WrongShape,     // the real reply's data in the other shape (array <-> object)
-    MissingMembers, // the real reply with every member renamed
-    InvalidUtf8,    // the real reply with invalid UTF-8 in its texts
-    HugeReply,      // 100 MB of JSON instead of the reply
-    StallMidReply,  // half the real reply, then nothing until the fault is cleared
-    HtmlWorkbook,   // document requests answer an HTML page as the file
-    ZipBomb,        // document requests answer an archive that claims 4 GiB
+    WrongShape,       // the real reply's data in the other shape (array <-> object)
+    MissingMembers,   // the real reply with every member renamed
+    InvalidUtf8,      // the real reply with invalid UTF-8 in its texts
+    HugeReply,        // 100 MB of JSON instead of the reply
+    StallMidReply,    // half the real reply, then nothing until the fault is cleared
+    HtmlWorkbook,     // document requests answer an HTML page as the file
+    ZipBomb,          // document requests answer an archive that claims 4 GiB
+    MultipliedSheets, // document requests answer their workbook with 65,536 entries of sheet 1
 };
 
 struct FaultSetting {

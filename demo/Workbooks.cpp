@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <xlsxwriter.h>
+#include <zlib.h>
 
 namespace {
 // One workbook written by libxlsxwriter into a private temporary folder and read back.
@@ -82,6 +83,138 @@ bool exemptFromGrading(const SchoolData &school, int student, int course) {
            (k == 9 &&
             (subject == QStringLiteral("Matematika") || subject == QStringLiteral("Angol nyelv") ||
              subject == QStringLiteral("Német nyelv")));
+}
+
+quint32 Get16(const QByteArray &data, qsizetype at) {
+    return quint32(quint8(data[at])) | quint32(quint8(data[at + 1])) << 8;
+}
+quint32 Get32(const QByteArray &data, qsizetype at) {
+    return Get16(data, at) | Get16(data, at + 2) << 16;
+}
+void Put16(QByteArray &out, quint32 value) {
+    out.append(char(value & 0xff)).append(char((value >> 8) & 0xff));
+}
+void Put32(QByteArray &out, quint32 value) {
+    Put16(out, value & 0xffff);
+    Put16(out, value >> 16);
+}
+
+// One entry of an archive as it is stored: its compressed bytes are copied, never inflated.
+struct ZipEntry {
+    QByteArray name;
+    quint32 method = 0;
+    quint32 crc = 0;
+    quint32 size = 0;
+    QByteArray data;
+};
+
+// The entries of a small archive without ZIP64, read through its central directory.
+bool ReadZipEntries(const QByteArray &zip, std::vector<ZipEntry> &entries) {
+    qsizetype end = zip.size() - 22;
+    while (end >= 0 && Get32(zip, end) != 0x06054b50)
+        --end;
+    if (end < 0)
+        return false;
+    qsizetype at = Get32(zip, end + 16);
+    for (quint32 k = Get16(zip, end + 10); k > 0; --k) {
+        if (at + 46 > zip.size() || Get32(zip, at) != 0x02014b50)
+            return false;
+        ZipEntry entry;
+        entry.method = Get16(zip, at + 10);
+        entry.crc = Get32(zip, at + 16);
+        const quint32 packed = Get32(zip, at + 20);
+        entry.size = Get32(zip, at + 24);
+        const quint32 nameLength = Get16(zip, at + 28);
+        entry.name = zip.mid(at + 46, nameLength);
+        const qsizetype local = Get32(zip, at + 42);
+        if (local + 30 > zip.size())
+            return false;
+        entry.data = zip.mid(local + 30 + Get16(zip, local + 26) + Get16(zip, local + 28), packed);
+        at += 46 + nameLength + Get16(zip, at + 30) + Get16(zip, at + 32);
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+QByteArray InflateEntry(const ZipEntry &entry) {
+    if (entry.method == 0)
+        return entry.data;
+    QByteArray out(qsizetype(entry.size), '\0');
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+        return {};
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(entry.data.constData()));
+    stream.avail_in = uInt(entry.data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
+}
+
+ZipEntry DeflatedEntry(const QByteArray &name, const QByteArray &content) {
+    QByteArray deflated(qsizetype(compressBound(uLong(content.size()))), '\0');
+    uLongf deflatedSize = uLongf(deflated.size());
+    compress2(reinterpret_cast<Bytef *>(deflated.data()), &deflatedSize,
+              reinterpret_cast<const Bytef *>(content.constData()), uLong(content.size()), 6);
+    ZipEntry entry;
+    entry.name = name;
+    entry.method = 8;
+    entry.crc = quint32(
+        crc32(0, reinterpret_cast<const Bytef *>(content.constData()), uInt(content.size())));
+    entry.size = quint32(content.size());
+    // Raw deflate: without the two-byte zlib header and the four-byte checksum.
+    entry.data = deflated.mid(2, qsizetype(deflatedSize) - 6);
+    return entry;
+}
+
+QByteArray WriteZip(const std::vector<ZipEntry> &entries) {
+    QByteArray archive, directory;
+    for (const ZipEntry &entry : entries) {
+        const quint32 offset = quint32(archive.size());
+        for (QByteArray *out : {&archive, &directory}) {
+            const bool central = out == &directory;
+            Put32(*out, central ? 0x02014b50 : 0x04034b50);
+            if (central)
+                Put16(*out, 20);
+            Put16(*out, 20);
+            Put16(*out, 0);
+            Put16(*out, entry.method);
+            Put32(*out, 0);
+            Put32(*out, entry.crc);
+            Put32(*out, quint32(entry.data.size()));
+            Put32(*out, entry.size);
+            Put16(*out, quint32(entry.name.size()));
+            Put16(*out, 0);
+            if (central) {
+                Put16(*out, 0);
+                Put16(*out, 0);
+                Put16(*out, 0);
+                Put32(*out, 0);
+                Put32(*out, offset);
+            }
+            *out += entry.name;
+        }
+        archive += entry.data;
+    }
+    const quint32 directoryOffset = quint32(archive.size());
+    archive += directory;
+    Put32(archive, 0x06054b50);
+    Put16(archive, 0);
+    Put16(archive, 0);
+    Put16(archive, quint32(entries.size()));
+    Put16(archive, quint32(entries.size()));
+    Put32(archive, quint32(directory.size()));
+    Put32(archive, directoryOffset);
+    Put16(archive, 0);
+    return archive;
+}
+
+// The value of attribute `name` in the element that starts at `from`.
+QByteArray AttributeAfter(const QByteArray &xml, qsizetype from, const QByteArray &name) {
+    const qsizetype start = xml.indexOf(" " + name + "=\"", from);
+    const qsizetype end = start < 0 ? -1 : xml.indexOf('"', start + name.size() + 3);
+    return end < 0 ? QByteArray() : xml.mid(start + name.size() + 3, end - start - name.size() - 3);
 }
 
 QString gradesText(const std::vector<SchoolData::Grade> &grades, QDate from, QDate to) {
@@ -311,4 +444,33 @@ QByteArray Workbooks::progressLog(int teacher) const {
         }
     }
     return book.finish();
+}
+
+QByteArray Workbooks::multipliedSheets(const QByteArray &workbook, int entries) {
+    std::vector<ZipEntry> parts;
+    if (!ReadZipEntries(workbook, parts))
+        return {};
+    for (ZipEntry &part : parts) {
+        if (part.name != "xl/workbook.xml")
+            continue;
+        const QByteArray xml = InflateEntry(part);
+        const qsizetype sheets = xml.indexOf("<sheets>");
+        const qsizetype sheetsEnd = xml.indexOf("</sheets>");
+        const qsizetype first = xml.indexOf("<sheet ", sheets);
+        if (sheets < 0 || sheetsEnd < 0 || first < 0)
+            return {};
+        // "1 9.a matematika": the number is the sheet's, the rest the group's name.
+        const QByteArray title = AttributeAfter(xml, first, "name");
+        const QByteArray group = title.mid(title.indexOf(' ') + 1);
+        const QByteArray relationship = AttributeAfter(xml, first, "r:id");
+        QByteArray list = "<sheets>";
+        for (int k = 1; k <= entries; ++k) {
+            const QByteArray number = QByteArray::number(k);
+            list += "<sheet name=\"" + number + ' ' + group + "\" sheetId=\"" + number +
+                    "\" r:id=\"" + relationship + "\"/>";
+        }
+        part = DeflatedEntry(part.name, xml.left(sheets) + list + xml.mid(sheetsEnd));
+        return WriteZip(parts);
+    }
+    return {};
 }

@@ -17,8 +17,8 @@ QStringList SheetColumns(const QStringList &row) {
 } // namespace
 
 QList<Log> ReadLogs(const QString &workbook, const QString &chosenTitle, bool allSheets,
-                    SharedTables &tables) {
-    TMibReadXlsx reader(workbook);
+                    SharedTables &tables, QString *limitText, const WorkbookReadLimits &limits) {
+    TMibReadXlsx reader(workbook, limits);
     QList<int> sheets;
     if (allSheets) {
         for (int number = 1; number <= reader.SheetCount(); ++number)
@@ -32,9 +32,16 @@ QList<Log> ReadLogs(const QString &workbook, const QString &chosenTitle, bool al
     for (const int number : sheets) {
         reader.SelectSheet(number);
         const QString sheetName = reader.CurrentSheetName();
-        logs.append(
-            {tables.FindGroupForSheet(sheetName, true), sheetName, ReadProgressLogRows(reader)});
+        Log log{tables.FindGroupForSheet(sheetName, true), sheetName, ReadProgressLogRows(reader)};
+        if (reader.LimitReached() != TMibReadXlsx::Limit::None)
+            break;
+        logs.append(log);
     }
+    if (limitText)
+        *limitText = reader.LimitText();
+    // Some logs are not all of them: the export would look whole and be short.
+    if (reader.LimitReached() != TMibReadXlsx::Limit::None)
+        return {};
     return logs;
 }
 

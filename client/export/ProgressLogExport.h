@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/ExportBlocks.h"
+#include "service/xlsx/MibReadXlsx.h"
 
 #include <QList>
 #include <QString>
@@ -20,9 +21,10 @@ struct Log {
 };
 
 // The sheet chosen in the window (`chosenTitle`), or every sheet of the workbook. Empty when
-// the workbook cannot be read.
+// the workbook cannot be read, or is more than `limits` allow: `limitText` then says so.
 QList<Log> ReadLogs(const QString &workbook, const QString &chosenTitle, bool allSheets,
-                    SharedTables &tables);
+                    SharedTables &tables, QString *limitText = nullptr,
+                    const WorkbookReadLimits &limits = WorkbookReadLimits());
 
 // One block per log: the user's name and the group's title, then a ProgressLogLine per lesson.
 QList<ExportBlock> Blocks(const QString &userFullName, const QList<Log> &logs, const QString &sep,

@@ -1,6 +1,10 @@
 #include "grades/AtRiskList.h"
+#include "grades/GradeBook.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 
 namespace {
 
@@ -90,3 +94,65 @@ TEST(AtRiskList, NobodyAtRisk) {
 }
 
 } // namespace
+
+namespace {
+
+// A grade workbook of three groups of two students each (number, name and average filled:
+// three cells a row).
+QString ThreeGroupWorkbook(const QTemporaryDir &dir) {
+    const QString path = dir.filePath(QStringLiteral("jegyek.xlsx"));
+    lxw_workbook *workbook = workbook_new(QFile::encodeName(path).constData());
+    for (int group = 1; group <= 3; ++group) {
+        lxw_worksheet *sheet = workbook_add_worksheet(
+            workbook, QStringLiteral("%1 csoport").arg(group).toUtf8().constData());
+        for (int student = 1; student <= 2; ++student) {
+            worksheet_write_number(sheet, lxw_row_t(student), 0, student, nullptr);
+            worksheet_write_string(
+                sheet, lxw_row_t(student), 1,
+                QStringLiteral("Diák %1/%2").arg(group).arg(student).toUtf8().constData(), nullptr);
+            worksheet_write_string(sheet, lxw_row_t(student), 17, "1,5", nullptr);
+        }
+    }
+    workbook_close(workbook);
+    return path;
+}
+
+} // namespace
+
+// The list of students at risk is of every group or of none: a list of only the groups read
+// before the limit would leave students at risk out unseen.
+TEST(GradeBook, AllGroupsOrNoneWithTheReason) {
+    QTemporaryDir dir;
+    const QString path = ThreeGroupWorkbook(dir);
+    const auto title = [](const QString &sheet) { return sheet.toUpper(); };
+    struct Case {
+        const char *name;
+        WorkbookReadLimits limits;
+        int groups; // -1: none
+        QString error;
+    };
+    const Case cases[] = {
+        {"room for all", {3, 18}, 3, QString()},
+        {"one cell short",
+         {3, 17},
+         -1,
+         QStringLiteral("A munkafüzetben túl sok cella van.\r"
+                        "Egy parancs legfeljebb 17 cellát olvas be belőle.")},
+        {"one sheet too many",
+         {2, 100},
+         -1,
+         QStringLiteral("A munkafüzetnek túl sok munkalapja van.\r"
+                        "Legfeljebb 2 munkalapot olvas be a program.")},
+    };
+    for (const Case &c : cases) {
+        QString error;
+        const std::optional<QList<GradeBookGroup>> groups =
+            ReadGradeBook(path, title, error, c.limits);
+        EXPECT_EQ(groups ? int(groups->size()) : -1, c.groups) << c.name;
+        EXPECT_EQ(error.toStdString(), c.error.toStdString()) << c.name;
+        if (groups && !groups->isEmpty()) {
+            EXPECT_EQ(groups->last().Title, QStringLiteral("3 CSOPORT")) << c.name;
+            EXPECT_EQ(groups->last().Students.size(), 2) << c.name;
+        }
+    }
+}

@@ -76,11 +76,14 @@ using Logs = QList<progresslogexport::Log>;
 
 bool ReadLogs(const QString &chosenSheet, Logs &logs, const ExportRun &run, QString *error) {
     const QString workbook = run.ctx.runner.files().progressLogWorkbook;
+    QString limitText;
     logs = progresslogexport::ReadLogs(workbook, chosenSheet,
-                                       run.choice(QStringLiteral("cbOsszes")) == 1, run.ctx.tables);
+                                       run.choice(QStringLiteral("cbOsszes")) == 1, run.ctx.tables,
+                                       &limitText);
     if (logs.isEmpty()) {
-        *error =
-            QStringLiteral("A haladási napló nem olvasható: ") + QDir::toNativeSeparators(workbook);
+        *error = limitText.isEmpty() ? QStringLiteral("A haladási napló nem olvasható: ") +
+                                           QDir::toNativeSeparators(workbook)
+                                     : limitText;
         return false;
     }
     return true;

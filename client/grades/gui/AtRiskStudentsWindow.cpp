@@ -64,12 +64,19 @@ AtRiskStudentsWindow::AtRiskStudentsWindow(ServiceContext &ctx, GradesState &gra
     m_listText->setFont(SettingTextToFont(m_ctx.settings.Display));
 }
 
-void AtRiskStudentsWindow::evaluate() {
-    m_groups =
-        ReadGradeBook(m_ctx.runner.files().teacherGradeWorkbook, [this](const QString &sheetTitle) {
+QString AtRiskStudentsWindow::evaluate() {
+    QString error;
+    std::optional<QList<GradeBookGroup>> groups = ReadGradeBook(
+        m_ctx.runner.files().teacherGradeWorkbook,
+        [this](const QString &sheetTitle) {
             return m_ctx.tables.FindGroupForSheet(sheetTitle, true);
-        });
+        },
+        error);
+    if (!groups)
+        return error; // the list shown stays what it was
+    m_groups = std::move(*groups);
     buildList();
+    return {};
 }
 
 void AtRiskStudentsWindow::buildList() {

@@ -19,8 +19,9 @@ public:
     void handExportTo(GradeExportSink &sink) override;
     AtRiskStudentsWindow(ServiceContext &ctx, GradesState &grades, DialogSeam &dialogs);
 
-    // Reads the teacher's grade workbook, group by group, and builds the list.
-    void evaluate();
+    // Reads the teacher's grade workbook, group by group, and builds the list. Returns why
+    // the workbook could not be read whole (the list then stays as it was); empty otherwise.
+    QString evaluate();
     // Builds the list again from the groups read last (the box changed).
     void buildList();
 

@@ -103,8 +103,10 @@ void GradeWindowSet::openAtRisk() {
         return;
     present(window);
     m_ctx.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása..."));
-    window.evaluate();
+    const QString error = window.evaluate();
     m_ctx.runner.HideBusy();
+    if (!error.isEmpty())
+        m_ctx.messages.ShowError(QString(), error);
 }
 
 void GradeWindowSet::openOwnGrades() {

@@ -36,6 +36,8 @@ bool SaveWorkbookAndArchive(ServiceContext &context, const QString &workbook,
         const TMibReadXlsx reader(candidate);
         if (reader.SheetCount() > 0)
             return QString();
+        if (reader.LimitReached() != TMibReadXlsx::Limit::None)
+            return reader.LimitText();
         // Without the archive module no workbook reads: say so rather than blame the reply.
         return reader.LoadError().isEmpty()
                    ? QStringLiteral("A kapott fájl nem olvasható munkafüzet.")

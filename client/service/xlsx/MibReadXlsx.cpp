@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -67,9 +69,16 @@ bool ForEachElement(const QByteArray &xml, const char (&name)[N], Visit &&visit)
     return true;
 }
 
+bool Insert(QSet<QString> &set, const QString &value) {
+    const qsizetype before = set.size();
+    set.insert(value);
+    return set.size() != before;
+}
+
 } // namespace
 
-TMibReadXlsx::TMibReadXlsx(const QString &fileName) {
+TMibReadXlsx::TMibReadXlsx(const QString &fileName, const WorkbookReadLimits &limits)
+    : m_limits(limits) {
     const QFileInfo info(fileName);
     if (!info.exists() || !info.isFile())
         return;
@@ -109,8 +118,10 @@ TMibReadXlsx::~TMibReadXlsx() = default;
 
 bool TMibReadXlsx::readWorkbook(const QByteArray &xml) {
     return ForEachElement(xml, "sheet", [&](XmlPartScanner &scanner) {
-        if (m_sheets.size() == size_t(MaxSheets))
+        if (m_sheets.size() >= size_t(std::max(m_limits.sheets, 0))) {
+            m_limit = Limit::Sheets;
             return false;
+        }
         // The relationship id is "r:id" (any prefix); sheetId is a different thing.
         m_sheets.push_back(
             {AttributeText(scanner, "id"), QString(), AttributeText(scanner, "name")});
@@ -129,8 +140,14 @@ bool TMibReadXlsx::readRelationships(const QByteArray &xml) {
     });
     if (!read)
         return false;
-    for (SheetInfo &sheet : m_sheets)
+    // Two sheets on one part: no spreadsheet program writes that, and it would let a small file
+    // have the same part inflated and read once for every sheet entry.
+    QSet<QString> parts;
+    for (SheetInfo &sheet : m_sheets) {
         sheet.PartPath = targets.value(sheet.RelId);
+        if (!sheet.PartPath.isEmpty() && !Insert(parts, sheet.PartPath))
+            return false;
+    }
     return true;
 }
 
@@ -236,14 +253,45 @@ qsizetype TMibReadXlsx::readPlainSharedStrings(QByteArrayView unread) {
 }
 
 void TMibReadXlsx::SelectSheet(int number) {
-    if (number < 1 || number > SheetCount())
+    if (number < 1 || number > SheetCount() || number == m_currentSheet)
         return;
     m_currentSheet = number;
     m_currentSheetName = m_sheets[number - 1].SheetTitle;
     m_sheet.clear();
+    m_sheetIndexed = false;
+}
+
+void TMibReadXlsx::indexSheet() const {
+    if (m_sheetIndexed || m_currentSheet < 1)
+        return;
+    m_sheetIndexed = true;
+    if (m_limit != Limit::None)
+        return;
     QByteArray xml;
-    if (ExtractPart(*m_archive, m_sheets[number - 1].PartPath, xml) == PartStatus::Read)
-        m_sheet.build(std::move(xml), qsizetype(m_sharedStrings.size()));
+    if (ExtractPart(*m_archive, m_sheets[m_currentSheet - 1].PartPath, xml) != PartStatus::Read)
+        return;
+    const SheetCellIndex::Result result = m_sheet.build(
+        std::move(xml), qsizetype(m_sharedStrings.size()), m_limits.cells - m_cellsRead);
+    m_cellsRead += m_sheet.cellsSeen();
+    if (result == SheetCellIndex::Result::TooManyCells)
+        m_limit = Limit::Cells;
+}
+
+QString TMibReadXlsx::LimitText() const {
+    const QLocale hungarian(QLocale::Hungarian, QLocale::Hungary);
+    switch (m_limit) {
+    case Limit::None:
+        break;
+    case Limit::Sheets:
+        return QStringLiteral("A munkafüzetnek túl sok munkalapja van.\rLegfeljebb %1 "
+                              "munkalapot olvas be a program.")
+            .arg(hungarian.toString(m_limits.sheets));
+    case Limit::Cells:
+        return QStringLiteral("A munkafüzetben túl sok cella van.\rEgy parancs legfeljebb %1 "
+                              "cellát olvas be belőle.")
+            .arg(hungarian.toString(m_limits.cells));
+    }
+    return {};
 }
 
 QString TMibReadXlsx::SheetName(int number) const {
@@ -253,6 +301,7 @@ QString TMibReadXlsx::SheetName(int number) const {
 }
 
 QString TMibReadXlsx::CellText(int column, int row) const {
+    indexSheet();
     SheetCellIndex::Value value;
     if (!m_sheet.find(column, row, value))
         return {};

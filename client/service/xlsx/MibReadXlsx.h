@@ -13,12 +13,24 @@ namespace ziparchive {
 class Reader;
 }
 
+// How much of a workbook one reader reads at most. A school's workbook has one sheet per
+// taught group, some 60 at most, each of at most about 50 rows and 400 columns: 1.2 million
+// cells if every one were filled. The limits sit well above that and far below what makes the
+// client run out of memory or time: a downloaded workbook is another's file, and sheet entries
+// cost nothing to repeat.
+struct WorkbookReadLimits {
+    int sheets = 1000;
+    // Cells met on all the sheets one reader reads, with or without a value.
+    qint64 cells = 2'000'000;
+};
+
 // Reads the sheet titles and the cell texts of an .xlsx workbook. Styles, formulas and number
 // formats are not interpreted: a number or date cell gives its raw value text.
 //
 // Creation never fails: a missing, damaged or oversized workbook gives a reader without
-// sheets whose FileName() is empty. The selected sheet's cells are indexed once by
-// SelectSheet(), so CellText() is a lookup.
+// sheets whose FileName() is empty. The selected sheet's cells are indexed once, when the
+// first of them is asked for, so a sheet nobody reads is never inflated and CellText() is a
+// lookup. One command reads through one reader, so its limits bound the command.
 class TMibReadXlsx {
 public:
     // No part of a workbook is read beyond this uncompressed size.
@@ -26,17 +38,19 @@ public:
     // The largest sheet a spreadsheet program writes: column "XFD", row 1048576.
     static constexpr int MaxColumn = SheetCellIndex::MaxColumn;
     static constexpr int MaxRow = SheetCellIndex::MaxRow;
-    // Far more sheets than any spreadsheet program makes; a workbook part listing more is
-    // refused rather than spending gigabytes on sheet entries.
-    static constexpr int MaxSheets = 65536;
+    // Which limit stopped the reading.
+    enum class Limit { None, Sheets, Cells };
 
-    // Reads the workbook, its relationships and shared strings and selects sheet 1.
-    explicit TMibReadXlsx(const QString &fileName);
+    // Reads the workbook, its relationships and shared strings and selects sheet 1. A workbook
+    // with more sheets than `limits` allow reads as no workbook, with LimitReached() Sheets.
+    explicit TMibReadXlsx(const QString &fileName,
+                          const WorkbookReadLimits &limits = WorkbookReadLimits());
     ~TMibReadXlsx();
     TMibReadXlsx(const TMibReadXlsx &) = delete;
     TMibReadXlsx &operator=(const TMibReadXlsx &) = delete;
 
     // Selects sheet `number` (1-based); a number outside 1..SheetCount() changes nothing.
+    // Once the cells read reach the limit, every sheet read after reads as empty.
     void SelectSheet(int number);
     // Title of sheet `number`; empty outside 1..SheetCount().
     QString SheetName(int number) const;
@@ -52,6 +66,10 @@ public:
     // Why no workbook could be read at all: the archive module could not be loaded. Empty
     // otherwise (a file that is no workbook is not such a fault).
     QString LoadError() const { return m_loadError; }
+    // Whether a limit kept part of the workbook unread; the sheets read before it are whole.
+    Limit LimitReached() const { return m_limit; }
+    // What the user is told when a limit was reached; empty otherwise.
+    QString LimitText() const;
 
 private:
     struct SheetInfo {
@@ -64,6 +82,8 @@ private:
         qint32 offset = 0;
         qint32 length = 0;
     };
+    // Indexes the selected sheet's cells if that is not done yet.
+    void indexSheet() const;
     bool readWorkbook(const QByteArray &xml);
     bool readRelationships(const QByteArray &xml);
     bool readSharedStrings(const QByteArray &xml);
@@ -83,7 +103,12 @@ private:
     // Kept only for tables up to MaxCachedSharedStrings entries, so a huge table costs no more.
     static constexpr size_t MaxCachedSharedStrings = 1 << 20;
     mutable std::vector<QString> m_sharedTextCache;
-    SheetCellIndex m_sheet;
+    // The selected sheet's cells, indexed on first use (CellText() is const to its callers).
+    mutable SheetCellIndex m_sheet;
+    mutable bool m_sheetIndexed = false;
+    WorkbookReadLimits m_limits;
+    mutable qint64 m_cellsRead = 0;
+    mutable Limit m_limit = Limit::None;
     std::unique_ptr<ziparchive::Reader> m_archive;
     QString m_loadError;
 };

@@ -66,9 +66,9 @@ template <qsizetype N> bool AtEndTag(const char *p, const char (&name)[N]) {
 // goes and what it holds.
 class SheetCellIndex::Builder {
 public:
-    Builder(SheetCellIndex &index, qsizetype sharedStringCount)
-        : m_index(index), m_part(index.m_part.constData()), m_sharedStringCount(sharedStringCount) {
-    }
+    Builder(SheetCellIndex &index, qsizetype sharedStringCount, qint64 cellLimit)
+        : m_index(index), m_part(index.m_part.constData()), m_sharedStringCount(sharedStringCount),
+          m_cellLimit(cellLimit) {}
 
     // A <row> start tag; `reference` is its r attribute, none when missing or unreadable.
     void startRow(std::optional<QByteArrayView> reference) {
@@ -80,7 +80,10 @@ public:
     }
 
     // A <c> start tag; `reference` is its r attribute when it has one, none when unreadable.
-    void startCell(bool hasReference, std::optional<QByteArrayView> reference, CellKind kind) {
+    // False past the cell limit: the part is not read further.
+    bool startCell(bool hasReference, std::optional<QByteArrayView> reference, CellKind kind) {
+        if (++m_index.m_cellsSeen > m_cellLimit)
+            return false;
         m_kind = kind;
         m_valueOffset = 0;
         m_valueLength = 0;
@@ -95,6 +98,7 @@ public:
         }
         if (m_cellPlaced)
             m_lastColumn = m_cellColumn;
+        return true;
     }
 
     CellKind cellKind() const { return m_kind; }
@@ -165,12 +169,14 @@ public:
                 break;
             const size_t cells = m_index.m_cells.size();
             const size_t decoded = m_index.m_decoded.size();
+            const qint64 cellsSeen = m_index.m_cellsSeen;
             const int row = m_row;
             const int lastColumn = m_lastColumn;
             p += 4;
             if (!readRow(p)) {
                 m_index.m_cells.resize(cells);
                 m_index.m_decoded.resize(decoded);
+                m_index.m_cellsSeen = cellsSeen;
                 m_row = row;
                 m_lastColumn = lastColumn;
                 break;
@@ -236,9 +242,8 @@ private:
         });
         if (p == nullptr || !readable)
             return false;
-        if (kind == CellKind::InlineString)
+        if (kind == CellKind::InlineString || !startCell(hasReference, reference, kind))
             return false;
-        startCell(hasReference, reference, kind);
         while (!selfClosing) {
             while (XmlPartScanner::isSpace(*p))
                 ++p;
@@ -284,6 +289,7 @@ private:
     SheetCellIndex &m_index;
     const char *m_part;
     qsizetype m_sharedStringCount;
+    qint64 m_cellLimit;
     int m_row = 0;        // current row; rows without a reference follow on from it
     int m_lastColumn = 0; // previous cell of the row
     bool m_cellPlaced = false;
@@ -299,25 +305,29 @@ private:
     std::string m_scratch;
 };
 
-bool SheetCellIndex::build(QByteArray xml, qsizetype sharedStringCount) {
+SheetCellIndex::Result SheetCellIndex::build(QByteArray xml, qsizetype sharedStringCount,
+                                             qint64 cellLimit) {
     clear();
     m_part = std::move(xml);
     // A cell takes some 30 bytes of XML; reserving spares the copies of a growing index.
-    m_cells.reserve(std::min(size_t(m_part.size() / 32), size_t(1) << 20));
-    if (!scan(sharedStringCount)) {
+    m_cells.reserve(size_t(
+        std::clamp(std::min(qint64(m_part.size() / 32), cellLimit), qint64(0), qint64(1) << 20)));
+    if (const Result result = scan(sharedStringCount, cellLimit); result != Result::Built) {
+        const qint64 seen = m_cellsSeen;
         clear();
-        return false;
+        m_cellsSeen = std::min(seen, cellLimit);
+        return result;
     }
     // Rows and cells come in order from every producer seen; sort only when they do not. The
     // stable sort keeps the first of two cells with the same reference in front.
     const auto byKey = [](const Entry &a, const Entry &b) { return a.key < b.key; };
     if (!std::is_sorted(m_cells.begin(), m_cells.end(), byKey))
         std::stable_sort(m_cells.begin(), m_cells.end(), byKey);
-    return true;
+    return Result::Built;
 }
 
-bool SheetCellIndex::scan(qsizetype sharedStringCount) {
-    Builder builder(*this, sharedStringCount);
+SheetCellIndex::Result SheetCellIndex::scan(qsizetype sharedStringCount, qint64 cellLimit) {
+    Builder builder(*this, sharedStringCount, cellLimit);
     bool inSheetData = false;
     qsizetype rowsDepth = 0; // the scanner's depth between the rows
     bool inCell = false;
@@ -328,9 +338,9 @@ bool SheetCellIndex::scan(qsizetype sharedStringCount) {
             scanner.skipRead(builder.readPlainRows(scanner.unreadPart()));
         switch (scanner.next()) {
         case Token::EndOfDocument:
-            return true;
+            return Result::Built;
         case Token::Invalid:
-            return false;
+            return Result::Malformed;
         case Token::StartElement: {
             const QByteArrayView name = scanner.name();
             const CellKind kind = builder.cellKind();
@@ -341,13 +351,13 @@ bool SheetCellIndex::scan(qsizetype sharedStringCount) {
                 if (Is(name, "v")) {
                     if (kind != CellKind::InlineString &&
                         !scanner.readElementText(builder.decodedValue()))
-                        return false;
+                        return Result::Malformed;
                 } else if (Is(name, "rPh")) {
                     ++phoneticDepth;
                 } else if (Is(name, "t")) {
                     if (kind == CellKind::InlineString && phoneticDepth == 0 &&
                         !scanner.readElementText(builder.decodedValue()))
-                        return false;
+                        return Result::Malformed;
                 }
             } else if (Is(name, "row")) {
                 QByteArrayView reference;
@@ -376,7 +386,8 @@ bool SheetCellIndex::scan(qsizetype sharedStringCount) {
                 }
                 const std::optional<QByteArrayView> reference =
                     referenceRead ? std::optional<QByteArrayView>(referenceText) : std::nullopt;
-                builder.startCell(hasReference, reference, cellKind);
+                if (!builder.startCell(hasReference, reference, cellKind))
+                    return Result::TooManyCells;
             }
             break;
         }
@@ -406,6 +417,7 @@ void SheetCellIndex::clear() {
     m_part.clear();
     m_decoded.clear();
     m_cells.clear();
+    m_cellsSeen = 0;
     m_lookupHint = 0;
 }
 

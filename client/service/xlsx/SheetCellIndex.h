@@ -23,10 +23,14 @@ public:
         qsizetype sharedString = -1; // an index, or -1 for a cell with its own text
     };
 
+    enum class Result { Built, Malformed, TooManyCells };
     // Indexes the UTF-8 worksheet `xml`. Shared-string cells whose index is not below
-    // `sharedStringCount` read as empty. False when the part is malformed; the index is then
-    // empty.
-    bool build(QByteArray xml, qsizetype sharedStringCount);
+    // `sharedStringCount` read as empty. A part with more than `cellLimit` cells (with or
+    // without a value) is not read past the limit: the index is then empty, as it is for a
+    // malformed part.
+    Result build(QByteArray xml, qsizetype sharedStringCount, qint64 cellLimit);
+    // The cells the last build met, up to the limit.
+    qint64 cellsSeen() const { return m_cellsSeen; }
     void clear();
     // The value of the cell at `column` and `row` (both 1-based); false when the cell does not
     // exist or has no value.
@@ -44,11 +48,12 @@ private:
     static constexpr quint32 InDecoded = 1u << 31;
 
     static quint64 key(int column, int row) { return (quint64(row) << 16) | quint64(column); }
-    bool scan(qsizetype sharedStringCount);
+    Result scan(qsizetype sharedStringCount, qint64 cellLimit);
 
     QByteArray m_part;
     std::string m_decoded;
     std::vector<Entry> m_cells; // sorted by key
+    qint64 m_cellsSeen = 0;
     // Where the last lookup ended: callers read row by row, so the next cell is usually there.
     mutable size_t m_lookupHint = 0;
 };

@@ -2,8 +2,13 @@
 // each case must end with a clear message (or, where the data is still usable, none), no
 // crash, no good file replaced by a bad one, and nothing written outside the program's folders.
 #include "base/Settings.h"
+#include "base/gui/DialogSeam.h"
+#include "export/kinds/ExportKinds.h"
+#include "grades/gui/AtRiskStudentsWindow.h"
+#include "grades/gui/GradeWindowSet.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ReferenceLoaders.h"
+#include "service/loaders/ReplyDocument.h"
 #include "support/DemoClient.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
@@ -16,6 +21,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QTextStream>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,6 +83,30 @@ private:
     static constexpr const char *kOptions = "size=4m,mode=0700";
     QByteArray m_path;
     bool m_mounted = false;
+};
+
+// The process's resident memory in KiB: "VmRSS" now, "VmHWM" its peak.
+qint64 MemoryKiB(const char *field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// Starts a new peak, so that VmHWM tells what happened from here on; false where the kernel
+// does not let it be reset.
+bool ResetMemoryPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
+struct NoDialogs : DialogSeam {
+    std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return std::nullopt; }
+    void showModal(QDialog &) override {}
 };
 
 class BadInputTable : public DemoSuite<BadInputTable> {
@@ -302,6 +332,105 @@ TEST_F(BadInputTable, AnUnreadableSettingsFileGivesDefaultsAndIsNotOverwritten) 
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_EQ(recorder.boxes[0].caption, L("Hibakód: Sy99999"));
     EXPECT_TRUE(QFileInfo(folders.dataFolder + QStringLiteral("zenobit.ini")).isDir());
+}
+
+// A small workbook whose 65,536 sheet entries all stand on one sheet: reading it as a
+// workbook of that many sheets took gigabytes and crashed the client. It is refused when it
+// arrives, and refused again when a command finds it on disk, with the same message; the
+// workbook from before stays, and the memory the commands take stays small.
+TEST_F(BadInputTable, AMultipliedWorkbookIsRefusedInBoundedMemory) {
+    Client client(*service);
+    ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
+    NoDialogs dialogs;
+    GradeWindowSet windows(client.context, client.context.grades, dialogs, {});
+    const RequestFiles &files = client.context.runner.files();
+    const QString tooManySheets =
+        QStringLiteral("A munkafüzetnek túl sok munkalapja van.\r"
+                       u"Legfeljebb 1\u00a0000 munkalapot olvas be a program.");
+    // "Az összes haladási napló átvitele": what the progress log's export reads.
+    const auto exportAllLogs = [&client](QString &error) {
+        ExportRun run{client.context, ExportTarget::TextFile, {{QStringLiteral("cbOsszes"), 1}}};
+        return kinds::ProgressLog(QStringLiteral("1")).prepare(run, &error);
+    };
+
+    struct Command {
+        const char *name;
+        const char *documentPath;
+        QString workbook;
+        std::function<bool()> load;       // the good workbook, then the multiplied one
+        std::function<QStringList()> run; // the command on what is on disk; its result
+    };
+    const Command commands[] = {
+        {"Bukásra állók", "PedagogusAltalAdottOsztalyzatok", files.teacherGradeWorkbook,
+         [&] {
+             GradeLoaders loaders(client.context);
+             return loaders.LoadInternalTeacherId() &&
+                    loaders.LoadTeacherGradeWorkbook(QStringLiteral("Jegyek"));
+         },
+         [&] {
+             client.recorder.answers = {false}; // the workbook on disk, not a new one
+             windows.openAtRisk();
+             return windows.atRisk().lines();
+         }},
+        {"haladási naplók exportja", "HaladasiMunkafuzetTanaronkent", files.progressLogWorkbook,
+         [&] { return client.loaders.LoadProgressLogDocument(); },
+         [&] {
+             QString error;
+             if (!exportAllLogs(error))
+                 client.context.messages.ShowError(QString(), error);
+             return QStringList();
+         }},
+    };
+    ASSERT_TRUE(client.loaders.LoadGroups());
+    for (const Command &c : commands) {
+        ASSERT_TRUE(c.load()) << c.name;
+        const QByteArray good = ReadFile(c.workbook);
+        ASSERT_TRUE(good.startsWith("PK")) << c.name;
+        client.recorder.boxes.clear();
+        const QStringList goodResult = c.run();
+        for (const MessageRecorder::Box &box : client.recorder.boxes)
+            EXPECT_NE(box.icon, MessageBackend::Icon::Error)
+                << c.name << ": " << box.text.toStdString();
+
+        const bool peakReset = ResetMemoryPeak();
+        const qint64 before = MemoryKiB("VmRSS");
+        ASSERT_TRUE(service->setFault(QStringLiteral("multiplied-sheets"), L(c.documentPath), 1))
+            << c.name;
+        client.recorder.boxes.clear();
+        client.recorder.answers = {true}; // fetch it again, where asked
+        EXPECT_FALSE(c.load()) << c.name;
+        ASSERT_FALSE(client.recorder.boxes.isEmpty()) << c.name;
+        EXPECT_EQ(client.recorder.boxes.last().icon, MessageBackend::Icon::Error) << c.name;
+        EXPECT_TRUE(client.recorder.boxes.last().text.endsWith(tooManySheets))
+            << c.name << ": " << client.recorder.boxes.last().text.toStdString();
+        EXPECT_EQ(ReadFile(c.workbook), good) << c.name;
+
+        // The same workbook found on disk by the command itself.
+        const std::optional<QByteArray> multiplied =
+            replydocument::DecodeReplyDocument(ReadFile(files.replyFile), nullptr);
+        ASSERT_TRUE(multiplied) << c.name;
+        EXPECT_LT(multiplied->size(), 1024 * 1024) << c.name;
+        {
+            QFile file(c.workbook);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.name;
+            file.write(*multiplied);
+        }
+        client.recorder.boxes.clear();
+        EXPECT_EQ(c.run().join(u'\n').toStdString(), goodResult.join(u'\n').toStdString())
+            << c.name << ": the result shown stays";
+        ASSERT_FALSE(client.recorder.boxes.isEmpty()) << c.name;
+        EXPECT_EQ(client.recorder.boxes.last().icon, MessageBackend::Icon::Error) << c.name;
+        EXPECT_EQ(client.recorder.boxes.last().text.toStdString(), tooManySheets.toStdString())
+            << c.name;
+
+        // A few megabytes of reply and workbook (some 50 MiB under the address sanitizer, which
+        // keeps freed memory a while); the commands took gigabytes before.
+        const qint64 grown = MemoryKiB(peakReset ? "VmHWM" : "VmRSS") - before;
+        EXPECT_LT(grown, 150 * 1024) << c.name << ": " << grown << " KiB more";
+        QFile::remove(c.workbook);
+        service->clearFault();
+    }
+    client.expectOnlyOwnFiles("multiplied sheets");
 }
 
 } // namespace

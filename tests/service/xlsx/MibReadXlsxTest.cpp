@@ -563,3 +563,154 @@ TEST(SheetNumberFromTitle, NumberBeforeTheFirstSpace) {
 }
 
 } // namespace
+
+namespace {
+
+// Sheet entries that all stand on the first sheet's part, as a workbook made to multiply its
+// reading would have them.
+QByteArray WorkbookOfEntriesOnOnePart(int entries) {
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
+                     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                     "relationships\"><sheets>";
+    for (int i = 1; i <= entries; ++i)
+        xml += "<sheet name=\"" + QByteArray::number(i) + " csoport\" sheetId=\"" +
+               QByteArray::number(i) + "\" r:id=\"rId1\"/>";
+    return xml + "</sheets></workbook>";
+}
+
+} // namespace
+
+TEST_F(XlsxReaderTest, SheetEntriesSharingAPartReadAsNoWorkbook) {
+    struct Case {
+        const char *name;
+        std::function<void(HandMadeWorkbook &)> share;
+    };
+    const Case cases[] = {
+        {"two entries, one relationship",
+         [](HandMadeWorkbook &w) { w.parts["xl/workbook.xml"] = WorkbookOfEntriesOnOnePart(2); }},
+        {"two relationships, one part written two ways",
+         [](HandMadeWorkbook &w) {
+             w.parts["xl/_rels/workbook.xml.rels"].replace("worksheets/sheet2.xml",
+                                                           "/xl/worksheets/sheet1.xml");
+         }},
+    };
+    for (const Case &c : cases) {
+        HandMadeWorkbook workbook({QStringLiteral("Egy"), QStringLiteral("Kettő")});
+        workbook.setSheet(1, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+        c.share(workbook);
+        TMibReadXlsx reader(write(workbook));
+        EXPECT_EQ(reader.SheetCount(), 0) << c.name;
+        EXPECT_EQ(reader.FileName(), "") << c.name;
+        EXPECT_EQ(reader.CellText(1, 1), "") << c.name;
+    }
+}
+
+TEST_F(XlsxReaderTest, SixtyFiveThousandEntriesOnOneSheetAreRefusedForTheirNumber) {
+    HandMadeWorkbook workbook;
+    QString rows;
+    for (int r = 1; r <= 50; ++r)
+        rows += QStringLiteral("<row r=\"%1\"><c r=\"A%1\"><v>%1</v></c></row>").arg(r);
+    workbook.setSheet(1, rows);
+    workbook.parts["xl/workbook.xml"] = WorkbookOfEntriesOnOnePart(65536);
+    TMibReadXlsx reader(write(workbook));
+    EXPECT_EQ(reader.SheetCount(), 0);
+    EXPECT_EQ(reader.FileName(), "");
+    EXPECT_EQ(reader.LimitReached(), TMibReadXlsx::Limit::Sheets);
+    EXPECT_EQ(reader.LimitText(),
+              QStringLiteral("A munkafüzetnek túl sok munkalapja van.\r"
+                             u"Legfeljebb 1\u00a0000 munkalapot olvas be a program."));
+}
+
+TEST_F(XlsxReaderTest, NoMoreSheetsThanTheLimit) {
+    HandMadeWorkbook workbook(
+        {QStringLiteral("1 a"), QStringLiteral("2 b"), QStringLiteral("3 c")});
+    workbook.setSheet(3, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>3</v></c></row>"));
+    const QString path = write(workbook);
+    {
+        TMibReadXlsx reader(path, WorkbookReadLimits{3, 100});
+        EXPECT_EQ(reader.SheetCount(), 3);
+        EXPECT_EQ(reader.LimitReached(), TMibReadXlsx::Limit::None);
+        EXPECT_EQ(reader.LimitText(), "");
+        reader.SelectSheet(3);
+        EXPECT_EQ(reader.CellText(1, 1), "3");
+    }
+    TMibReadXlsx reader(path, WorkbookReadLimits{2, 100});
+    EXPECT_EQ(reader.SheetCount(), 0);
+    EXPECT_EQ(reader.FileName(), "");
+    EXPECT_EQ(reader.LimitReached(), TMibReadXlsx::Limit::Sheets);
+    EXPECT_EQ(reader.LimitText(), QStringLiteral("A munkafüzetnek túl sok munkalapja van.\r"
+                                                 "Legfeljebb 2 munkalapot olvas be a program."));
+}
+
+// Three sheets of two cells each (one of them without a value, which counts all the same),
+// read in order under a limit of cells for the whole reader.
+TEST_F(XlsxReaderTest, CellsAreCountedOverEverySheetTheReaderReads) {
+    struct Case {
+        const char *name;
+        QString row; // %1: the sheet's number
+        qint64 limit;
+        int sheetsRead; // sheets whose A1 reads
+    };
+    const QString plain =
+        QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>%1</v></c><c r=\"B1\"/></row>");
+    // A prefixed row is read token by token rather than straight from the part.
+    const QString prefixed = QStringLiteral("<x:row xmlns:x=\"urn:x\" r=\"1\"><x:c "
+                                            "r=\"A1\"><x:v>%1</x:v></x:c><x:c r=\"B1\"/></x:row>");
+    const Case cases[] = {
+        {"plain rows, room for all", plain, 6, 3},
+        {"plain rows, one cell short", plain, 5, 2},
+        {"plain rows, room for one sheet", plain, 3, 1},
+        {"plain rows, none", plain, 0, 0},
+        {"prefixed rows, room for all", prefixed, 6, 3},
+        {"prefixed rows, one cell short", prefixed, 5, 2},
+    };
+    for (const Case &c : cases) {
+        HandMadeWorkbook workbook(
+            {QStringLiteral("1 a"), QStringLiteral("2 b"), QStringLiteral("3 c")});
+        for (int sheet = 1; sheet <= 3; ++sheet)
+            workbook.setSheet(sheet, c.row.arg(sheet));
+        TMibReadXlsx reader(write(workbook), WorkbookReadLimits{10, c.limit});
+        ASSERT_EQ(reader.SheetCount(), 3) << c.name;
+        for (int sheet = 1; sheet <= 3; ++sheet) {
+            reader.SelectSheet(sheet);
+            EXPECT_EQ(reader.CellText(1, 1), sheet <= c.sheetsRead ? QString::number(sheet) : "")
+                << c.name << ", sheet " << sheet;
+        }
+        const bool stopped = c.sheetsRead < 3;
+        EXPECT_EQ(reader.LimitReached(),
+                  stopped ? TMibReadXlsx::Limit::Cells : TMibReadXlsx::Limit::None)
+            << c.name;
+        EXPECT_EQ(reader.LimitText(),
+                  stopped ? QStringLiteral("A munkafüzetben túl sok cella van.\rEgy parancs "
+                                           "legfeljebb %1 cellát olvas be belőle.")
+                                .arg(c.limit)
+                          : QString())
+            << c.name;
+        // Past the limit even a sheet read before reads as empty: the command stops.
+        if (stopped) {
+            reader.SelectSheet(1);
+            EXPECT_EQ(reader.CellText(1, 1), "") << c.name;
+        }
+    }
+}
+
+TEST_F(XlsxReaderTest, OnlyTheSheetsAskedForAreRead) {
+    // The first sheet alone is more than the limit; titles and the second sheet read all the
+    // same, because the first is never asked for.
+    HandMadeWorkbook workbook({QStringLiteral("1 nagy"), QStringLiteral("2 kicsi")});
+    workbook.setSheet(1, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><v>1</v>"
+                                        "</c><c r=\"C1\"><v>1</v></c></row>"));
+    workbook.setSheet(2, QStringLiteral("<row r=\"1\"><c r=\"A1\"><v>2</v></c></row>"));
+    TMibReadXlsx reader(write(workbook), WorkbookReadLimits{10, 2});
+    EXPECT_EQ(reader.SheetName(1), QStringLiteral("1 nagy"));
+    EXPECT_EQ(reader.CurrentSheet(), 1);
+    reader.SelectSheet(2);
+    EXPECT_EQ(reader.CellText(1, 1), "2");
+    // Reading the same sheet again costs nothing more.
+    reader.SelectSheet(2);
+    EXPECT_EQ(reader.CellText(1, 1), "2");
+    EXPECT_EQ(reader.LimitReached(), TMibReadXlsx::Limit::None);
+    reader.SelectSheet(1);
+    EXPECT_EQ(reader.CellText(1, 1), "");
+    EXPECT_EQ(reader.LimitReached(), TMibReadXlsx::Limit::Cells);
+}
