@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-const std::array<std::pair<FaultMode, const char *>, 16> kNames{{
+const std::array<std::pair<FaultMode, const char *>, 19> kNames{{
     {FaultMode::None, "none"},
     {FaultMode::HtmlError, "html-error"},
     {FaultMode::MalformedJson, "malformed-json"},
@@ -21,6 +21,9 @@ const std::array<std::pair<FaultMode, const char *>, 16> kNames{{
     {FaultMode::StallMidReply, "stall-mid-reply"},
     {FaultMode::HtmlWorkbook, "html-workbook"},
     {FaultMode::ZipBomb, "zip-bomb"},
+    {FaultMode::StreamedReply, "streamed-reply"},
+    {FaultMode::QuadraticPage, "quadratic-page"},
+    {FaultMode::HugeHeaders, "huge-headers"},
 }};
 
 // A hung request gives up after this long so that a forgotten fault cannot pin a thread forever.
