@@ -18,7 +18,8 @@ const char *DemoOptions::usage() {
            "  --fault MODE        start with a fault switched on (html-error, malformed-json,\n"
            "                      truncated-json, slow, hang, status-500, short-document,\n"
            "                      wrong-password, wrong-shape, missing-members, invalid-utf8,\n"
-           "                      huge-reply, stall-mid-reply, html-workbook, zip-bomb)\n"
+           "                      huge-reply, stall-mid-reply, html-workbook, zip-bomb,\n"
+           "                      streamed-reply, quadratic-page, huge-headers)\n"
            "  --exit-with-parent  end when the starting program ends\n";
 }
 
