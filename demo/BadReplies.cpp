@@ -88,6 +88,23 @@ std::string HugeReplyPiece(size_t offset, size_t size) {
     return piece;
 }
 
+std::string QuadraticPage() {
+    std::string page = "<html>";
+    page.reserve(page.size() + 200000 * 8);
+    for (int i = 0; i < 200000; ++i)
+        page += "<script>";
+    return page;
+}
+
+std::vector<std::pair<std::string, std::string>> PaddingHeaders(std::uint64_t size) {
+    constexpr size_t kLine = 1000;
+    const std::string value(kLine, 'x');
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (std::uint64_t sent = 0; sent < size; sent += kLine)
+        lines.emplace_back("X-Demo-Padding-" + std::to_string(lines.size()), value);
+    return lines;
+}
+
 QByteArray HtmlPageFile() {
     return QByteArrayLiteral("<!DOCTYPE html>\r\n<html><head><title>Hiba</title></head><body>"
                              "<h1>Az oldal nem található</h1></body></html>\r\n");

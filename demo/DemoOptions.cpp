@@ -19,7 +19,8 @@ const char *DemoOptions::usage() {
            "                      truncated-json, slow, hang, status-500, short-document,\n"
            "                      wrong-password, wrong-shape, missing-members, invalid-utf8,\n"
            "                      huge-reply, stall-mid-reply, html-workbook, zip-bomb,\n"
-           "                      multiplied-sheets)\n"
+           "                      multiplied-sheets, streamed-reply, quadratic-page,\n"
+           "                      huge-headers)\n"
            "  --exit-with-parent  end when the starting program ends\n";
 }
 

@@ -56,6 +56,7 @@ QJsonObject faultJson(const FaultSetting &setting) {
         {QStringLiteral("path"), QString::fromStdString(setting.pathFilter)},
         {QStringLiteral("count"), setting.remaining},
         {QStringLiteral("delay"), static_cast<qint64>(setting.delay.count())},
+        {QStringLiteral("size"), static_cast<qint64>(setting.size)},
     };
 }
 
@@ -187,6 +188,26 @@ void DemoServer::serveWithFault(const std::string &path, Faults::RequestKind kin
             return;
         }
         break;
+    case FaultMode::StreamedReply: {
+        // Made piece by piece as curl takes it, so a reply of gigabytes costs the service
+        // nothing; it ends when curl goes away.
+        const std::uint64_t total = fault.size ? fault.size : badreplies::StreamedReplySize;
+        response.status = 200;
+        response.set_chunked_content_provider(
+            kJsonType, [total](size_t offset, httplib::DataSink &sink) {
+                static const std::string piece(64 * 1024, '1');
+                if (offset >= total) {
+                    sink.done();
+                    return true;
+                }
+                const size_t length = size_t(std::min<std::uint64_t>(piece.size(), total - offset));
+                return sink.write(piece.data(), length);
+            });
+        return;
+    }
+    case FaultMode::QuadraticPage:
+        sendHtml(response, 200, badreplies::QuadraticPage());
+        return;
     case FaultMode::HugeReply:
         response.set_content_provider(badreplies::HugeReplySize, kJsonType,
                                       [](size_t offset, size_t length, httplib::DataSink &sink) {
@@ -199,6 +220,10 @@ void DemoServer::serveWithFault(const std::string &path, Faults::RequestKind kin
         break;
     }
     serve(fault);
+    if (fault.mode == FaultMode::HugeHeaders)
+        for (const auto &[name, value] :
+             badreplies::PaddingHeaders(fault.size ? fault.size : badreplies::HugeHeadersSize))
+            response.set_header(name, value);
     if (!response.body.empty()) {
         switch (fault.mode) {
         case FaultMode::WrongShape:
@@ -297,6 +322,8 @@ void DemoServer::serveControl(const httplib::Request &request, httplib::Response
             setting.pathFilter = request.get_param_value("path");
             if (request.has_param("count"))
                 setting.remaining = std::atoi(request.get_param_value("count").c_str());
+            if (request.has_param("size"))
+                setting.size = std::strtoull(request.get_param_value("size").c_str(), nullptr, 10);
             if (request.has_param("delay"))
                 setting.delay =
                     std::chrono::milliseconds(std::atoi(request.get_param_value("delay").c_str()));

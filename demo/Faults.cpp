@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-const std::array<std::pair<FaultMode, const char *>, 17> kNames{{
+const std::array<std::pair<FaultMode, const char *>, 20> kNames{{
     {FaultMode::None, "none"},
     {FaultMode::HtmlError, "html-error"},
     {FaultMode::MalformedJson, "malformed-json"},
@@ -22,6 +22,9 @@ const std::array<std::pair<FaultMode, const char *>, 17> kNames{{
     {FaultMode::HtmlWorkbook, "html-workbook"},
     {FaultMode::ZipBomb, "zip-bomb"},
     {FaultMode::MultipliedSheets, "multiplied-sheets"},
+    {FaultMode::StreamedReply, "streamed-reply"},
+    {FaultMode::QuadraticPage, "quadratic-page"},
+    {FaultMode::HugeHeaders, "huge-headers"},
 }};
 
 // A hung request gives up after this long so that a forgotten fault cannot pin a thread forever.

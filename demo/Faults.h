@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,6 +28,10 @@ enum class FaultMode {
     HtmlWorkbook,     // document requests answer an HTML page as the file
     ZipBomb,          // document requests answer an archive that claims 4 GiB
     MultipliedSheets, // document requests answer their workbook with 65,536 entries of sheet 1
+    // Replies without end (sizes from FaultSetting::size):
+    StreamedReply, // digits sent in chunks without a Content-Length, made as they go out
+    QuadraticPage, // an HTML page of nothing but unclosed script tags
+    HugeHeaders,   // the real reply behind a header section of many padding lines
 };
 
 struct FaultSetting {
@@ -36,6 +41,8 @@ struct FaultSetting {
     // How many matching requests are affected before the fault switches itself off; -1: no end.
     int remaining = -1;
     std::chrono::milliseconds delay{2000};
+    // Bytes of a streamed reply or of padding headers; 0: the mode's default.
+    std::uint64_t size = 0;
 };
 
 // Shared by all request threads.

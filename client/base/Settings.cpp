@@ -196,8 +196,14 @@ void LoadSettings(const Folders &folders, Settings &settings) {
     QFile file(QFile::exists(dataFile) ? dataFile : exeFile);
     QString text;
     if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.read(std::min(file.size(), MaxSettingsFileSize) + 1);
+        if (bytes.size() > MaxSettingsFileSize) {
+            // Whole lines within the limit are read; the rest of a runaway file is not.
+            bytes.truncate(MaxSettingsFileSize);
+            bytes.truncate(bytes.lastIndexOf('\n') + 1);
+        }
         auto decoder = QStringDecoder(QStringDecoder::Utf8);
-        text = decoder(file.readAll());
+        text = decoder(bytes);
         file.close();
     }
     settings = ParseSettingsText(text);

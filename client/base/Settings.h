@@ -98,6 +98,8 @@ void CleanArchive(const Folders &folders, const QDateTime &now);
 void LoadSettings(const Folders &folders, Settings &settings);
 // Parses the text of a settings file (LF or CRLF).
 Settings ParseSettingsText(const QString &text);
+// The most of zenobit.ini that is read: its settings and saved names take a few KB.
+inline constexpr qint64 MaxSettingsFileSize = qint64(4) << 20;
 
 // What the informational section records besides the fixed values.
 struct SettingsWriteInfo {

@@ -289,6 +289,26 @@ TEST(Settings, FirstRunCreatesFoldersAndProgramFolderFileIsReadOnce) {
     EXPECT_FALSE(QFile::exists(t.folders.exeFolder + QStringLiteral("zenobit.ini")));
 }
 
+TEST(Settings, ARunawayFileIsReadOnlyAsFarAsItsLimit) {
+    TempFolders t;
+    const QString path = t.folders.dataFolder + QStringLiteral("zenobit.ini");
+    // The settings, then a line without end across the limit that would set EmExit again.
+    QByteArray text = "[Main]\r\nEmExit=77\r\n";
+    text += QByteArray(MaxSettingsFileSize - text.size() - 4, ';') + "\r\nEmExit=5\r\n";
+    ASSERT_GT(text.size(), MaxSettingsFileSize);
+    CreateDataFolders(t.folders);
+    writeFile(path, text);
+    Settings s;
+    LoadSettings(t.folders, s);
+    EXPECT_EQ(s.EmExit, 77);
+    // The cut falls inside a line: the last whole line before it is the last one read.
+    text = "[Main]\r\nEmExit=77\r\n" + QByteArray(MaxSettingsFileSize - 20, ';') +
+           "\r\nEmExit=12345\r\n";
+    writeFile(path, text);
+    LoadSettings(t.folders, s);
+    EXPECT_EQ(s.EmExit, 77);
+}
+
 TEST(Settings, ArchiveCleanUpDeletesOnlyOldFilesOfTheFolderItself) {
     TempFolders t;
     CreateDataFolders(t.folders);

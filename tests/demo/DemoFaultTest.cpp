@@ -58,6 +58,29 @@ TEST_F(DemoFaultTest, BrokenReplyModesSpoilOneReplyEach) {
     }
 }
 
+TEST_F(DemoFaultTest, OversizedModesSendWhatTheySay) {
+    const QByteArray healthy = layout().body;
+
+    ASSERT_TRUE(service.setFault(QStringLiteral("streamed-reply"), {}, 1, -1, 300000));
+    const CurlClient::Reply streamed = layout();
+    EXPECT_EQ(streamed.body, QByteArray(300000, '1'));
+    // Sent in chunks: curl cannot know its size beforehand.
+    EXPECT_TRUE(streamed.headers.toLower().contains("transfer-encoding: chunked"));
+    EXPECT_FALSE(streamed.headers.toLower().contains("content-length"));
+
+    ASSERT_TRUE(service.setFault(QStringLiteral("quadratic-page"), {}, 1));
+    const QByteArray page = layout().body;
+    EXPECT_EQ(page.size(), 6 + 200000 * 8);
+    EXPECT_TRUE(page.startsWith("<html><script><script>"));
+    EXPECT_EQ(page.count("<script>"), 200000);
+
+    ASSERT_TRUE(service.setFault(QStringLiteral("huge-headers"), {}, 1, -1, 200000));
+    const CurlClient::Reply padded = layout();
+    EXPECT_GE(padded.headers.size(), 200000);
+    EXPECT_EQ(padded.body, healthy);
+    EXPECT_LT(layout().headers.size(), 10000); // count=1: the next one is plain again
+}
+
 TEST_F(DemoFaultTest, PathFilterLimitsTheFault) {
     ASSERT_TRUE(
         service.setFault(QStringLiteral("html-error"), QStringLiteral("EUgyUzenetekRecheck")));

@@ -131,7 +131,8 @@ bool DemoService::control(const QByteArray &method, const QString &what, const Q
     return ok;
 }
 
-bool DemoService::setFault(const QString &mode, const QString &pathPart, int count, int delayMs) {
+bool DemoService::setFault(const QString &mode, const QString &pathPart, int count, int delayMs,
+                           quint64 size) {
     QString query = QStringLiteral("mode=") + QString::fromLatin1(QUrl::toPercentEncoding(mode));
     if (!pathPart.isEmpty())
         query += QStringLiteral("&path=") + QString::fromLatin1(QUrl::toPercentEncoding(pathPart));
@@ -139,6 +140,8 @@ bool DemoService::setFault(const QString &mode, const QString &pathPart, int cou
         query += QStringLiteral("&count=%1").arg(count);
     if (delayMs >= 0)
         query += QStringLiteral("&delay=%1").arg(delayMs);
+    if (size > 0)
+        query += QStringLiteral("&size=%1").arg(size);
     return control("POST", QStringLiteral("fault"), query);
 }
 

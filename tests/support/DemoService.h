@@ -55,11 +55,12 @@ public:
 
     // Switches a fault on: html-error, malformed-json, truncated-json, slow, hang, status-500,
     // short-document, wrong-password, wrong-shape, missing-members, invalid-utf8, huge-reply,
-    // stall-mid-reply, html-workbook, zip-bomb. pathPart limits it to requests whose path contains
-    // it; count limits the number of requests it affects (-1: until cleared); delayMs is the delay
-    // of "slow".
+    // stall-mid-reply, html-workbook, zip-bomb, streamed-reply, quadratic-page, huge-headers.
+    // pathPart limits it to requests whose path contains it; count limits the number of requests
+    // it affects (-1: until cleared); delayMs is the delay of "slow"; size the bytes of a
+    // streamed reply or of padding headers (0: the service's default).
     bool setFault(const QString &mode, const QString &pathPart = {}, int count = -1,
-                  int delayMs = -1);
+                  int delayMs = -1, quint64 size = 0);
     bool clearFault();
     // Publishes other versions or switches an update-site fault on (query of
     // POST /__demo/update, e.g. "version=1.22&fault=tampered"); resetUpdate puts it all back.

@@ -5,13 +5,15 @@
 #include "platform/Platform.h"
 #include "service/catalogue/Request.h"
 #include "service/gui/LoginDialog.h"
+#include "service/signin/KeepAlive.h"
 #include "service/signin/KretaPages.h"
 #include "service/signin/SignIn.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QPointer>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -65,18 +67,12 @@ void InstallServiceCommands(AppContext &ctx, MainWindow &main) {
         signIn.run(*login);
     });
     main.setCommand(MenuCommand::OpenKreta, [&ctx, &main] { openKreta(ctx, main); });
-    main.setKeepAlive([&ctx, &main] {
-        if (ctx.runner.busyFlag())
-            return;
-        if (!ctx.runner.run(Request::of(RequestId::reqRemainingTime)))
-            return;
-        QFile file(ctx.runner.files().keepAliveFile);
-        // No answer at all: the service is gone, and a frozen countdown would not say so.
-        if (!file.open(QIODevice::ReadOnly)) {
+    main.setKeepAlive([keepAlive = std::make_shared<KeepAlive>(ctx.runner), &main] {
+        const KeepAlive::Tick tick = keepAlive->tick();
+        // The service is gone or out of its mind: a frozen countdown would not say so.
+        if (tick.outcome == KeepAlive::Outcome::Lost)
             main.showConnectionLost();
-            return;
-        }
-        if (const auto text = SignIn::RemainingTimeText(QString::fromUtf8(file.readLine())))
-            main.setRemainingTime(*text);
+        else if (tick.outcome == KeepAlive::Outcome::Time)
+            main.setRemainingTime(tick.text);
     });
 }

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -214,7 +215,8 @@ QString documentsFolder() {
     QString dir;
     QFile file(config + QStringLiteral("/user-dirs.dirs"));
     if (file.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromUtf8(file.readAll());
+        // A desktop's file of a dozen lines; more is not one.
+        const QString text = QString::fromUtf8(file.read(std::min(file.size(), qint64(1) << 20)));
         for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
             if (line.endsWith(QLatin1Char('\r')))
                 line.chop(1);

@@ -23,6 +23,7 @@ struct Request {
     QString waitCaption;         // ShowWait text; empty: no wait window
     QString finishCaption;       // FinishWait text; empty: the wait caption
     bool keepWaitWindow = false; // leave the wait window shown; the caller hides it
+    bool reportOversize = true;  // a reply over its limit is shown in a box
 
     static Request of(RequestId id, const QString &waitCaption = QString(),
                       const QList<QPair<QString, QString>> &tokens = {}) {

@@ -144,7 +144,8 @@ QList<RequestRow> buildRows() {
          .name = QStringLiteral("reqRoleChooser"),
          .text = QStringLiteral(" -D %s ") + Files3 + QLatin1Char(' ') + INST +
                  QStringLiteral("/Adminisztracio/SzerepkorValaszto"),
-         .tokens = aOnly},
+         .tokens = aOnly,
+         .reply = ReplyKind::Page},
         {.id = reqRemainingTime,
          .name = QStringLiteral("reqRemainingTime"),
          .text = QStringLiteral("-o %s -b %s") +
@@ -164,12 +165,14 @@ QList<RequestRow> buildRows() {
                  QLatin1Char(' ') + INST + QStringLiteral("/Layout/GetRemainingTime"),
          .tokens = aOnly,
          .output = Out::KeepAlive,
-         .userAgent = false},
+         .userAgent = false,
+         .reply = ReplyKind::KeepAlive},
         {.id = reqTeacherTimetablePage,
          .name = QStringLiteral("reqTeacherTimetablePage"),
          .text = sessionGet(page(QStringLiteral("/Adminisztracio/Login")),
                             QStringLiteral("/Orarend/TanariOrarend")),
-         .tokens = aOnly},
+         .tokens = aOnly,
+         .reply = ReplyKind::Page},
         {.id = reqNoticeBoardPage,
          .name = QStringLiteral("reqNoticeBoardPage"),
          .text =
@@ -181,7 +184,8 @@ QList<RequestRow> buildRows() {
                       QStringLiteral("Sec-Fetch-Mode: navigate"),
                       QStringLiteral("Referer: ") + INST + QStringLiteral("/Intezmeny/Faliujsag"),
                       QStringLiteral("Accept-Language: ") + LangStrong}),
-         .tokens = aOnly},
+         .tokens = aOnly,
+         .reply = ReplyKind::Page},
         {.id = reqLayoutInfo,
          .name = QStringLiteral("reqLayoutInfo"),
          .text = Files3 + H(QStringLiteral("Content-Type: application/json; charset=utf-8")) +
@@ -459,7 +463,8 @@ QList<RequestRow> buildRows() {
              QStringLiteral(" --data-binary ") + QuoteArgument(workbookbodies::ClassYearStats()) +
              QLatin1Char(' ') + INST +
              QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/OsztalyEvVegiStatisztika"),
-         .tokens = {A, QStringLiteral("dddd")}},
+         .tokens = {A, QStringLiteral("dddd")},
+         .reply = ReplyKind::Document},
         {.id = reqProgressLogBook,
          .name = QStringLiteral("reqProgressLogBook"),
          .text =
@@ -474,7 +479,8 @@ QList<RequestRow> buildRows() {
              QStringLiteral(" --data-raw ") +
              QuoteArgumentByDoubling(workbookbodies::ProgressLogBook()) + QLatin1Char(' ') + INST +
              QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/HaladasiMunkafuzetTanaronkent"),
-         .tokens = {A, QStringLiteral("bbbb")}},
+         .tokens = {A, QStringLiteral("bbbb")},
+         .reply = ReplyKind::Document},
         {.id = reqTeacherGradesBook,
          .name = QStringLiteral("reqTeacherGradesBook"),
          .text =
@@ -492,7 +498,8 @@ QList<RequestRow> buildRows() {
              QStringLiteral(" --data-binary ") +
              QuoteArgument(workbookbodies::TeacherGradesBook()) + QLatin1Char(' ') + INST +
              QStringLiteral("/Nyomtatvanyok/Nyomtatvanyok/PedagogusAltalAdottOsztalyzatok"),
-         .tokens = {A, QStringLiteral("bbbb")}},
+         .tokens = {A, QStringLiteral("bbbb")},
+         .reply = ReplyKind::Document},
     };
 }
 

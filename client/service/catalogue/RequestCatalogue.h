@@ -1,6 +1,7 @@
 #pragma once
 
 #include "service/catalogue/CommandTemplate.h"
+#include "service/catalogue/ReplyLimits.h"
 #include "service/catalogue/RequestFiles.h"
 #include "service/catalogue/ServiceSite.h"
 
@@ -69,7 +70,8 @@ struct RequestRow {
     QString errorCode;    // code of the reply check; empty: the caller judges the reply
     bool wrapped = false; // reply check with prefix "[" and suffix "]"
     Output output = Output::Reply;
-    bool userAgent = true; // sent with the user-agent option
+    bool userAgent = true;             // sent with the user-agent option
+    ReplyKind reply = ReplyKind::Json; // what the reply is, and so the most taken of it
 };
 
 // The table of requests. `complete` puts in the file paths and the site's values once,

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 ServiceSite::ServiceSite()
     : tokenClassYearStats(QStringLiteral(
           "wCYFRrMX5vxZJulnWP_uIplXK5VBBLoguNcFORNcvFNwjE9rgaSleBgd1GWYwvBJJsE6uSMp6sDWV5s44t0-"
@@ -121,7 +123,14 @@ ServiceSite LoadServiceSite(const QString &dataFolder, const QString &exeFolder,
         QFile file(folder + SiteFileName);
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QStringList refused = ApplySiteText(QString::fromUtf8(file.readAll()), site);
+        // A site file holds a dozen keys; a larger one is refused whole, not half-read.
+        const QByteArray text = file.read(std::min(file.size(), MaxSiteFileSize) + 1);
+        if (text.size() > MaxSiteFileSize) {
+            if (refusedKeys)
+                refusedKeys->append(SiteFileName);
+            break;
+        }
+        const QStringList refused = ApplySiteText(QString::fromUtf8(text), site);
         if (refusedKeys)
             *refusedKeys += refused;
         break;

@@ -41,6 +41,8 @@ struct ServiceSite {
 };
 
 inline const QString SiteFileName = QStringLiteral("zenobit-site.ini");
+// A site file larger than this is refused whole (its name goes to the refused keys).
+inline constexpr qint64 MaxSiteFileSize = 1 << 20;
 
 // Applies the text of a site file to `site`. Values that would end up on curl's command
 // line are taken only when they are well formed (no blanks, quotation marks, backslashes);

@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint32 kDownloadButtonColour = 0x006FF3FB;
@@ -270,7 +272,8 @@ void LoginDialog::downloadAllInstitutes() {
     takeChosenInstitute();
     QFile reply(runner.files().replyFile);
     if (reply.open(QIODevice::ReadOnly))
-        SaveInstituteDirectory(m_ctx.folders.archiveFolder(), reply.readAll());
+        SaveInstituteDirectory(m_ctx.folders.archiveFolder(),
+                               reply.read(std::min(reply.size(), runner.replyLimits().json)));
     runner.HideBusy();
     m_identifierEdit->setFocus();
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr char StatusMark[] = "\n%{http_code}";
 } // namespace
 
-DownloadResult DownloadText(const QString &url, int timeoutMs) {
+DownloadResult DownloadText(const QString &url, int timeoutMs, qint64 maxBytes) {
     DownloadResult result;
     const QUrl address(url);
     const QString scheme = address.scheme().toLower();
@@ -33,12 +33,26 @@ DownloadResult DownloadText(const QString &url, int timeoutMs) {
     // being read as an option.
     const QString seconds = QString::number(std::max(timeoutMs, 1) / 1000.0, 'f', 3);
     QProcess process;
+    QEventLoop loop;
+    // Taken as it comes, so that a reply without end is cut off at the limit; the status
+    // line after the body is a few bytes more.
+    const qint64 most = maxBytes + 16;
+    QByteArray output;
+    bool oversized = false;
+    const auto take = [&] {
+        output += process.read(std::min(process.bytesAvailable(), most + 1 - output.size()));
+        if (output.size() > most && !oversized) {
+            oversized = true;
+            process.kill();
+        }
+    };
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, take);
     process.start(curl, {QStringLiteral("--silent"), QStringLiteral("--show-error"),
                          QStringLiteral("--location"), QStringLiteral("--proto-redir"),
                          QStringLiteral("=http,https"), QStringLiteral("--max-time"), seconds,
+                         QStringLiteral("--max-filesize"), QString::number(maxBytes),
                          QStringLiteral("--write-out"), QString::fromLatin1(StatusMark),
                          QStringLiteral("--url"), address.toString(QUrl::FullyEncoded)});
-    QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     // curl keeps its own time; this only guards against a curl that never ends.
@@ -53,7 +67,15 @@ DownloadResult DownloadText(const QString &url, int timeoutMs) {
         process.waitForFinished(1000);
     }
 
-    const QByteArray output = process.readAllStandardOutput();
+    if (!oversized)
+        take();
+    // 63: curl's own "maximum file size exceeded", for a reply that announced its length.
+    constexpr int FileTooLarge = 63;
+    if (oversized ||
+        (process.exitStatus() == QProcess::NormalExit && process.exitCode() == FileTooLarge)) {
+        result.error = ReplyTooLargeText(ReplyKind::UpdateText, maxBytes);
+        return result;
+    }
     const qsizetype lineEnd = output.lastIndexOf('\n');
     const QByteArray body = lineEnd >= 0 ? output.left(lineEnd) : QByteArray();
     result.status = lineEnd >= 0 ? output.mid(lineEnd + 1).trimmed().toInt() : 0;
@@ -64,7 +86,7 @@ DownloadResult DownloadText(const QString &url, int timeoutMs) {
     } else if (result.status != 0) {
         result.error = QStringLiteral("HTTP %1").arg(result.status);
     } else {
-        result.error = QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        result.error = QString::fromLocal8Bit(process.readAllStandardError().right(4096)).trimmed();
         if (result.error.isEmpty())
             result.error = QStringLiteral("Nem jött válasz: ") + url;
     }

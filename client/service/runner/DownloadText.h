@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/catalogue/ReplyLimits.h"
+
 #include <QString>
 
 // One plain GET (update site, about window), outside the e-Kréta requests.
@@ -10,5 +12,7 @@ struct DownloadResult {
     QString error;   // what went wrong otherwise
 };
 
-// Waits in a local event loop, so the windows stay alive; gives up after `timeoutMs`.
-DownloadResult DownloadText(const QString &url, int timeoutMs = 30000);
+// Waits in a local event loop, so the windows stay alive; gives up after `timeoutMs`. A body
+// longer than `maxBytes` stops curl at once and is the download's error.
+DownloadResult DownloadText(const QString &url, int timeoutMs = 30000,
+                            qint64 maxBytes = ReplyLimits{}.updateText);

@@ -8,13 +8,56 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
+
 namespace replyreader {
 
-std::optional<QStringList> LoadLines(const QString &path) {
+std::optional<QStringList> LoadLines(const QString &path, qint64 maxBytes) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return SplitLines(file.readAll());
+    // Read asks for room for all it may take: what the file holds, not what it may hold.
+    const QByteArray bytes = file.read(std::min(file.size(), maxBytes) + 1);
+    if (bytes.size() > maxBytes)
+        return std::nullopt;
+    return SplitLines(bytes);
+}
+
+QByteArray ReadPrefix(const QString &path, qint64 maxBytes) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(std::min(file.size(), maxBytes))
+                                          : QByteArray();
+}
+
+std::optional<QByteArray> FirstLine(const QString &path, qint64 maxBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = file.readLine(maxBytes);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line;
+}
+
+bool FileContains(const QString &path, const QByteArray &marker, qint64 maxBytes) {
+    QFile file(path);
+    if (marker.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 Piece = 64 * 1024;
+    // The end of the piece before, so that a marker across two pieces is found.
+    QByteArray window;
+    qint64 left = maxBytes;
+    while (left > 0) {
+        const QByteArray piece = file.read(std::min(Piece, left));
+        if (piece.isEmpty())
+            return false;
+        left -= piece.size();
+        window += piece;
+        if (window.contains(marker))
+            return true;
+        window = window.right(marker.size() - 1);
+    }
+    return false;
 }
 
 QStringList SplitLines(const QByteArray &bytes) {

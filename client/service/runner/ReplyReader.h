@@ -1,5 +1,8 @@
 #pragma once
 
+#include "service/catalogue/ReplyLimits.h"
+
+#include <QByteArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -11,10 +14,19 @@ namespace replyreader {
 
 // A reply larger than this is not read: no request of the service answers with more, and
 // reading it whole would take several times its size in memory.
-inline constexpr qint64 MaxReplySize = qint64(64) * 1024 * 1024;
+inline constexpr qint64 MaxReplySize = ReplyLimits{}.json;
 
-// The lines of a text file (CR, LF or CR LF ends; UTF-8); nullopt when it cannot be read.
-std::optional<QStringList> LoadLines(const QString &path);
+// The lines of a text file (CR, LF or CR LF ends; UTF-8); nullopt when it cannot be read or
+// holds more than `maxBytes`.
+std::optional<QStringList> LoadLines(const QString &path, qint64 maxBytes = MaxReplySize);
+// The start of a file, `maxBytes` at most; empty when it cannot be read.
+QByteArray ReadPrefix(const QString &path, qint64 maxBytes);
+// The first line of a file without its line end, read no further than `maxBytes`; nothing
+// when the file cannot be read.
+std::optional<QByteArray> FirstLine(const QString &path, qint64 maxBytes);
+// Whether the first `maxBytes` of a file hold `marker`; read piece by piece, so a page is
+// searched without ever being in memory whole.
+bool FileContains(const QString &path, const QByteArray &marker, qint64 maxBytes);
 // The same for text already read.
 QStringList SplitLines(const QByteArray &bytes);
 

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -39,6 +40,10 @@ Runner::Runner(const Messages &messages, const Session &session, std::function<i
     connect(&m_countdownTimer, &QTimer::timeout, this, &Runner::countdownTick);
     m_barTimer.setInterval(50);
     connect(&m_barTimer, &QTimer::timeout, this, &Runner::barTick);
+    // At the loopback's rate a reply overshoots its limit by a few MB at most before curl
+    // is stopped.
+    m_sizeTimer.setInterval(20);
+    connect(&m_sizeTimer, &QTimer::timeout, this, &Runner::watchSizes);
 }
 
 Runner::~Runner() {
@@ -94,6 +99,7 @@ std::optional<Reply> Runner::run(const Request &request) {
         return std::nullopt;
     BusyHold hold(*this);
     m_abandoned = false;
+    m_oversized = false;
     // Before the body file is written again: a curl left running may still hold the last one.
     endPreviousCurl();
 
@@ -120,10 +126,16 @@ std::optional<Reply> Runner::run(const Request &request) {
 
     const QString arguments = (request.userAgent ? m_userAgentOption : QString()) + m_commandLine +
                               (request.stamp ? textstamps::MakeStamp() : QString());
-    const QString output = RequestCatalogue::row(request.id).output == RequestRow::Output::KeepAlive
-                               ? m_files.keepAliveFile
-                               : m_files.replyFile;
-    const bool ran = RunCurl(arguments, output);
+    const RequestRow &row = RequestCatalogue::row(request.id);
+    const QString output =
+        row.output == RequestRow::Output::KeepAlive ? m_files.keepAliveFile : m_files.replyFile;
+    QStringList alsoWritten;
+    if (request.id == RequestId::reqRoleChooser) {
+        QFile::remove(m_files.roleHeadersFile);
+        alsoWritten.append(m_files.roleHeadersFile);
+    }
+    const qint64 limit = m_limits.of(row.reply);
+    const bool ran = RunCurl(arguments, output, limit, alsoWritten);
     // Curl reads the body whenever it gets round to it, even after the runner stopped waiting.
     if (signIn)
         removeWhenCurlEnds(m_files.loginBodyFile);
@@ -133,6 +145,18 @@ std::optional<Reply> Runner::run(const Request &request) {
             HideWait();
         return std::nullopt;
     }
+    const auto refuseOversized = [&] {
+        m_countdownTimer.stop();
+        if (withWindow)
+            HideWait();
+        if (request.reportOversize)
+            m_messages.ShowError(request.errorCode.isEmpty() ? QString()
+                                                             : ErrorCaption(request.errorCode),
+                                 ReplyTooLargeText(row.reply, limit));
+        return std::nullopt;
+    };
+    if (m_oversized)
+        return refuseOversized();
 
     if (withWindow)
         FinishWait(request.finishCaption.isEmpty() ? request.waitCaption : request.finishCaption);
@@ -140,6 +164,9 @@ std::optional<Reply> Runner::run(const Request &request) {
         m_countdownTimer.stop();
     if (m_abandoned)
         return std::nullopt;
+    // A curl the runner had stopped waiting for may have passed the limit since.
+    if (m_oversized)
+        return refuseOversized();
     if (withWindow && !request.keepWaitWindow)
         HideWait();
     if (!request.checkReply)
@@ -163,6 +190,7 @@ void Runner::reportCurlFailure(const QString &detail) {
 }
 
 void Runner::endPreviousCurl() {
+    m_sizeTimer.stop();
     if (curlRunning()) {
         m_curl->kill();
         m_curl->waitForFinished(1000);
@@ -183,15 +211,45 @@ void Runner::removeFilesOfEndedCurl() {
     m_filesOfCurl.clear();
 }
 
+void Runner::watchSizes() {
+    if (!curlRunning()) {
+        m_sizeTimer.stop();
+        return;
+    }
+    if (!m_oversized && anyWrittenOverLimit())
+        dropOversized();
+}
+
+void Runner::dropOversized() {
+    m_oversized = true;
+    if (curlRunning())
+        m_curl->kill();
+    for (const QString &path : std::as_const(m_writtenFiles))
+        removeWhenCurlEnds(path);
+}
+
+bool Runner::anyWrittenOverLimit() const {
+    return std::any_of(m_writtenFiles.cbegin(), m_writtenFiles.cend(),
+                       [this](const QString &path) { return QFileInfo(path).size() > m_maxBytes; });
+}
+
 bool Runner::RunCurl(const QString &arguments) {
     return RunCurl(arguments, m_files.replyFile);
 }
 
 bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
+    return RunCurl(arguments, outputFile, m_limits.json);
+}
+
+bool Runner::RunCurl(const QString &arguments, const QString &outputFile, qint64 maxBytes,
+                     const QStringList &alsoWritten) {
     BusyHold hold(*this);
     m_abandoned = false;
     endPreviousCurl();
     m_outputFile = outputFile;
+    m_writtenFiles = QStringList{outputFile} + alsoWritten;
+    m_maxBytes = maxBytes;
+    m_oversized = false;
     m_lastExitCode = -1;
     m_lastReason.clear();
     m_curlErrors.clear();
@@ -206,7 +264,9 @@ bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
 
     m_curl = std::make_unique<QProcess>();
     m_curl->setProgram(program);
-    m_curl->setArguments(SplitCommandLine(arguments));
+    // curl itself refuses a reply whose announced length is over the limit.
+    m_curl->setArguments(QStringList{QStringLiteral("--max-filesize"), QString::number(maxBytes)} +
+                         SplitCommandLine(arguments));
     if (!m_tempFolder.isEmpty())
         m_curl->setWorkingDirectory(m_tempFolder);
     m_curl->setStandardInputFile(QProcess::nullDevice());
@@ -252,6 +312,7 @@ bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
 
     m_step = 0;
     m_barTimer.start();
+    m_sizeTimer.start();
     m_curl->start();
     const bool failedAtOnce =
         m_curl->state() == QProcess::NotRunning && m_curl->error() == QProcess::FailedToStart;
@@ -268,6 +329,10 @@ bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
         return false;
     }
     QCoreApplication::processEvents();
+    // 63: curl's own "maximum file size exceeded".
+    constexpr int FileTooLarge = 63;
+    if (!m_abandoned && (m_oversized || m_lastExitCode == FileTooLarge || anyWrittenOverLimit()))
+        dropOversized();
     return !m_abandoned;
 }
 
@@ -275,15 +340,13 @@ bool Runner::RunCurl(const QString &arguments, const QString &outputFile) {
 
 std::optional<Reply> Runner::CheckReply(const QString &code, const QString &prefix,
                                         const QString &suffix) {
-    QFile oversized(m_files.replyFile);
-    if (oversized.size() > replyreader::MaxReplySize && oversized.open(QIODevice::ReadOnly)) {
-        // Only its start is read, for the message.
-        m_messages.ShowError(
-            ErrorCaption(code),
-            replyreader::CheckFailureText(replyreader::SplitLines(oversized.read(8192))));
+    if (QFileInfo(m_files.replyFile).size() > m_limits.json) {
+        QFile::remove(m_files.replyFile);
+        m_messages.ShowError(ErrorCaption(code), ReplyTooLargeText(ReplyKind::Json, m_limits.json));
         return std::nullopt;
     }
-    const std::optional<QStringList> lines = replyreader::LoadLines(m_files.replyFile);
+    const std::optional<QStringList> lines =
+        replyreader::LoadLines(m_files.replyFile, m_limits.json);
     if (lines) {
         if (std::optional<QJsonValue> root = replyreader::Parse(prefix, *lines, suffix))
             return Reply{std::move(*root), *lines};

@@ -61,6 +61,9 @@ public:
     // How the program ends after the emergency box; by default the process ends at once
     // with exit code 0. Tests observe it instead.
     void setProgramEnd(std::function<void()> end) { m_programEnd = std::move(end); }
+    // The most taken of each kind of reply (see ReplyLimits); tests set small ones.
+    void setReplyLimits(const ReplyLimits &limits) { m_limits = limits; }
+    const ReplyLimits &replyLimits() const { return m_limits; }
     // The curl program to run; by default "curl" found on the search path.
     void setCurlProgram(const QString &path) { m_curlProgram = path; }
     static QString FindCurl();
@@ -80,8 +83,15 @@ public:
     // output file (by default `replyFile`) is deleted first. Returns when curl has ended
     // or the wait is given up; false when curl could not be started (after a message)
     // or the emergency stop ended the wait.
+    //
+    // No file curl writes (the output file and `alsoWritten`) may pass `maxBytes`: curl is
+    // told so, and since it cannot know the size of a reply sent in chunks, the runner
+    // watches the files and stops curl itself once one passes. A reply stopped so is
+    // deleted at once and `lastReplyOversized` says so.
     bool RunCurl(const QString &arguments);
     bool RunCurl(const QString &arguments, const QString &outputFile);
+    bool RunCurl(const QString &arguments, const QString &outputFile, qint64 maxBytes,
+                 const QStringList &alsoWritten = {});
 
     // Reads `replyFile` and parses prefix + its text + suffix. On failure shows
     // "Hibakód: " + code with the start of the reply and gives nothing.
@@ -121,6 +131,8 @@ public:
     // How the last curl ended: its exit code (-1 while it runs or when it was stopped) and
     // its own reason for a failure ("curl: (7) ..."), empty when it gave none.
     int lastCurlExitCode() const { return m_lastExitCode; }
+    // Whether the last reply passed its limit (and was deleted).
+    bool lastReplyOversized() const { return m_oversized; }
     const QString &lastCurlReason() const { return m_lastReason; }
 
 private:
@@ -138,6 +150,11 @@ private:
     void removeWhenCurlEnds(const QString &path);
     void removeFilesOfEndedCurl();
     void showValueRefused(const Request &request, const QString &text);
+    // Stops curl when a file it writes has passed the limit.
+    void watchSizes();
+    bool anyWrittenOverLimit() const;
+    // Stops curl and deletes what it wrote, now or as soon as it has ended.
+    void dropOversized();
 
     const Messages &m_messages;
     const Session &m_session;
@@ -153,6 +170,10 @@ private:
     QString m_commandLine;
     QString m_userAgentOption;
     QString m_outputFile;
+    ReplyLimits m_limits;
+    QStringList m_writtenFiles; // every file the running curl writes
+    qint64 m_maxBytes = 0;
+    bool m_oversized = false;
 
     int m_busyCount = 0;
     int m_countdown = 0;
@@ -160,6 +181,7 @@ private:
     bool m_abandoned = false; // the emergency stop ended the current cycle
     QTimer m_countdownTimer;  // 500 ms
     QTimer m_barTimer;        // 50 ms, the bar's steps
+    QTimer m_sizeTimer;       // 20 ms, the sizes of the files curl writes
     std::unique_ptr<QProcess> m_curl;
     QStringList m_filesOfCurl; // deleted when the running curl has ended
     QByteArray m_curlErrors;   // the end of curl's error output

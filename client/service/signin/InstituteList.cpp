@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
+
 QString Institute::displayForm() const {
     return name + QStringLiteral(" <") + code + QLatin1Char('>');
 }
@@ -56,7 +58,11 @@ std::optional<AdminInstituteList> ReadAdminInstituteList(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return ParseAdminInstituteList(file.readAll());
+    // An excerpt of the institute directory: never larger than the directory's reply.
+    const QByteArray data = file.read(std::min(file.size(), MaxAdminListSize) + 1);
+    if (data.size() > MaxAdminListSize)
+        return std::nullopt;
+    return ParseAdminInstituteList(data);
 }
 
 std::optional<AdminInstituteList> ParseAdminInstituteList(const QByteArray &data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/catalogue/ReplyLimits.h"
+
 #include <QJsonArray>
 #include <QList>
 #include <QString>
@@ -39,7 +41,9 @@ struct AdminInstituteList {
     int preselect = 0; // 1-based; 0 or out of range: none
 };
 // Nothing when the file is missing or unreadable (then the built-in list is used).
+// A file over `MaxAdminListSize` is not read.
 std::optional<AdminInstituteList> ReadAdminInstituteList(const QString &path);
+inline constexpr qint64 MaxAdminListSize = ReplyLimits{}.json;
 // The same for the file's bytes; nothing when they hold no institute.
 std::optional<AdminInstituteList> ParseAdminInstituteList(const QByteArray &data);
 // Moves a list file left in the program folder into the data folder (copied only when the

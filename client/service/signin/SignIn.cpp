@@ -85,11 +85,9 @@ std::optional<QString> SignIn::RemainingTimeText(const QString &firstLine) {
            QStringLiteral("      ");
 }
 
-QString SignIn::readTextFile(const QString &path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
+bool SignIn::pageContains(const QByteArray &marker) const {
+    return replyreader::FileContains(m_runner.files().replyFile, marker,
+                                     m_runner.replyLimits().page);
 }
 
 void SignIn::clearInstitute() {
@@ -145,9 +143,16 @@ SignIn::Outcome SignIn::run(SignInDialog &dialog) {
         return Outcome::Refused;
     }
 
-    m_runner.run(
-        Request::of(RequestId::reqRoleChooser, QStringLiteral("Jogosultság ellenőrzése...")));
-    const QStringList headers = readTextFile(files.roleHeadersFile).split(QLatin1Char('\n'));
+    if (!m_runner.run(
+            Request::of(RequestId::reqRoleChooser, QStringLiteral("Jogosultság ellenőrzése..."))) &&
+        m_runner.lastReplyOversized()) {
+        // Its box has said what went wrong.
+        clearInstitute();
+        return Outcome::Unrecognised;
+    }
+    const QStringList headers =
+        QString::fromUtf8(replyreader::ReadPrefix(files.roleHeadersFile, MaxRoleHeaders))
+            .split(QLatin1Char('\n'));
     const std::optional<int> role = RoleFromHeaders(headers);
     QFile::remove(files.roleHeadersFile);
     if (!role) {
@@ -159,13 +164,12 @@ SignIn::Outcome SignIn::run(SignInDialog &dialog) {
 
     m_runner.run(Request::of(RequestId::reqTeacherTimetablePage,
                              QStringLiteral("Bejelentkezett felhasználó adatai...")));
-    m_session.isClassTeacher =
-        readTextFile(files.replyFile).contains(QStringLiteral("n&#246;ki feladatok"));
+    m_session.isClassTeacher = pageContains(QByteArrayLiteral("n&#246;ki feladatok"));
 
     if (m_session.role == Session::Student) {
         m_runner.run(Request::of(RequestId::reqNoticeBoardPage,
                                  QStringLiteral("Jogosultság ellenőrzése...")));
-        if (readTextFile(files.replyFile).contains(QStringLiteral("Eugyintezes")))
+        if (pageContains(QByteArrayLiteral("Eugyintezes")))
             m_session.role = Session::Guardian;
     }
 

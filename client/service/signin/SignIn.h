@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -74,10 +75,14 @@ public:
     static std::optional<QString> RemainingTimeText(const QString &firstLine);
 
     static const QString UnrecognisedText;
+    // How much of the role chooser's response headers is read: the status and the
+    // redirection come first, and a real header section is a few KB.
+    static constexpr qint64 MaxRoleHeaders = 64 * 1024;
 
 private:
     void clearInstitute();
-    QString readTextFile(const QString &path) const;
+    // Whether the page just fetched holds `marker` (read within the page limit).
+    bool pageContains(const QByteArray &marker) const;
 
     Runner &m_runner;
     Session &m_session;

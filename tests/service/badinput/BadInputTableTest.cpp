@@ -6,22 +6,33 @@
 #include "export/kinds/ExportKinds.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/GradeWindowSet.h"
+#include "service/catalogue/ReplyLimits.h"
 #include "service/loaders/GradeLoaders.h"
 #include "service/loaders/ReferenceLoaders.h"
 #include "service/loaders/ReplyDocument.h"
+#include "service/runner/DownloadText.h"
+#include "service/runner/ErrorCodes.h"
+#include "service/signin/KeepAlive.h"
+#include "service/signin/SignIn.h"
 #include "support/DemoClient.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
 #include "support/MessageRecorder.h"
+#include "support/ScriptedSignIn.h"
 #include "support/Utf8Text.h"
 #include "timetable/TimetableLoader.h"
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -172,16 +183,17 @@ TEST_F(BadInputTable, BrokenRepliesShowAMessageAndKeepTheTables) {
     EXPECT_TRUE(client.recorder.boxes.isEmpty());
 }
 
-TEST_F(BadInputTable, AHundredMegabyteReplyIsRefusedWithItsStart) {
+TEST_F(BadInputTable, AHundredMegabyteReplyIsRefusedByItsLimit) {
     Client client(*service);
     ASSERT_TRUE(client.signIn(DemoService::classTeacher()));
     ASSERT_TRUE(service->setFault(QStringLiteral("huge-reply"), QStringLiteral("GetTanar"), 1));
     EXPECT_FALSE(client.loaders.LoadTeachers());
     ASSERT_EQ(client.recorder.boxes.size(), 1);
     EXPECT_EQ(client.recorder.boxes[0].caption, L("Hibakód: Sy01001"));
-    EXPECT_TRUE(client.recorder.boxes[0].text.endsWith(L("\r[0,0,0")) ||
-                client.recorder.boxes[0].text.contains(L("\r[0,0,0,0")));
-    EXPECT_LE(client.recorder.boxes[0].text.size(), 2200);
+    // Its length was announced: curl refused it before a byte was written.
+    EXPECT_EQ(client.recorder.boxes[0].text,
+              ReplyTooLargeText(ReplyKind::Json, ReplyLimits{}.json));
+    EXPECT_FALSE(QFile::exists(client.context.runner.files().replyFile));
     EXPECT_TRUE(client.context.tables.TeacherNames.isEmpty());
 }
 
@@ -431,6 +443,169 @@ TEST_F(BadInputTable, AMultipliedWorkbookIsRefusedInBoundedMemory) {
         service->clearFault();
     }
     client.expectOnlyOwnFiles("multiplied sheets");
+}
+
+// Watches the process while a step runs: a timer that must keep firing (the event loop
+// turns, so the countdown and the emergency stop work) and the most memory it held.
+class Watch {
+public:
+    template <typename Step> void run(Step &&step) {
+        // Restarts the peak ("VmHWM") from what is held now, where the kernel allows it.
+        m_peakReset = ResetMemoryPeak();
+        m_before = MemoryKiB("VmRSS");
+        m_peak = m_before;
+        QTimer timer;
+        timer.setInterval(10);
+        QElapsedTimer gap;
+        gap.start();
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            longestGapMs = std::max(longestGapMs, gap.restart());
+            m_peak = std::max(m_peak, MemoryKiB("VmRSS"));
+        });
+        timer.start();
+        step();
+        timer.stop();
+        if (m_peakReset)
+            m_peak = std::max(m_peak, MemoryKiB("VmHWM"));
+    }
+    // How much more than at the start the process held at its peak.
+    qint64 growthMiB() const { return (m_peak - m_before) / 1024; }
+
+    int ticks = 0;
+    qint64 longestGapMs = 0;
+
+private:
+    bool m_peakReset = false;
+    qint64 m_before = 0;
+    qint64 m_peak = 0;
+};
+
+// The main window's part in the sign-in, as far as these cases need it.
+struct QuietSignInView : SignInView {
+    void hideRoleMenus() override {}
+    void showInstitute(const QString &, const QString &, const QString &) override {}
+    void showUser(const QString &, const QString &, const QString &, const QString &) override {}
+    void showRoleMenus(int, bool) override {}
+    void setSignInEnabled(bool) override {}
+    void setOpenKretaEnabled(bool) override {}
+    void startKeepAlive() override {}
+};
+
+TEST_F(BadInputTable, RepliesWithoutEndAreStoppedAtTheirLimitsAndNamed) {
+    // Small limits so that a streamed reply passes them at once; the service sends far more
+    // than the memory bound below, so that reading any of it whole would show.
+    ReplyLimits limits;
+    limits.json = 2 << 20; // the quadratic page (1.6 MB) is within it, to be read as a page
+    limits.page = 128 * 1024;
+    limits.keepAlive = 1024;
+    limits.updateText = 4096;
+    constexpr quint64 Streamed = quint64(160) << 20;
+    constexpr qint64 MemoryBoundMiB = 64;
+    // What passed a limit is gone; what is left is within the largest limit.
+    const qint64 largestFile = limits.json;
+
+    enum class Step { KeepAlive, SignIn, Teachers, UpdateText };
+    struct Case {
+        const char *name;
+        const char *fault;
+        const char *path;
+        quint64 size;
+        Step step;
+        QString caption;
+        QString text; // the whole box text, or its start for a page shown as text
+    };
+    const QString sy01001 = L("Hibakód: Sy01001");
+    const Case cases[] = {
+        {"keep-alive without end", "streamed-reply", "GetRemainingTime", Streamed, Step::KeepAlive,
+         Messages::defaultErrorCaption, ReplyTooLargeText(ReplyKind::KeepAlive, limits.keepAlive)},
+        {"timetable page without end", "streamed-reply", "/Orarend/TanariOrarend", Streamed,
+         Step::SignIn, Messages::defaultErrorCaption,
+         ReplyTooLargeText(ReplyKind::Page, limits.page)},
+        {"role headers of megabytes", "huge-headers", "SzerepkorValaszto", 3 << 20, Step::SignIn,
+         Messages::defaultErrorCaption, ReplyTooLargeText(ReplyKind::Page, limits.page)},
+        {"JSON without end", "streamed-reply", "GetTanar", Streamed, Step::Teachers, sy01001,
+         ReplyTooLargeText(ReplyKind::Json, limits.json)},
+        {"quadratic page as JSON", "quadratic-page", "GetTanar", 0, Step::Teachers, sy01001,
+         errortext::ReplyCheck},
+        {"quadratic page as sign-in", "quadratic-page", "LoginCheck", 0, Step::SignIn,
+         L("Hibakód: Sy99990"), errortext::ReplyCheck},
+        {"update text without end", "streamed-reply", "/update/", Streamed, Step::UpdateText,
+         QString(), ReplyTooLargeText(ReplyKind::UpdateText, limits.updateText)},
+    };
+    for (const Case &c : cases) {
+        Client client(*service);
+        int programEnds = 0;
+        client.context.runner.setProgramEnd([&programEnds] { ++programEnds; });
+        client.context.runner.setReplyLimits(limits);
+        if (c.step == Step::KeepAlive || c.step == Step::Teachers) {
+            ASSERT_TRUE(client.signIn(DemoService::classTeacher())) << c.name;
+        }
+        ASSERT_TRUE(service->setFault(L(c.fault), L(c.path), -1, -1, c.size)) << c.name;
+
+        Watch watch;
+        QString updateError;
+        watch.run([&] {
+            switch (c.step) {
+            case Step::KeepAlive: {
+                KeepAlive keepAlive(client.context.runner);
+                EXPECT_EQ(keepAlive.tick().outcome, KeepAlive::Outcome::Lost) << c.name;
+                // Said once, not at every tick while the service keeps at it.
+                EXPECT_EQ(keepAlive.tick().outcome, KeepAlive::Outcome::Lost) << c.name;
+                break;
+            }
+            case Step::SignIn: {
+                const DemoService::Account account = DemoService::classTeacher();
+                ScriptedSignIn dialog(client.context.session);
+                dialog.entry = {account.login, account.password};
+                QuietSignInView view;
+                QStringList names;
+                SignIn(client.context.runner, client.context.session, names,
+                       client.context.messages, view)
+                    .run(dialog);
+                break;
+            }
+            case Step::Teachers:
+                EXPECT_FALSE(client.loaders.LoadTeachers()) << c.name;
+                break;
+            case Step::UpdateText: {
+                const DownloadResult result =
+                    DownloadText(service->baseUrl() + L("/update/zenobit_update/version.txt"),
+                                 15000, limits.updateText);
+                EXPECT_FALSE(result.ok) << c.name;
+                updateError = result.error;
+                break;
+            }
+            }
+        });
+        service->clearFault();
+
+        if (c.step == Step::UpdateText) {
+            EXPECT_EQ(updateError, c.text) << c.name;
+        } else {
+            // One error, whatever else the sign-in says (unread messages).
+            QList<MessageRecorder::Box> errors;
+            for (const MessageRecorder::Box &box : client.recorder.boxes)
+                if (box.icon == MessageBackend::Icon::Error)
+                    errors.append(box);
+            EXPECT_EQ(errors.size(), 1) << c.name;
+            for (const MessageRecorder::Box &error : errors) {
+                EXPECT_EQ(error.caption, c.caption) << c.name;
+                EXPECT_TRUE(error.text.startsWith(c.text))
+                    << c.name << ": " << error.text.toStdString();
+                EXPECT_LE(error.text.size(), 2200) << c.name;
+            }
+        }
+        EXPECT_EQ(programEnds, 0) << c.name;
+        EXPECT_FALSE(client.context.runner.busyFlag()) << c.name;
+        EXPECT_GT(watch.ticks, 0) << c.name;
+        EXPECT_LT(watch.longestGapMs, 1500) << c.name;
+        EXPECT_LT(watch.growthMiB(), MemoryBoundMiB) << c.name;
+        for (const QString &file : client.writtenFiles())
+            EXPECT_LE(QFileInfo(client.dir.filePath(file)).size(), largestFile)
+                << c.name << ": " << file.toStdString();
+        client.expectOnlyOwnFiles(c.name);
+    }
 }
 
 } // namespace

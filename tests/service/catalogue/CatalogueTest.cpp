@@ -446,6 +446,14 @@ TEST(ServiceSite, DataFolderFileComesBeforeTheProgramFolders) {
     EXPECT_EQ(site.scheme, L("http"));
     EXPECT_EQ(site.domain, L("e-kreta.hu")); // the data folder's file alone counts
     EXPECT_EQ(refused, QStringList({L("service/domain")}));
+
+    // A file past its limit is refused whole, however good its start.
+    QByteArray huge = "[Service]\nDomain=huge.hu\n";
+    huge += QByteArray(MaxSiteFileSize, ';');
+    write(dataFolder + L("zenobit-site.ini"), huge);
+    refused.clear();
+    EXPECT_EQ(LoadServiceSite(dataFolder, programFolder, &refused).domain, L("e-kreta.hu"));
+    EXPECT_EQ(refused, QStringList({L("zenobit-site.ini")}));
 }
 
 TEST(ServiceSite, DefaultsAreUsableOnACommandLine) {

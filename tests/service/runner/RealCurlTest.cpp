@@ -193,6 +193,22 @@ TEST(DownloadText, ReturnsTheBodyOnlyForStatus200) {
     EXPECT_FALSE(refused.error.isEmpty());
 }
 
+TEST(DownloadText, ABodyOverItsLimitIsRefusedByName) {
+    LocalHttpServer server;
+    const QString url = L("http://127.0.0.1:") + QString::number(server.port()) + L("/v.txt");
+    for (const qsizetype size : {qsizetype(100), qsizetype(101), qsizetype(50000)}) {
+        server.reply = QByteArray(size, '7');
+        const DownloadResult result = DownloadText(url, 5000, 100);
+        EXPECT_EQ(result.ok, size <= 100) << size;
+        if (result.ok) {
+            EXPECT_EQ(result.text, QString(size, QLatin1Char('7')));
+            continue;
+        }
+        EXPECT_TRUE(result.text.isEmpty()) << size;
+        EXPECT_EQ(result.error, ReplyTooLargeText(ReplyKind::UpdateText, 100)) << size;
+    }
+}
+
 TEST(DownloadText, OnlyWebAddressesAreFetched) {
     // Whatever the settings hold, it never becomes a curl option or a local file read.
     for (const QString &address : {L("-K/etc/passwd"), L("file:///etc/passwd"), L("ftp://x/y"),

@@ -48,11 +48,13 @@ TEST(Runner, RunsTheWholeCycleAndParsesTheWrappedReply) {
     EXPECT_EQ(reply->root.toArray().at(0).toObject().value(L("Total")).toInt(), 1);
 
     const QStringList args = curl.arguments();
-    ASSERT_GE(args.size(), 6);
-    EXPECT_EQ(args.at(0), L("--user-agent"));
-    EXPECT_EQ(args.at(1), SplitCommandLine(f.runner.userAgentOption()).at(1));
-    EXPECT_EQ(args.at(2), L("-o"));
-    EXPECT_EQ(args.at(3), f.runner.files().replyFile);
+    ASSERT_GE(args.size(), 8);
+    EXPECT_EQ(args.at(0), L("--max-filesize"));
+    EXPECT_EQ(args.at(1), QString::number(ReplyLimits{}.json));
+    EXPECT_EQ(args.at(2), L("--user-agent"));
+    EXPECT_EQ(args.at(3), SplitCommandLine(f.runner.userAgentOption()).at(1));
+    EXPECT_EQ(args.at(4), L("-o"));
+    EXPECT_EQ(args.at(5), f.runner.files().replyFile);
     EXPECT_EQ(
         args.last(),
         L("https://demo.e-kreta.hu/api/TanuloHaziFeladatApi/GetTanulotHaziFeladatGrid?sort="
@@ -327,7 +329,9 @@ TEST(Runner, KeepAliveWritesItsOwnFileWithoutUserAgent) {
     EXPECT_EQ(RunnerFixture::readFile(f.runner.files().keepAliveFile), QByteArray("1500\r\n"));
     // The reply of the request before is still there to be read.
     EXPECT_EQ(RunnerFixture::readFile(f.runner.files().replyFile), QByteArray("[42]"));
-    EXPECT_EQ(curl.arguments().first(), L("-o"));
+    EXPECT_EQ(
+        curl.arguments().mid(0, 3),
+        QStringList({L("--max-filesize"), QString::number(ReplyLimits{}.keepAlive), L("-o")}));
     EXPECT_TRUE(f.wait.events.isEmpty());
 }
 
@@ -408,6 +412,212 @@ TEST(Runner, CheckReplyParsesOrShowsTheStartOfTheReply) {
                       c.shown)
             << c.name;
     }
+}
+
+// A stand-in for curl that writes the file after its "-o" (or the flag named in its folder's
+// "flag" file) piece by piece without end, as a service sending a reply in chunks does:
+// only a kill ends it. With an "announced" file it is curl refusing a reply whose
+// length is over --max-filesize: nothing written, exit code 63.
+class EndlessCurl {
+public:
+    EndlessCurl() {
+        path = dir.filePath(QStringLiteral("curl"));
+        RunnerFixture::writeFile(
+            path,
+            QStringLiteral("#!/bin/sh\n"
+                           "D='%1'\n"
+                           "echo $$ > \"$D/pid\"\n"
+                           "if [ -f \"$D/announced\" ]; then exit 63; fi\n"
+                           "flag=-o; [ -f \"$D/flag\" ] && flag=$(cat \"$D/flag\")\n"
+                           "out=''; prev=''\n"
+                           "for a in \"$@\"; do [ \"$prev\" = \"$flag\" ] && out=\"$a\";"
+                           " prev=\"$a\"; done\n"
+                           "while :; do head -c 65536 /dev/zero; sleep 0.005; done > \"$out\"\n")
+                .arg(dir.path())
+                .toUtf8());
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ExeOwner);
+    }
+    void writeInto(const char *flag) {
+        RunnerFixture::writeFile(dir.filePath(QStringLiteral("flag")), flag);
+    }
+    void announceTheLength() {
+        RunnerFixture::writeFile(dir.filePath(QStringLiteral("announced")), QByteArray());
+    }
+    qint64 pid() const {
+        return RunnerFixture::readFile(dir.filePath(QStringLiteral("pid"))).trimmed().toLongLong();
+    }
+
+    QTemporaryDir dir;
+    QString path;
+};
+
+ReplyLimits SmallLimits() {
+    ReplyLimits limits;
+    limits.json = 256 * 1024;
+    limits.page = 192 * 1024;
+    limits.keepAlive = 1000;
+    limits.document = 320 * 1024;
+    limits.updateText = 100;
+    return limits;
+}
+
+TEST(Runner, EachKindOfReplyGoesToCurlWithItsOwnLimit) {
+    const ReplyLimits limits = SmallLimits();
+    const struct {
+        RequestId id;
+        qint64 limit;
+    } cases[] = {
+        {RequestId::reqTeacherList, limits.json},
+        {RequestId::reqLoginCheck, limits.json},
+        {RequestId::reqInstituteList, limits.json},
+        {RequestId::reqRoleChooser, limits.page},
+        {RequestId::reqTeacherTimetablePage, limits.page},
+        {RequestId::reqNoticeBoardPage, limits.page},
+        {RequestId::reqRemainingTime, limits.keepAlive},
+        {RequestId::reqTeacherGradesBook, limits.document},
+        {RequestId::reqProgressLogBook, limits.document},
+        {RequestId::reqClassYearStats, limits.document},
+    };
+    for (const auto &c : cases) {
+        const QString name = RequestCatalogue::row(c.id).name;
+        RunnerFixture f;
+        FakeCurl curl;
+        f.runner.setCurlProgram(curl.path);
+        f.runner.setReplyLimits(limits);
+        curl.setReply("[]");
+        Request request = Request::of(c.id);
+        request.checkReply = false;
+        ASSERT_TRUE(f.runner.run(request)) << name.toStdString();
+        EXPECT_EQ(curl.arguments().mid(0, 2),
+                  QStringList({L("--max-filesize"), QString::number(c.limit)}))
+            << name.toStdString();
+        EXPECT_FALSE(f.runner.lastReplyOversized()) << name.toStdString();
+    }
+}
+
+TEST(Runner, AReplyPastItsLimitIsStoppedAtOnceDeletedAndNamed) {
+    const ReplyLimits limits = SmallLimits();
+    struct Case {
+        const char *name;
+        RequestId id;
+        const char *flag; // the option whose file curl fills
+        bool announced;   // the reply said its length, so curl refused it itself
+        ReplyKind kind;
+        const char *caption;
+    };
+    const Case cases[] = {
+        {"JSON without end", RequestId::reqTeacherList, "-o", false, ReplyKind::Json,
+         "Hibakód: Sy01001"},
+        {"JSON announced", RequestId::reqTeacherList, "-o", true, ReplyKind::Json,
+         "Hibakód: Sy01001"},
+        {"page without end", RequestId::reqTeacherTimetablePage, "-o", false, ReplyKind::Page,
+         "Hiba történt!"},
+        {"role headers without end", RequestId::reqRoleChooser, "-D", false, ReplyKind::Page,
+         "Hiba történt!"},
+        {"keep-alive without end", RequestId::reqRemainingTime, "-o", false, ReplyKind::KeepAlive,
+         "Hiba történt!"},
+        {"workbook without end", RequestId::reqTeacherGradesBook, "-o", false, ReplyKind::Document,
+         "Hiba történt!"},
+    };
+    for (const Case &c : cases) {
+        RunnerFixture f;
+        EndlessCurl curl;
+        curl.writeInto(c.flag);
+        if (c.announced)
+            curl.announceTheLength();
+        f.runner.setCurlProgram(curl.path);
+        f.runner.setReplyLimits(limits);
+        f.emExit = 20;
+        QElapsedTimer clock;
+        clock.start();
+        const std::optional<Reply> reply = f.runner.run(Request::of(c.id, L("Letöltés...")));
+        EXPECT_FALSE(reply) << c.name;
+        EXPECT_TRUE(f.runner.lastReplyOversized()) << c.name;
+        // Long before the countdown would have ended it.
+        EXPECT_LT(clock.elapsed(), 5000) << c.name;
+        EXPECT_EQ(f.programEnds, 0) << c.name;
+        EXPECT_FALSE(f.runner.busyFlag()) << c.name;
+        EXPECT_FALSE(f.runner.countdownRunning()) << c.name;
+        EXPECT_FALSE(f.wait.visible) << c.name;
+        ASSERT_EQ(f.recorder.boxes.size(), 1) << c.name;
+        EXPECT_EQ(f.recorder.boxes[0].icon, MessageBackend::Icon::Error) << c.name;
+        EXPECT_EQ(f.recorder.boxes[0].caption, L(c.caption)) << c.name;
+        EXPECT_EQ(f.recorder.boxes[0].text, ReplyTooLargeText(c.kind, limits.of(c.kind))) << c.name;
+        // Nothing of it is left behind, and curl is gone.
+        for (const QString &file : {f.runner.files().replyFile, f.runner.files().keepAliveFile,
+                                    f.runner.files().roleHeadersFile})
+            EXPECT_FALSE(QFile::exists(file)) << c.name << ": " << file.toStdString();
+        ASSERT_GT(curl.pid(), 0) << c.name;
+        QElapsedTimer reaped;
+        reaped.start();
+        while (::kill(pid_t(curl.pid()), 0) == 0 && reaped.elapsed() < 2000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_NE(::kill(pid_t(curl.pid()), 0), 0) << c.name;
+    }
+}
+
+TEST(Runner, AQuietRequestPastItsLimitShowsNoBoxButSaysSo) {
+    RunnerFixture f;
+    EndlessCurl curl;
+    f.runner.setCurlProgram(curl.path);
+    f.runner.setReplyLimits(SmallLimits());
+    Request request = Request::of(RequestId::reqRemainingTime);
+    request.reportOversize = false;
+    EXPECT_FALSE(f.runner.run(request));
+    EXPECT_TRUE(f.runner.lastReplyOversized());
+    EXPECT_TRUE(f.recorder.boxes.isEmpty());
+    EXPECT_FALSE(QFile::exists(f.runner.files().keepAliveFile));
+}
+
+TEST(Runner, ACheckedReplyOverTheLimitIsNamedAndDeletedUnread) {
+    RunnerFixture f;
+    ReplyLimits limits;
+    limits.json = 1000;
+    f.runner.setReplyLimits(limits);
+    for (const qint64 size : {qint64(1000), qint64(1001)}) {
+        f.recorder.boxes.clear();
+        // A valid reply either way, so only its size decides.
+        RunnerFixture::writeFile(f.runner.files().replyFile,
+                                 "[\"" + QByteArray(size - 4, 'a') + "\"]");
+        const std::optional<Reply> reply = f.runner.CheckReply(errorcode::Ta01001);
+        EXPECT_EQ(reply.has_value(), size <= limits.json) << size;
+        if (reply)
+            continue;
+        ASSERT_EQ(f.recorder.boxes.size(), 1);
+        EXPECT_EQ(f.recorder.boxes[0].caption, L("Hibakód: Ta01001"));
+        EXPECT_EQ(f.recorder.boxes[0].text, ReplyTooLargeText(ReplyKind::Json, 1000));
+        EXPECT_FALSE(QFile::exists(f.runner.files().replyFile));
+    }
+}
+
+TEST(ReplyReader, ReadsNoFurtherThanItsBound) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reply"));
+    // 200 KiB of digits without a line end, a marker across the first two 64 KiB pieces and
+    // one past the bound.
+    QByteArray text(200 * 1024, '1');
+    text.replace(64 * 1024 - 3, 6, "MARKER");
+    text.replace(150 * 1024, 5, "LATER");
+    RunnerFixture::writeFile(path, text);
+
+    const std::optional<QByteArray> line = replyreader::FirstLine(path, 256);
+    ASSERT_TRUE(line);
+    EXPECT_LE(line->size(), 256);
+    EXPECT_TRUE(line->startsWith("1111"));
+    EXPECT_EQ(replyreader::ReadPrefix(path, 1000), text.left(1000));
+    EXPECT_TRUE(replyreader::FileContains(path, "MARKER", 100 * 1024));
+    EXPECT_FALSE(replyreader::FileContains(path, "LATER", 100 * 1024));
+    EXPECT_TRUE(replyreader::FileContains(path, "LATER", 150 * 1024 + 5));
+    EXPECT_FALSE(replyreader::FileContains(path, "LATER", 150 * 1024 + 4));
+    EXPECT_FALSE(replyreader::LoadLines(path, text.size() - 1));
+    const std::optional<QStringList> lines = replyreader::LoadLines(path, text.size());
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 1);
+
+    RunnerFixture::writeFile(path, "1500\r\n2000\r\n");
+    EXPECT_EQ(replyreader::FirstLine(path, 256), QByteArray("1500"));
+    EXPECT_FALSE(replyreader::FirstLine(dir.filePath(QStringLiteral("missing")), 256));
 }
 
 TEST(Runner, ReplyMembersAreReadAsText) {
