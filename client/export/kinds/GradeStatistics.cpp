@@ -27,6 +27,7 @@ void StatisticsSpreadsheet(SpreadsheetDocument &excel, const QString &titleLine,
         FrameSelection(excel, true, true);
     }
     WriteSpreadsheetFooter(excel, last + 1, footerLine);
+    excel.PrintTitleRows(1, 1);
 }
 
 void StatisticsDocument(WordDocument &word, const QString &titleLine, const QStringList &lines,

@@ -37,6 +37,7 @@ void ProgressLogSheet(SpreadsheetDocument &excel, int sheet, const QString &user
         ++row;
     }
     WriteSpreadsheetFooter(excel, row + 1, footerLine);
+    excel.PrintTitleRows(1, 1);
 }
 
 void ProgressLogDocumentLog(WordDocument &word, const QString &userFullName, const ProgressLog &log,

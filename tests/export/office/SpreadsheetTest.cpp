@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString Footer = QStringLiteral("2026. december 17. 0:30 zenobit 1.21.08.22");
@@ -398,4 +400,110 @@ TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
     EXPECT_EQ(Text(statistics, 3, 3), QStringLiteral("50%"));
     EXPECT_EQ(statistics.currentSheet().cell(3, 5)->style.bottom.lineStyle, xl::Double);
     EXPECT_EQ(Text(statistics, 4, 1), Footer);
+}
+
+// A hand-out prints on A4 whatever the printer's default paper, each sheet shrunk to the page's
+// width (never split across pages), in the orientation its table needs, with its title and
+// heading rows on every page it runs to.
+TEST(Spreadsheet, EveryLayoutPrintsOnA4FittedToThePageWidthWithItsTitleRows) {
+    QStringList header = {QString()};
+    for (int m = 1; m <= 11; ++m)
+        header << QStringLiteral("h%1").arg(m);
+    header << QStringLiteral("Félév") << QStringLiteral("Év") << QStringLiteral("Átlag");
+    const QStringList student = {QStringLiteral("Kiss Anna"), QStringLiteral("5 4")};
+    const QString user = QStringLiteral("Nagy Péter");
+    const QList<QStringList> absences = {{QStringLiteral("2025-03-10")},
+                                         {QStringLiteral(" 1. óra"), QStringLiteral("Kémia")}};
+    const officelayouts::ProgressLog log{
+        QStringLiteral("1 9.a matematika"),
+        QStringLiteral("9.a matematika"),
+        {{QStringLiteral("12"), QString(), QString(), QStringLiteral("Törtek")}}};
+    const struct {
+        const char *name;
+        std::function<void(SpreadsheetDocument &)> fill;
+        int sheets;
+        const char *orientation;
+        const char *titleRows;
+    } cases[] = {
+        {"group grades",
+         [&](SpreadsheetDocument &excel) {
+             StartSpreadsheet(excel, QStringLiteral("Jegyek"));
+             MakeGroupSheets(excel, 2);
+             for (int k = 1; k <= 2; ++k)
+                 officelayouts::GradesGroupSheet(
+                     excel, k, user, {QStringLiteral("9.a %1").arg(k), {}, {header, student}}, true,
+                     false, Footer);
+         },
+         2, "landscape", "$1:$2"},
+        {"student grades",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::StudentGradesSpreadsheet(excel, {header, student}, true, false, Footer);
+         },
+         1, "landscape", "$1:$2"},
+        {"absences",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::AbsenceSpreadsheet(excel, absences, Footer);
+         },
+         1, "portrait", ""},
+        {"statistics",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::StatisticsSpreadsheet(excel, user, {student}, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"homework",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::HomeworkSpreadsheet(excel, user, {student}, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"lessons to log",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::LessonsToLogSpreadsheet(excel, user, {student}, true, true, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"at risk",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::AtRiskSpreadsheet(excel, user, {QStringLiteral("9.a")}, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"name list",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::NameListSpreadsheet(
+                 excel,
+                 {{QStringLiteral("9.a"), {{QStringLiteral("Kiss Anna"), {}}}},
+                  {QStringLiteral("9.b"), {{QStringLiteral("Nagy Ádám"), {}}}}},
+                 officelayouts::NameListOptions(), Footer);
+         },
+         2, "portrait", "$1:$1"},
+        {"progress log",
+         [&](SpreadsheetDocument &excel) {
+             StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
+             officelayouts::ProgressLogSheet(excel, 1, user, log, true, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"checked list",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::CheckedListSpreadsheet(excel, {QStringLiteral("9.a")},
+                                                   {QStringLiteral("Osztályok")}, Footer);
+         },
+         1, "portrait", ""},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SpreadsheetDocument excel;
+        c.fill(excel);
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".xlsx"));
+        QString error;
+        ASSERT_TRUE(FinishSpreadsheet(excel, file, dir.path(), &error)) << error.toStdString();
+        ASSERT_EQ(excel.SheetCount(), c.sheets);
+        for (int sheet = 1; sheet <= c.sheets; ++sheet) {
+            const SheetPageSetup setup = ReadSheetPageSetup(file, sheet);
+            EXPECT_EQ(setup.paperSize, QStringLiteral("9")) << sheet;
+            EXPECT_EQ(setup.orientation, QLatin1String(c.orientation)) << sheet;
+            EXPECT_TRUE(setup.fitToPage) << sheet;
+            EXPECT_EQ(setup.fitToWidth, QString()) << sheet; // one page across
+            EXPECT_EQ(setup.fitToHeight, QStringLiteral("0")) << sheet;
+            EXPECT_EQ(setup.titleRows, QLatin1String(c.titleRows)) << sheet;
+        }
+    }
 }
