@@ -51,7 +51,7 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
 
     WordDocument absences;
     officelayouts::AbsenceDocument(
-        absences,
+        absences, QStringLiteral("Szabó Bence"),
         {{QStringLiteral("2026.12.14. hétfő")},
          {QStringLiteral(" 2. óra"), QStringLiteral("Fizika"), QStringLiteral("Nagy Péter"),
           QStringLiteral("igazolt"), QStringLiteral("késés"), QStringLiteral("5 perc")}},

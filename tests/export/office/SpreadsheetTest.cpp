@@ -389,17 +389,36 @@ TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
     officelayouts::ProgressLogSheet(plain, 1, QStringLiteral("Nagy Péter"), log, false, Footer);
     EXPECT_EQ(Text(plain, 3, 2), QStringLiteral("Törtek"));
     EXPECT_EQ(Text(plain, 3, 3), QString());
+}
 
+TEST(Spreadsheet, StatisticsHeadTheirColumnsAndAbsencesSayWhoseTheyAre) {
     SpreadsheetDocument statistics;
     officelayouts::StatisticsSpreadsheet(
         statistics, QStringLiteral("Nagy Péter, 9.a matematika"),
         {{QStringLiteral("Ötös"), QStringLiteral("3"), QStringLiteral("50%")},
          {QStringLiteral("Négyes"), QStringLiteral("3"), QStringLiteral("50%")}},
         Footer);
-    EXPECT_EQ(Text(statistics, 2, 1), QStringLiteral("Ötös"));
-    EXPECT_EQ(Text(statistics, 3, 3), QStringLiteral("50%"));
-    EXPECT_EQ(statistics.currentSheet().cell(3, 5)->style.bottom.lineStyle, xl::Double);
-    EXPECT_EQ(Text(statistics, 4, 1), Footer);
+    // The window's column headings above the students, bold and inside the frame.
+    QStringList headings;
+    for (int c = 1; c <= 5; ++c)
+        headings << Text(statistics, 2, c);
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Név"), QStringLiteral("Átlag most"),
+                                     QStringLiteral("Jegy"), QStringLiteral("I. félév"),
+                                     QStringLiteral("Év vég")}));
+    EXPECT_TRUE(statistics.currentSheet().cell(2, 3)->style.bold);
+    EXPECT_EQ(statistics.currentSheet().cell(2, 3)->style.top.lineStyle, xl::Double);
+    EXPECT_EQ(Text(statistics, 3, 1), QStringLiteral("Ötös"));
+    EXPECT_EQ(Text(statistics, 4, 3), QStringLiteral("50%"));
+    EXPECT_EQ(statistics.currentSheet().cell(4, 5)->style.bottom.lineStyle, xl::Double);
+    EXPECT_EQ(Text(statistics, 5, 1), Footer);
+
+    // The absences sheet says whose they are above the days.
+    SpreadsheetDocument absences;
+    officelayouts::AbsenceSpreadsheet(absences, QStringLiteral("Szabó Bence"),
+                                      {{QStringLiteral("2026.12.14. hétfő")}}, Footer);
+    EXPECT_EQ(Text(absences, 1, 1), QStringLiteral("Szabó Bence hiányzásai"));
+    EXPECT_TRUE(absences.currentSheet().cell(1, 1)->style.bold);
+    EXPECT_EQ(Text(absences, 3, 1), QStringLiteral("2026.12.14. hétfő"));
 }
 
 // A hand-out prints on A4 whatever the printer's default paper, each sheet shrunk to the page's
@@ -442,14 +461,14 @@ TEST(Spreadsheet, EveryLayoutPrintsOnA4FittedToThePageWidthWithItsTitleRows) {
          1, "landscape", "$1:$2"},
         {"absences",
          [&](SpreadsheetDocument &excel) {
-             officelayouts::AbsenceSpreadsheet(excel, absences, Footer);
+             officelayouts::AbsenceSpreadsheet(excel, user, absences, Footer);
          },
-         1, "portrait", ""},
+         1, "portrait", "$1:$1"},
         {"statistics",
          [&](SpreadsheetDocument &excel) {
              officelayouts::StatisticsSpreadsheet(excel, user, {student}, Footer);
          },
-         1, "portrait", "$1:$1"},
+         1, "portrait", "$1:$2"},
         {"homework",
          [&](SpreadsheetDocument &excel) {
              officelayouts::HomeworkSpreadsheet(excel, user, {student}, Footer);

@@ -483,7 +483,8 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
         EXPECT_EQ(reader.SheetName(k), letter + QStringLiteral(" hét"));
         reader.SelectSheet(k);
         EXPECT_EQ(reader.CellText(2, 1),
-                  QStringLiteral("Órarend (") + letter + QStringLiteral(" hét)"));
+                  QStringLiteral("Órarend – ") + DemoService::teacher().fullName +
+                      QStringLiteral(" (") + letter + QStringLiteral(" hét)"));
         EXPECT_EQ(reader.CellText(2, 2), QStringLiteral("A"));
         EXPECT_EQ(reader.CellText(4, 2), QStringLiteral("Kedd"));
         for (int row = 3; row <= 10; ++row) {
@@ -596,7 +597,9 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
         EXPECT_TRUE(opened.files[0].startsWith(c.folder)) << opened.files[0].toStdString();
         TMibReadXlsx reader(opened.files[0]);
         EXPECT_EQ(reader.SheetName(1), QStringLiteral("Órarend"));
-        EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend")); // one week: no letter
+        // One week: no letter.
+        EXPECT_EQ(reader.CellText(2, 1),
+                  QStringLiteral("Órarend – ") + DemoService::teacher().fullName);
         const int rows = 12 - c.first + 1;
         for (int i = 0; i < rows; ++i)
             EXPECT_EQ(reader.CellText(2, 3 + i), QString::number(c.first + i));
@@ -648,7 +651,7 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     ASSERT_EQ(sheets.size(), 1);
     TMibReadXlsx reader(sheets[0]);
     EXPECT_EQ(reader.SheetCount(), 1);
-    EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend"));
+    EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend – ") + name);
     EXPECT_EQ(w.weekChooser()->currentIndex(), last);
 }
 
@@ -681,6 +684,8 @@ TEST_F(TimetableDialog, BulkExportToTheSpreadsheetWritesAWorkbookForEveryChecked
         const QStringList mine = files.filter(QString(teacher).replace(QLatin1Char(' '), u'_'));
         ASSERT_EQ(mine.size(), 1) << teacher.toStdString();
         TMibReadXlsx reader(mine[0]);
+        // Printed, each names its teacher.
+        EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend – ") + teacher);
         EXPECT_EQ(reader.CellText(3, 2), QStringLiteral("Hétfő"));
         QString cells;
         for (int row = 3; row <= 10; ++row)

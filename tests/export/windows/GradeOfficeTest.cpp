@@ -268,10 +268,13 @@ TEST_F(GradeOffice, StatisticsWorkbookAndDocumentWithItsCharts) {
     ASSERT_EQ(book.SheetCount(), 1);
     EXPECT_EQ(book.SheetName(1), QStringLiteral("Jegyek statisztika"));
     EXPECT_EQ(book.CellText(1, 1), QStringLiteral("Nagy Péter, 9.a matematika"));
+    EXPECT_EQ(RowOf(book, 2, 5), (QStringList{QStringLiteral("Név"), QStringLiteral("Átlag most"),
+                                              QStringLiteral("Jegy"), QStringLiteral("I. félév"),
+                                              QStringLiteral("Év vég")}));
     const QList<QStringList> rows = Statistics().rows;
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(RowOf(book, r + 2, 5), rows[r]) << r;
-    EXPECT_TRUE(book.CellText(1, 5).contains(QStringLiteral("zenobit")));
+        EXPECT_EQ(RowOf(book, r + 3, 5), rows[r]) << r;
+    EXPECT_TRUE(book.CellText(1, 6).contains(QStringLiteral("zenobit")));
 
     saveTo(dialog, ExportTarget::WordProcessor);
     const QString document = onlyPath(QStringLiteral("doc"));

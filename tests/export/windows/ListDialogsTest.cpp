@@ -58,6 +58,11 @@ TEST_F(ListDialogs, AbsencesGoToPdfUnderTheirOwnPrefixAndToThePrinter) {
     const QList<PdfWord> words = PdfWords(ctx.folders.dataFolder + QStringLiteral("pdf/") +
                                           files(QStringLiteral("pdf")).first());
     EXPECT_EQ(FindWord(words, QStringLiteral("Fizika,")).page, 1);
+    // A hand-out says whose absences these are, above the days.
+    const PdfWord title = FindWord(words, QStringLiteral("hiányzásai"));
+    EXPECT_EQ(title.page, 1);
+    EXPECT_EQ(FindWord(words, QStringLiteral("Péter")).page, 1);
+    EXPECT_LT(title.top, FindWord(words, QStringLiteral("hétfő")).top);
 
     dialog.setTarget(ExportTarget::Printer);
     dialog.runExport();
