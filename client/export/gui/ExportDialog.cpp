@@ -18,6 +18,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +66,39 @@ SystemDocumentOpener &SystemOpener() {
     static SystemDocumentOpener opener;
     return opener;
 }
+
+// The links of a "Mentve: <path>" note: what they open, through the opener of the dialog that
+// saved the file. One per label, replaced by the next note.
+class SavedFileLinks : public QObject {
+public:
+    static constexpr const char *OpenFile = "file";
+    static constexpr const char *OpenFolder = "folder";
+
+    static void show(QLabel &label, const QString &file, DocumentOpener &opener) {
+        auto *links = label.findChild<SavedFileLinks *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!links)
+            links = new SavedFileLinks(label);
+        links->m_file = file;
+        links->m_opener = &opener;
+        const QString path = QDir::toNativeSeparators(file).toHtmlEscaped();
+        label.setText(QStringLiteral("Mentve: <a href=\"%1\">%2</a> – <a href=\"%3\">mappa "
+                                     "megnyitása</a>")
+                          .arg(QLatin1String(OpenFile), path, QLatin1String(OpenFolder)));
+    }
+
+private:
+    explicit SavedFileLinks(QLabel &label) : QObject(&label) {
+        connect(&label, &QLabel::linkActivated, this, [this](const QString &link) {
+            if (link == QLatin1String(OpenFile))
+                m_opener->open(m_file);
+            else if (link == QLatin1String(OpenFolder))
+                m_opener->open(QFileInfo(m_file).absolutePath());
+        });
+    }
+
+    QString m_file;
+    DocumentOpener *m_opener = nullptr;
+};
 
 QFrame *WhitePanel(QWidget *parent) {
     auto *panel = new QFrame(parent);
@@ -350,7 +385,10 @@ bool ExportDialog::writeText(ExportRun &run, QString *error) {
         m_kind.writeText(text, run, footer);
     else
         WriteTextBlocks(text, m_kind.blocks(run), m_kind.layout(run), footer);
-    return text.Close(error);
+    if (!text.Close(error))
+        return false;
+    reportSaved(name);
+    return true;
 }
 
 bool ExportDialog::writePdf(ExportRun &run, QString *error) {
@@ -364,7 +402,10 @@ bool ExportDialog::writePdf(ExportRun &run, QString *error) {
         m_kind.writePdf(pdf, run, footer);
     else
         WritePdfBlocks(pdf, m_kind.blocks(run), m_kind.layout(run), footer);
-    return pdf.Save(name, error);
+    if (!pdf.Save(name, error))
+        return false;
+    reportSaved(name);
+    return true;
 }
 
 bool ExportDialog::print(ExportRun &run, QString *error) {
@@ -432,7 +473,7 @@ bool ExportDialog::runOfficeTarget(ExportTarget target, QString *error) {
     if (destination.privateFile)
         platform::restrictToUser(destination.file);
     if (destination.tellWhere)
-        reportStatus(SavedWhereText(destination.file));
+        reportSaved(destination.file);
     if (destination.open && !m_opener->open(destination.file)) {
         *error = CannotOpenText(destination.file);
         return false;
@@ -440,19 +481,19 @@ bool ExportDialog::runOfficeTarget(ExportTarget target, QString *error) {
     return true;
 }
 
-void ExportDialog::reportStatus(const QString &text) {
+void ExportDialog::reportSaved(const QString &file) {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         auto *main = qobject_cast<QMainWindow *>(window);
         if (!main || !main->isVisible())
             continue;
         // The main window's note field, between the version and the remaining time.
         if (auto *note = main->statusBar()->findChild<QLabel *>(QStringLiteral("statusNote")))
-            note->setText(text);
+            SavedFileLinks::show(*note, file, *m_opener);
         else
-            main->statusBar()->showMessage(text);
+            main->statusBar()->showMessage(SavedWhereText(file));
         return;
     }
-    m_statusLabel->setText(text);
+    SavedFileLinks::show(*m_statusLabel, file, *m_opener);
     m_statusLabel->show();
 }
 

@@ -99,9 +99,10 @@ protected:
     virtual QString officeTitle() const;
     // The name in the stamped file name (the signed-in user's unless the dialog says another).
     virtual QString officeFileName() const;
-    // Tells where a document was saved: in the main window's status bar, or in the dialog's
-    // own status line when no main window is open.
-    void reportStatus(const QString &text);
+    // Tells where a file was saved ("Mentve: <path>"), with links that open it and its folder:
+    // in the main window's status bar, or in the dialog's own status line when no main window
+    // is open.
+    void reportSaved(const QString &file);
 
     // Adds `control` to the options panel, enabled for `targets` only.
     void addOption(QWidget *control, TargetSet targets);

@@ -407,7 +407,10 @@ bool TimetableExportDialog::writeText(const QList<TimetableWeek> &weeks, QString
     if (!text.Open(name, error))
         return false;
     WriteTextBlocks(text, TimetableBlocks(weeks), ExportLayout(), textstamps::MakeFooterLine());
-    return text.Close(error);
+    if (!text.Close(error))
+        return false;
+    reportSaved(name);
+    return true;
 }
 
 bool TimetableExportDialog::writePdf(const QList<TimetableWeek> &weeks, QString *error) {
@@ -418,7 +421,10 @@ bool TimetableExportDialog::writePdf(const QList<TimetableWeek> &weeks, QString 
     if (!pdf.Start(QStringLiteral("Órarend"), error))
         return false;
     WritePdfBlocks(pdf, TimetableBlocks(weeks), ExportLayout(), textstamps::MakeFooterLine());
-    return pdf.Save(name, error);
+    if (!pdf.Save(name, error))
+        return false;
+    reportSaved(name);
+    return true;
 }
 
 bool TimetableExportDialog::print(const QList<TimetableWeek> &weeks, QString *error) {
@@ -445,5 +451,8 @@ bool TimetableExportDialog::writeCalendar(const QList<TimetableWeek> &weeks, QSt
     const QDateTime now = QDateTime::currentDateTime();
     const QString name = exporttarget::ExportFileName(ctx().folders, ExportTarget::Calendar,
                                                       QStringLiteral("Órarend"), m_printName, now);
-    return timetablecalendar::WriteCalendarFile(name, weeks, m_kind, m_printName, now, error);
+    if (!timetablecalendar::WriteCalendarFile(name, weeks, m_kind, m_printName, now, error))
+        return false;
+    reportSaved(name);
+    return true;
 }

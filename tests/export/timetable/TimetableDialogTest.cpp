@@ -5,6 +5,7 @@
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/FakePrinter.h"
+#include "export/windows/SavedNote.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
@@ -350,6 +351,13 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
     const QStringList files = filesIn(QStringLiteral("ics"));
     ASSERT_EQ(files.size(), 1); // and no half-written file beside it
     EXPECT_TRUE(files[0].endsWith(QStringLiteral(".ics")));
+    // Where it went, with a link to it.
+    EXPECT_TRUE(PlainNote(*dialog->statusLabel())
+                    .startsWith(QStringLiteral("Mentve: ") + QDir::toNativeSeparators(files[0])))
+        << PlainNote(*dialog->statusLabel()).toStdString();
+    opened.files.clear();
+    EXPECT_EQ(ClickNoteLinks(*dialog->statusLabel()), 2);
+    EXPECT_EQ(opened.files.value(0), files[0]);
 
     icalcomponent *calendar = icalparser_parse_string(Text(files[0]).toUtf8().constData());
     ASSERT_NE(calendar, nullptr);
@@ -470,7 +478,8 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(QFileInfo(sheets[0]).fileName().startsWith(QStringLiteral("Órarend_Nagy_Péter_")))
         << sheets[0].toStdString();
-    EXPECT_TRUE(dialog->statusLabel()->text().endsWith(QDir::toNativeSeparators(sheets[0])));
+    EXPECT_TRUE(PlainNote(*dialog->statusLabel())
+                    .startsWith(QStringLiteral("Mentve: ") + QDir::toNativeSeparators(sheets[0])));
     EXPECT_EQ(w.weekChooser()->currentIndex(), start);
 
     // Read back through our own reader: a sheet per week, the view's texts in the lesson rows.

@@ -5,6 +5,7 @@
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/GradeDialogFixture.h"
+#include "export/windows/SavedNote.h"
 #include "grades/GroupGrades.h"
 #include "grades/StudentGrades.h"
 #include "service/xlsx/MibReadXlsx.h"
@@ -344,8 +345,8 @@ TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
     EXPECT_EQ(opener.opened.size(), 2);
     const QString document = onlyPath(QStringLiteral("doc"));
     ASSERT_FALSE(document.isEmpty());
-    EXPECT_EQ(dialog.statusLabel()->text(),
-              QStringLiteral("Mentve: ") + QDir::toNativeSeparators(document));
+    EXPECT_TRUE(PlainNote(*dialog.statusLabel())
+                    .startsWith(QStringLiteral("Mentve: ") + QDir::toNativeSeparators(document)));
     const DocxBody body = ReadDocxBody(ZipPart(document, "word/document.xml"));
     EXPECT_EQ(body.blocks.value(0), QStringLiteral("Kovács Katalin, Szabó Bence"));
     EXPECT_TRUE(body.blocks.contains(QStringLiteral("**** Matematika")));
