@@ -9,4 +9,6 @@ public:
     std::optional<QColor> chooseColor(const QColor &current, const QList<QColor> &custom,
                                       QWidget *parent) override;
     void showModal(QDialog &dialog) override;
+    std::optional<QString> chooseSaveFile(const QString &caption, const QString &suggested,
+                                          const QString &filter, QWidget *parent) override;
 };

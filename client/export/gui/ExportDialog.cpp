@@ -1,5 +1,6 @@
 #include "export/gui/ExportDialog.h"
 
+#include "base/gui/QtDialogs.h"
 #include "base/gui/WidgetColours.h"
 #include "export/PrintJob.h"
 #include "export/TextExport.h"
@@ -67,6 +68,11 @@ SystemDocumentOpener &SystemOpener() {
     return opener;
 }
 
+QtDialogs &SystemDialogs() {
+    static QtDialogs dialogs;
+    return dialogs;
+}
+
 // The links of a "Mentve: <path>" note: what they open, through the opener of the dialog that
 // saved the file. One per label, replaced by the next note.
 class SavedFileLinks : public QObject {
@@ -113,7 +119,7 @@ QFrame *WhitePanel(QWidget *parent) {
 ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, ExportKind kind,
                            QWidget *parent)
     : QDialog(parent), m_ctx(ctx), m_printers(printers), m_kind(std::move(kind)),
-      m_opener(&SystemOpener()) {
+      m_opener(&SystemOpener()), m_dialogs(&SystemDialogs()) {
     setObjectName(m_kind.objectName);
     setWindowTitle(m_kind.caption);
     setModal(true);
@@ -417,6 +423,9 @@ bool ExportDialog::print(ExportRun &run, QString *error) {
         if (const auto orientation = m_kind.printOrientation(run))
             m_printers.printer().setPageOrientation(*orientation);
     }
+    QString file;
+    if (!choosePrintFile(officeFilePrefix(), run.userFullName(), &file))
+        return false;
     PrintJob job(m_printers.printer());
     if (!job.Begin(error))
         return false;
@@ -425,7 +434,31 @@ bool ExportDialog::print(ExportRun &run, QString *error) {
         m_kind.print(job, run, footer);
     else
         PrintBlocks(job, m_kind.blocks(run), m_kind.layout(run), footer);
-    return job.End(error);
+    if (!job.End(error))
+        return false;
+    if (!file.isEmpty())
+        reportSaved(file);
+    return true;
+}
+
+bool ExportDialog::choosePrintFile(const QString &prefix, const QString &name, QString *file) {
+    file->clear();
+    if (!m_printers.printsToFile())
+        return true;
+    const QString suggested =
+        exporttarget::ExportFileName(m_ctx.folders, ExportTarget::Printer, prefix, name);
+    QDir().mkpath(QFileInfo(suggested).absolutePath());
+    // The question is the user's to answer, not hidden behind the busy window.
+    m_ctx.runner.HideBusy();
+    const std::optional<QString> chosen =
+        m_dialogs->chooseSaveFile(QStringLiteral("Nyomtatás PDF fájlba"), suggested,
+                                  QStringLiteral("PDF fájl (*.pdf)"), this);
+    m_ctx.runner.ShowBusy(QString(), exporttarget::BusyMessage(ExportTarget::Printer));
+    if (!chosen || chosen->isEmpty())
+        return false;
+    *file = *chosen;
+    m_printers.setOutputFile(*file);
+    return true;
 }
 
 bool ExportDialog::suppliesOffice(ExportTarget target) const {

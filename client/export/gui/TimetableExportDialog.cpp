@@ -97,6 +97,7 @@ QStringList Items(std::initializer_list<const char16_t *> texts) {
 TimetableExportDialog::TimetableExportDialog(ServiceContext &ctx, PrinterSeam &printers,
                                              TimetableHost &host, QWidget *parent)
     : ExportDialog(ctx, printers, kinds::Timetable(), parent), m_host(host) {
+    setDialogs(host.dialogs());
     m_listFont = SettingTextToFont(ctx.settings.OrarendListPrint1);
     m_tableFont = SettingTextToFont(ctx.settings.OrarendListPrint2);
     buildOptions();
@@ -437,6 +438,9 @@ bool TimetableExportDialog::print(const QList<TimetableWeek> &weeks, QString *er
     else if (m_printOrientationChooser->currentIndex() == 0)
         printer.setPageOrientation(QPageLayout::Landscape);
     printers().setDocumentName(QStringLiteral("Órarend nyomtatás"));
+    QString file;
+    if (!choosePrintFile(QStringLiteral("Órarend"), m_printName, &file))
+        return false;
     PrintJob job(printer);
     if (!job.Begin(error))
         return false;
@@ -444,7 +448,11 @@ bool TimetableExportDialog::print(const QList<TimetableWeek> &weeks, QString *er
         PrintTimetableList(job, weeks, m_listFont, textstamps::MakeFooterLine());
     else
         PrintTimetableTable(job, weeks, m_tableFont, m_printName, textstamps::MakeFooterLine());
-    return job.End(error);
+    if (!job.End(error))
+        return false;
+    if (!file.isEmpty())
+        reportSaved(file);
+    return true;
 }
 
 bool TimetableExportDialog::writeCalendar(const QList<TimetableWeek> &weeks, QString *error) {
