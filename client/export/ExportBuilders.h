@@ -36,7 +36,7 @@ ExportLayout HomeworkLayout();
 
 // Absence grid rows: day headings, detail rows (first cell beginning with a blank) as their six
 // cells joined with ", ", empty rows as empty steps.
-ExportBlock AbsenceBlock(const QList<QStringList> &rows);
+ExportBlock AbsenceBlock(const QString &userFullName, const QList<QStringList> &rows);
 ExportLayout AbsenceLayout();
 
 // A window's text lines under the user's name (the student grade windows).

@@ -28,15 +28,17 @@ TEST(ExportBuilders, AtRiskLinesKeepTheirTextAndIndentTheStudents) {
 }
 
 TEST(ExportBuilders, AbsenceRowsBecomeHeadingsDetailsAndGaps) {
-    const ExportBlock block = AbsenceBlock({
-        {QStringLiteral("2026.12.14. hétfő")},
-        {QStringLiteral(" 1. óra"), QStringLiteral("Matematika"), QStringLiteral("Kovács Katalin"),
-         QStringLiteral("igazolt"), QStringLiteral("hiányzás"), QStringLiteral("-"),
-         QStringLiteral("extra")},
-        {QStringLiteral("  ")},
-        {},
-    });
-    EXPECT_TRUE(block.title.isEmpty());
+    const ExportBlock block =
+        AbsenceBlock(QStringLiteral("Szabó Bence"),
+                     {
+                         {QStringLiteral("2026.12.14. hétfő")},
+                         {QStringLiteral(" 1. óra"), QStringLiteral("Matematika"),
+                          QStringLiteral("Kovács Katalin"), QStringLiteral("igazolt"),
+                          QStringLiteral("hiányzás"), QStringLiteral("-"), QStringLiteral("extra")},
+                         {QStringLiteral("  ")},
+                         {},
+                     });
+    EXPECT_EQ(block.title, QStringLiteral("Szabó Bence hiányzásai"));
     EXPECT_EQ(Kinds(block), (QList<Kind>{Kind::Heading, Kind::Detail, Kind::Gap, Kind::Gap}));
     EXPECT_EQ(block.lines[1].text,
               QStringLiteral(" 1. óra, Matematika, Kovács Katalin, igazolt, hiányzás, -"));

@@ -62,7 +62,7 @@ QList<GoldenCase> Cases() {
                            QStringLiteral("\t"), {true, true})},
          CheckedListLayout(true)},
         {"homework.txt", {HomeworkBlock(User, homework)}, HomeworkLayout()},
-        {"absences.txt", {AbsenceBlock(absences)}, AbsenceLayout()},
+        {"absences.txt", {AbsenceBlock(User, absences)}, AbsenceLayout()},
         {"student_grades.txt",
          {TextLinesBlock(User, {QStringLiteral("Matematika: 5, 4, 4 (átlag: 4,33)"),
                                 QStringLiteral("Fizika: 3 (átlag: 3,00)")})},

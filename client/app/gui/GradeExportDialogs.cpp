@@ -40,7 +40,9 @@ void GradeExportDialogs::open(ExportKind kind) {
     std::unique_ptr<ExportDialog> &dialog = m_made[kind.objectName];
     if (dialog)
         dialog->setKind(std::move(kind));
-    else
+    else {
         dialog = std::make_unique<ExportDialog>(m_ctx, m_printers, std::move(kind));
+        dialog->setDialogs(m_dialogs);
+    }
     m_dialogs.showModal(*dialog);
 }

@@ -35,5 +35,6 @@ void SchoolExportDialogs::progressLog(const QString &chosenSheet) {
 
 void SchoolExportDialogs::open(ExportKind kind) {
     ExportDialog dialog(m_ctx, m_printers, std::move(kind));
+    dialog.setDialogs(m_dialogs);
     m_dialogs.showModal(dialog);
 }

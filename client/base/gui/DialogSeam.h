@@ -3,13 +3,15 @@
 #include <QColor>
 #include <QFont>
 #include <QList>
+#include <QString>
 #include <optional>
 
 class QDialog;
 class QWidget;
 
-// The modal steps of the timetable windows that wait for a person: the font dialog and the
-// modal showing of a dialog. The program uses the Qt dialogs; tests answer without blocking.
+// The modal steps that wait for a person: the font and colour dialogs, the modal showing of a
+// dialog and the question where to save a file. The program uses the Qt dialogs; tests answer
+// without blocking.
 class DialogSeam {
 public:
     virtual ~DialogSeam() = default;
@@ -26,4 +28,14 @@ public:
     }
     // Shows `dialog` modally and returns when it has been closed.
     virtual void showModal(QDialog &dialog) = 0;
+    // Asks where to save a file, `suggested` offered (a whole path), `filter` the file types
+    // ("PDF (*.pdf)"); nothing when cancelled (or where no file dialog is wired in).
+    virtual std::optional<QString> chooseSaveFile(const QString &caption, const QString &suggested,
+                                                  const QString &filter, QWidget *parent) {
+        (void)caption;
+        (void)suggested;
+        (void)filter;
+        (void)parent;
+        return std::nullopt;
+    }
 };

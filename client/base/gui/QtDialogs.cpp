@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QDialog>
+#include <QFileDialog>
 #include <QFontDialog>
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont &current, QWidget *parent) {
@@ -41,4 +42,12 @@ void QtDialogs::offerCustomColours(const QList<QColor> &colours) {
 
 void QtDialogs::showModal(QDialog &dialog) {
     dialog.exec();
+}
+
+std::optional<QString> QtDialogs::chooseSaveFile(const QString &caption, const QString &suggested,
+                                                 const QString &filter, QWidget *parent) {
+    const QString file = QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+    if (file.isEmpty())
+        return std::nullopt;
+    return file;
 }

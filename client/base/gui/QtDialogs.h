@@ -9,6 +9,8 @@ public:
     std::optional<QColor> chooseColor(const QColor &current, const QList<QColor> &custom,
                                       QWidget *parent) override;
     void showModal(QDialog &dialog) override;
+    std::optional<QString> chooseSaveFile(const QString &caption, const QString &suggested,
+                                          const QString &filter, QWidget *parent) override;
 
     // Makes the colour dialog show `colours`: those its standard grid lacks fill its custom
     // slots in their order (as many as there are slots).

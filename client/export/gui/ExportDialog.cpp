@@ -1,5 +1,6 @@
 #include "export/gui/ExportDialog.h"
 
+#include "base/gui/QtDialogs.h"
 #include "base/gui/WidgetColours.h"
 #include "export/PrintJob.h"
 #include "export/TextExport.h"
@@ -18,6 +19,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,6 +68,44 @@ SystemDocumentOpener &SystemOpener() {
     return opener;
 }
 
+QtDialogs &SystemDialogs() {
+    static QtDialogs dialogs;
+    return dialogs;
+}
+
+// The links of a "Mentve: <path>" note: what they open, through the opener of the dialog that
+// saved the file. One per label, replaced by the next note.
+class SavedFileLinks : public QObject {
+public:
+    static constexpr const char *OpenFile = "file";
+    static constexpr const char *OpenFolder = "folder";
+
+    static void show(QLabel &label, const QString &file, DocumentOpener &opener) {
+        auto *links = label.findChild<SavedFileLinks *>(QString(), Qt::FindDirectChildrenOnly);
+        if (!links)
+            links = new SavedFileLinks(label);
+        links->m_file = file;
+        links->m_opener = &opener;
+        const QString path = QDir::toNativeSeparators(file).toHtmlEscaped();
+        label.setText(QStringLiteral("Mentve: <a href=\"%1\">%2</a> – <a href=\"%3\">mappa "
+                                     "megnyitása</a>")
+                          .arg(QLatin1String(OpenFile), path, QLatin1String(OpenFolder)));
+    }
+
+private:
+    explicit SavedFileLinks(QLabel &label) : QObject(&label) {
+        connect(&label, &QLabel::linkActivated, this, [this](const QString &link) {
+            if (link == QLatin1String(OpenFile))
+                m_opener->open(m_file);
+            else if (link == QLatin1String(OpenFolder))
+                m_opener->open(QFileInfo(m_file).absolutePath());
+        });
+    }
+
+    QString m_file;
+    DocumentOpener *m_opener = nullptr;
+};
+
 QFrame *WhitePanel(QWidget *parent) {
     auto *panel = new QFrame(parent);
     panel->setFrameShape(QFrame::Panel);
@@ -78,7 +119,7 @@ QFrame *WhitePanel(QWidget *parent) {
 ExportDialog::ExportDialog(ServiceContext &ctx, PrinterSeam &printers, ExportKind kind,
                            QWidget *parent)
     : QDialog(parent), m_ctx(ctx), m_printers(printers), m_kind(std::move(kind)),
-      m_opener(&SystemOpener()) {
+      m_opener(&SystemOpener()), m_dialogs(&SystemDialogs()) {
     setObjectName(m_kind.objectName);
     setWindowTitle(m_kind.caption);
     setModal(true);
@@ -350,7 +391,10 @@ bool ExportDialog::writeText(ExportRun &run, QString *error) {
         m_kind.writeText(text, run, footer);
     else
         WriteTextBlocks(text, m_kind.blocks(run), m_kind.layout(run), footer);
-    return text.Close(error);
+    if (!text.Close(error))
+        return false;
+    reportSaved(name);
+    return true;
 }
 
 bool ExportDialog::writePdf(ExportRun &run, QString *error) {
@@ -364,7 +408,10 @@ bool ExportDialog::writePdf(ExportRun &run, QString *error) {
         m_kind.writePdf(pdf, run, footer);
     else
         WritePdfBlocks(pdf, m_kind.blocks(run), m_kind.layout(run), footer);
-    return pdf.Save(name, error);
+    if (!pdf.Save(name, error))
+        return false;
+    reportSaved(name);
+    return true;
 }
 
 bool ExportDialog::print(ExportRun &run, QString *error) {
@@ -376,6 +423,9 @@ bool ExportDialog::print(ExportRun &run, QString *error) {
         if (const auto orientation = m_kind.printOrientation(run))
             m_printers.printer().setPageOrientation(*orientation);
     }
+    QString file;
+    if (!choosePrintFile(officeFilePrefix(), run.userFullName(), &file))
+        return false;
     PrintJob job(m_printers.printer());
     if (!job.Begin(error))
         return false;
@@ -384,7 +434,31 @@ bool ExportDialog::print(ExportRun &run, QString *error) {
         m_kind.print(job, run, footer);
     else
         PrintBlocks(job, m_kind.blocks(run), m_kind.layout(run), footer);
-    return job.End(error);
+    if (!job.End(error))
+        return false;
+    if (!file.isEmpty())
+        reportSaved(file);
+    return true;
+}
+
+bool ExportDialog::choosePrintFile(const QString &prefix, const QString &name, QString *file) {
+    file->clear();
+    if (!m_printers.printsToFile())
+        return true;
+    const QString suggested =
+        exporttarget::ExportFileName(m_ctx.folders, ExportTarget::Printer, prefix, name);
+    QDir().mkpath(QFileInfo(suggested).absolutePath());
+    // The question is the user's to answer, not hidden behind the busy window.
+    m_ctx.runner.HideBusy();
+    const std::optional<QString> chosen =
+        m_dialogs->chooseSaveFile(QStringLiteral("Nyomtatás PDF fájlba"), suggested,
+                                  QStringLiteral("PDF fájl (*.pdf)"), this);
+    m_ctx.runner.ShowBusy(QString(), exporttarget::BusyMessage(ExportTarget::Printer));
+    if (!chosen || chosen->isEmpty())
+        return false;
+    *file = *chosen;
+    m_printers.setOutputFile(*file);
+    return true;
 }
 
 bool ExportDialog::suppliesOffice(ExportTarget target) const {
@@ -432,7 +506,7 @@ bool ExportDialog::runOfficeTarget(ExportTarget target, QString *error) {
     if (destination.privateFile)
         platform::restrictToUser(destination.file);
     if (destination.tellWhere)
-        reportStatus(SavedWhereText(destination.file));
+        reportSaved(destination.file);
     if (destination.open && !m_opener->open(destination.file)) {
         *error = CannotOpenText(destination.file);
         return false;
@@ -440,19 +514,19 @@ bool ExportDialog::runOfficeTarget(ExportTarget target, QString *error) {
     return true;
 }
 
-void ExportDialog::reportStatus(const QString &text) {
+void ExportDialog::reportSaved(const QString &file) {
     for (QWidget *window : QApplication::topLevelWidgets()) {
         auto *main = qobject_cast<QMainWindow *>(window);
         if (!main || !main->isVisible())
             continue;
         // The main window's note field, between the version and the remaining time.
         if (auto *note = main->statusBar()->findChild<QLabel *>(QStringLiteral("statusNote")))
-            note->setText(text);
+            SavedFileLinks::show(*note, file, *m_opener);
         else
-            main->statusBar()->showMessage(text);
+            main->statusBar()->showMessage(SavedWhereText(file));
         return;
     }
-    m_statusLabel->setText(text);
+    SavedFileLinks::show(*m_statusLabel, file, *m_opener);
     m_statusLabel->show();
 }
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class DialogSeam;
 class DocumentOpener;
 class PrinterSeam;
 class QCheckBox;
@@ -59,6 +60,8 @@ public:
     // What opens a finished spreadsheet or document (the user's default application unless
     // replaced).
     void setDocumentOpener(DocumentOpener &opener) { m_opener = &opener; }
+    // What asks the user where a file goes (the Qt dialogs unless replaced).
+    void setDialogs(DialogSeam &dialogs) { m_dialogs = &dialogs; }
 
     // The kind's options by their objectName (null for another shape or an unknown name).
     QComboBox *choice(const QString &name) const;
@@ -99,9 +102,14 @@ protected:
     virtual QString officeTitle() const;
     // The name in the stamped file name (the signed-in user's unless the dialog says another).
     virtual QString officeFileName() const;
-    // Tells where a document was saved: in the main window's status bar, or in the dialog's
-    // own status line when no main window is open.
-    void reportStatus(const QString &text);
+    // Tells where a file was saved ("Mentve: <path>"), with links that open it and its folder:
+    // in the main window's status bar, or in the dialog's own status line when no main window
+    // is open.
+    void reportSaved(const QString &file);
+    // Where a print run goes: true with `file` empty for a printer that prints on paper; for a
+    // printer that prints into a PDF, the file the user chose (the stamped name of `prefix` and
+    // `name` under pdf/ offered); false when the user cancelled the question.
+    bool choosePrintFile(const QString &prefix, const QString &name, QString *file);
 
     // Adds `control` to the options panel, enabled for `targets` only.
     void addOption(QWidget *control, TargetSet targets);
@@ -145,4 +153,5 @@ private:
     std::function<void()> m_onClose;
     bool m_running = false;
     DocumentOpener *m_opener;
+    DialogSeam *m_dialogs;
 };

@@ -20,8 +20,14 @@ public:
     virtual QString printerName() = 0;
     // The name the print queue shows for the next job.
     virtual void setDocumentName(const QString &name) = 0;
-    // Whether the system has a printer to print on at all.
+    // Whether there is a printer to print on at all: a system printer, or the PDF printer a
+    // system without one offers.
     virtual bool hasPrinter() const = 0;
+    // Whether the printer writes a PDF file (whose name the print run asks for) rather than
+    // printing on paper.
+    virtual bool printsToFile() const { return false; }
+    // The PDF file the next job of a printer that prints to a file goes into.
+    virtual void setOutputFile(const QString &file) { (void)file; }
     // The printer set-up dialog; true when the user confirmed a choice.
     virtual bool runSetup(QWidget *parent) = 0;
     // Why there is no printer to use at all (its module could not be loaded); empty otherwise.
@@ -37,6 +43,6 @@ QString NoPrintingReason(const PrinterSeam &printers);
 namespace printermodule {
 // `PrinterSeam *zenobit_printer_create(int version)`: null when `version` is not the module's
 // own. The caller deletes the printer.
-inline constexpr moduleloader::Interface Module{"zenobit-printer.so", "zenobit_printer_create", 1,
+inline constexpr moduleloader::Interface Module{"zenobit-printer.so", "zenobit_printer_create", 2,
                                                 "A nyomtatást kezelő modul"};
 } // namespace printermodule

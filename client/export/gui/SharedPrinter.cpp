@@ -39,6 +39,16 @@ bool SharedPrinter::hasPrinter() const {
     return real && real->hasPrinter();
 }
 
+bool SharedPrinter::printsToFile() const {
+    const PrinterSeam *real = system();
+    return real && real->printsToFile();
+}
+
+void SharedPrinter::setOutputFile(const QString &file) {
+    if (PrinterSeam *real = system())
+        real->setOutputFile(file);
+}
+
 bool SharedPrinter::runSetup(QWidget *parent) {
     PrinterSeam *real = system();
     return real && real->runSetup(parent);

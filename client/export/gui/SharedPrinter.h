@@ -21,6 +21,8 @@ public:
     QString printerName() override;
     void setDocumentName(const QString &name) override;
     bool hasPrinter() const override;
+    bool printsToFile() const override;
+    void setOutputFile(const QString &file) override;
     bool runSetup(QWidget *parent) override;
     QString loadError() const override;
 

@@ -97,6 +97,7 @@ QStringList Items(std::initializer_list<const char16_t *> texts) {
 TimetableExportDialog::TimetableExportDialog(ServiceContext &ctx, PrinterSeam &printers,
                                              TimetableHost &host, QWidget *parent)
     : ExportDialog(ctx, printers, kinds::Timetable(), parent), m_host(host) {
+    setDialogs(host.dialogs());
     m_listFont = SettingTextToFont(ctx.settings.OrarendListPrint1);
     m_tableFont = SettingTextToFont(ctx.settings.OrarendListPrint2);
     buildOptions();
@@ -407,7 +408,10 @@ bool TimetableExportDialog::writeText(const QList<TimetableWeek> &weeks, QString
     if (!text.Open(name, error))
         return false;
     WriteTextBlocks(text, TimetableBlocks(weeks), ExportLayout(), textstamps::MakeFooterLine());
-    return text.Close(error);
+    if (!text.Close(error))
+        return false;
+    reportSaved(name);
+    return true;
 }
 
 bool TimetableExportDialog::writePdf(const QList<TimetableWeek> &weeks, QString *error) {
@@ -418,7 +422,10 @@ bool TimetableExportDialog::writePdf(const QList<TimetableWeek> &weeks, QString 
     if (!pdf.Start(QStringLiteral("Órarend"), error))
         return false;
     WritePdfBlocks(pdf, TimetableBlocks(weeks), ExportLayout(), textstamps::MakeFooterLine());
-    return pdf.Save(name, error);
+    if (!pdf.Save(name, error))
+        return false;
+    reportSaved(name);
+    return true;
 }
 
 bool TimetableExportDialog::print(const QList<TimetableWeek> &weeks, QString *error) {
@@ -431,6 +438,9 @@ bool TimetableExportDialog::print(const QList<TimetableWeek> &weeks, QString *er
     else if (m_printOrientationChooser->currentIndex() == 0)
         printer.setPageOrientation(QPageLayout::Landscape);
     printers().setDocumentName(QStringLiteral("Órarend nyomtatás"));
+    QString file;
+    if (!choosePrintFile(QStringLiteral("Órarend"), m_printName, &file))
+        return false;
     PrintJob job(printer);
     if (!job.Begin(error))
         return false;
@@ -438,12 +448,19 @@ bool TimetableExportDialog::print(const QList<TimetableWeek> &weeks, QString *er
         PrintTimetableList(job, weeks, m_listFont, textstamps::MakeFooterLine());
     else
         PrintTimetableTable(job, weeks, m_tableFont, m_printName, textstamps::MakeFooterLine());
-    return job.End(error);
+    if (!job.End(error))
+        return false;
+    if (!file.isEmpty())
+        reportSaved(file);
+    return true;
 }
 
 bool TimetableExportDialog::writeCalendar(const QList<TimetableWeek> &weeks, QString *error) {
     const QDateTime now = QDateTime::currentDateTime();
     const QString name = exporttarget::ExportFileName(ctx().folders, ExportTarget::Calendar,
                                                       QStringLiteral("Órarend"), m_printName, now);
-    return timetablecalendar::WriteCalendarFile(name, weeks, m_kind, m_printName, now, error);
+    if (!timetablecalendar::WriteCalendarFile(name, weeks, m_kind, m_printName, now, error))
+        return false;
+    reportSaved(name);
+    return true;
 }

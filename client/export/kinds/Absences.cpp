@@ -12,8 +12,10 @@ namespace exportbuilders {
 
 using Kind = ExportLine::Kind;
 
-ExportBlock AbsenceBlock(const QList<QStringList> &rows) {
-    ExportBlock block;
+ExportBlock AbsenceBlock(const QString &userFullName, const QList<QStringList> &rows) {
+    // A hand-out says whose absences these are.
+    ExportBlock block{
+        userFullName.isEmpty() ? QString() : userFullName + QStringLiteral(" hiányzásai"), {}};
     for (const QStringList &row : rows) {
         const QString first = Cell(row, 0);
         if (first.trimmed().isEmpty())
@@ -33,7 +35,11 @@ ExportLayout AbsenceLayout() {
     layout.pdfHeadingSize = 13;
     layout.pdfDetailX = 30;
     layout.pdfTrimDetails = true;
+    layout.pdfTitleFace = PdfFace::ArialBold;
+    layout.pdfTitleSize = 14;
     layout.printStyledKinds = true;
+    layout.printTitleSize = 14;
+    layout.printTitleBold = true;
     return layout;
 }
 
@@ -43,10 +49,14 @@ namespace officelayouts {
 
 using Kind = ExportLine::Kind;
 
-void AbsenceSpreadsheet(SpreadsheetDocument &excel, const QList<QStringList> &rows,
-                        const QString &footerLine) {
+void AbsenceSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
+                        const QList<QStringList> &rows, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Hiányzás"));
-    int row = 1;
+    excel.CellText(1, 1, exportbuilders::AbsenceBlock(userFullName, {}).title);
+    excel.SelectRange(QStringLiteral("A1"));
+    excel.Font(true, false, 14);
+    excel.PrintTitleRows(1, 1);
+    int row = 3;
     for (const QStringList &cells : rows) {
         const QString first = Cell(cells, 0);
         if (first.trimmed().isEmpty()) {
@@ -65,13 +75,21 @@ void AbsenceSpreadsheet(SpreadsheetDocument &excel, const QList<QStringList> &ro
     WriteSpreadsheetFooter(excel, row + 1, footerLine);
 }
 
-void AbsenceDocument(WordDocument &word, const QList<QStringList> &rows,
-                     const QString &footerLine) {
+void AbsenceDocument(WordDocument &word, const QString &userFullName,
+                     const QList<QStringList> &rows, const QString &footerLine) {
     StartWordProcessor(word);
     word.TabStop(80, wd::TabLeft, wd::LeaderNone);
-    BlockFont(word, Times, 12);
     word.Spacing(wd::LineSpaceSingle, 0, 0);
-    for (const ExportLine &line : exportbuilders::AbsenceBlock(rows).lines) {
+    const ExportBlock block = exportbuilders::AbsenceBlock(userFullName, rows);
+    if (!block.title.isEmpty()) {
+        BlockFont(word, Arial, 14);
+        word.Bold(true);
+        word.TypeText(block.title);
+        word.Bold(false);
+        word.TypeParagraph(2);
+    }
+    BlockFont(word, Times, 12);
+    for (const ExportLine &line : block.lines) {
         switch (line.kind) {
         case Kind::Heading:
             word.FontSize(13);
@@ -100,16 +118,18 @@ ExportKind Absences(const QList<QStringList> &rows) {
     kind.caption = QStringLiteral("Hiányzás exportálása");
     kind.title = QStringLiteral("Hiányzások");
     kind.filePrefix = QStringLiteral("DiákHiányzás");
-    kind.blocks = [rows](const ExportRun &) {
-        return QList<ExportBlock>{exportbuilders::AbsenceBlock(rows)};
+    kind.blocks = [rows](const ExportRun &run) {
+        return QList<ExportBlock>{exportbuilders::AbsenceBlock(run.userFullName(), rows)};
     };
     kind.layout = [](const ExportRun &) { return exportbuilders::AbsenceLayout(); };
-    kind.fillSpreadsheet = [rows](SpreadsheetDocument &excel, const ExportRun &, QString *) {
-        officelayouts::AbsenceSpreadsheet(excel, rows, textstamps::MakeFooterLine());
+    kind.fillSpreadsheet = [rows](SpreadsheetDocument &excel, const ExportRun &run, QString *) {
+        officelayouts::AbsenceSpreadsheet(excel, run.userFullName(), rows,
+                                          textstamps::MakeFooterLine());
         return true;
     };
-    kind.fillDocument = [rows](WordDocument &word, const ExportRun &, QString *) {
-        officelayouts::AbsenceDocument(word, rows, textstamps::MakeFooterLine());
+    kind.fillDocument = [rows](WordDocument &word, const ExportRun &run, QString *) {
+        officelayouts::AbsenceDocument(word, run.userFullName(), rows,
+                                       textstamps::MakeFooterLine());
         return true;
     };
     return kind;

@@ -52,6 +52,7 @@ void AtRiskSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
     }
     // The third row below the last line.
     WriteSpreadsheetFooter(excel, row - 1 + 3, footerLine);
+    excel.PrintTitleRows(1, 1);
 }
 
 void AtRiskDocument(WordDocument &word, const QString &userFullName, const QStringList &lines,

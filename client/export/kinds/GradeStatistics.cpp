@@ -16,17 +16,24 @@ void StatisticsSpreadsheet(SpreadsheetDocument &excel, const QString &titleLine,
                            const QList<QStringList> &rows, const QString &footerLine) {
     StartSpreadsheet(excel, QStringLiteral("Jegyek statisztika"));
     excel.CellText(1, 1, titleLine);
+    // The statistics window's column headings.
+    const QStringList headings{QStringLiteral("Név"), QStringLiteral("Átlag most"),
+                               QStringLiteral("Jegy"), QStringLiteral("I. félév"),
+                               QStringLiteral("Év vég")};
+    for (int c = 0; c < 5; ++c)
+        excel.CellText(2, c + 1, headings[c]);
+    excel.SelectRange(QStringLiteral("A2:E2"));
+    excel.Bold(true);
     for (int r = 0; r < int(rows.size()); ++r)
         for (int c = 0; c < 5; ++c)
-            excel.CellText(r + 2, c + 1, Cell(rows[r], c));
+            excel.CellText(r + 3, c + 1, Cell(rows[r], c));
     excel.ColumnWidth(QStringLiteral("A:A"), 30);
     excel.ColumnWidth(QStringLiteral("B:E"), -1);
-    const int last = int(rows.size()) + 1;
-    if (last >= 2) {
-        excel.SelectRange(QStringLiteral("A2:E%1").arg(last));
-        FrameSelection(excel, true, true);
-    }
+    const int last = int(rows.size()) + 2;
+    excel.SelectRange(QStringLiteral("A2:E%1").arg(last));
+    FrameSelection(excel, true, true);
     WriteSpreadsheetFooter(excel, last + 1, footerLine);
+    excel.PrintTitleRows(1, 2);
 }
 
 void StatisticsDocument(WordDocument &word, const QString &titleLine, const QStringList &lines,

@@ -12,6 +12,24 @@ namespace officelayouts {
 
 using Kind = ExportLine::Kind;
 
+namespace {
+
+// The grade table's sizes on a page of either orientation.
+struct GradeTableLook {
+    double nameMm;
+    double paddingMm;
+    double cellPoints;
+    double headingPoints;
+};
+
+GradeTableLook GradeTableLookFor(bool landscape) {
+    if (landscape)
+        return {50, 1, 11, 8};
+    return {36, 0.5, 9, 7};
+}
+
+} // namespace
+
 void GradesGroupSheet(SpreadsheetDocument &excel, int sheet, const QString &userFullName,
                       const GradeGroup &group, bool frame, bool firstHalfOnly,
                       const QString &footerLine) {
@@ -49,13 +67,24 @@ void GradesDocumentGroup(WordDocument &word, const QString &userFullName, const 
             for (int c = 0; c < int(group.table[r].size()); ++c)
                 if (!group.table[r][c].isEmpty())
                     word.CellText(table, c + 1, group.table[r][c], r + 1);
+        // Fourteen columns of grades share the page's width: with a narrow padding and, across
+        // a portrait page, a smaller font, a heading ("szept."), a month's grades and an
+        // average ("3,00") each stay whole on one line.
+        const GradeTableLook look = GradeTableLookFor(options.landscape);
+        word.TablePadding(table, look.paddingMm);
+        for (int r = 2; r <= rows; ++r)
+            for (int c = 1; c <= columns; ++c)
+                word.CellFont(table, c, r, false, look.cellPoints);
         if (options.formatted) {
-            word.ColumnWidth(table, 1, 50);
+            // The grade columns share what the names leave, none wider than it needs.
+            const double share =
+                std::min(14.0, (word.textWidthMm() - look.nameMm) / std::max(1, columns - 1));
+            word.ColumnWidth(table, 1, look.nameMm);
             for (int c = 2; c <= columns; ++c)
-                word.ColumnWidth(table, c, options.landscape ? 14 : 8);
+                word.ColumnWidth(table, c, share);
             for (int c = 1; c <= columns; ++c) {
                 word.CellAlignment(table, c, wd::AlignCenter, 1);
-                word.CellFont(table, c, 1, true, 8);
+                word.CellFont(table, c, 1, true, look.headingPoints);
             }
         }
         if (options.lines)

@@ -48,6 +48,7 @@ void HomeworkSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName
     excel.ColumnWidth(QStringLiteral("A:A"), 4);
     excel.ColumnWidth(QStringLiteral("B:E"), -1);
     WriteSpreadsheetFooter(excel, row, footerLine);
+    excel.PrintTitleRows(1, 1);
 }
 
 void HomeworkDocument(WordDocument &word, const QString &userFullName,

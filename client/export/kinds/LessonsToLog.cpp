@@ -58,6 +58,7 @@ void LessonsToLogSpreadsheet(SpreadsheetDocument &excel, const QString &userFull
         FrameSelection(excel, true, false);
     }
     WriteSpreadsheetFooter(excel, last + 2, footerLine);
+    excel.PrintTitleRows(1, 1);
 }
 
 void LessonsToLogDocument(WordDocument &word, const QString &userFullName,

@@ -39,6 +39,7 @@ void NameListGroupSheet(SpreadsheetDocument &excel, int sheet, const NameListGro
         FrameSelection(excel, true, true);
     }
     WriteSpreadsheetFooter(excel, count + 4, footerLine);
+    excel.PrintTitleRows(1, 1);
     excel.SelectRange(QStringLiteral("A1"));
 }
 

@@ -43,6 +43,7 @@ void ProgressLogSheet(SpreadsheetDocument &excel, int sheet, const QString &user
     // The second row below the last written one: the title's when there are no lessons.
     const int lastWritten = log.rows.isEmpty() ? 1 : row - 1;
     WriteSpreadsheetFooter(excel, lastWritten + 2, footerLine);
+    excel.PrintTitleRows(1, 1);
 }
 
 void ProgressLogDocumentLog(WordDocument &word, const QString &userFullName, const ProgressLog &log,

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int LastColumn = 16383; // 0-based
+constexpr uint8_t PaperA4 = 9;
 
 uint8_t BorderOf(const ExcelBorder &border) {
     if (border.lineStyle == xl::Double)
@@ -215,8 +216,16 @@ lxw_error WriteSheet(lxw_worksheet *worksheet, const ExcelSheet &sheet, Formats 
         if (e)
             return e;
     }
+    // A4 whatever the printer's default paper: the layouts are made for it.
+    worksheet_set_paper(worksheet, PaperA4);
     if (sheet.orientation == xl::Landscape)
         worksheet_set_landscape(worksheet);
+    else
+        worksheet_set_portrait(worksheet);
+    if (sheet.titleRowFirst > 0 && sheet.titleRowLast >= sheet.titleRowFirst)
+        if (lxw_error e = worksheet_repeat_rows(worksheet, lxw_row_t(sheet.titleRowFirst - 1),
+                                                lxw_row_t(sheet.titleRowLast - 1)))
+            return e;
     if (sheet.pagesWide > 0 || sheet.pagesTall > 0)
         worksheet_fit_to_pages(worksheet, uint16_t(std::min(sheet.pagesWide, 65535)),
                                uint16_t(std::min(sheet.pagesTall, 65535)));

@@ -309,6 +309,14 @@ private:
             border(sides[i], t.borders[i]);
         m_xml.writeEndElement();
         empty(QStringLiteral("tblLayout"), {{QStringLiteral("type"), QStringLiteral("fixed")}});
+        if (t.paddingMm >= 0) {
+            const QString padding = QString::number(std::lround(t.paddingMm * TwipsPerMm));
+            m_xml.writeStartElement(W, QStringLiteral("tblCellMar"));
+            for (const char *side : {"left", "right"})
+                empty(QLatin1String(side), {{QStringLiteral("w"), padding},
+                                            {QStringLiteral("type"), QStringLiteral("dxa")}});
+            m_xml.writeEndElement();
+        }
         m_xml.writeEndElement(); // tblPr
         m_xml.writeStartElement(W, QStringLiteral("tblGrid"));
         for (int w : widths)

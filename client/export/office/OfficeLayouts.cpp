@@ -57,6 +57,9 @@ void GradeTableBlock(SpreadsheetDocument &excel, const QList<QStringList> &table
         excel.DeleteColumns(QStringLiteral("G:L"));
     }
     WriteSpreadsheetFooter(excel, rowCount + 2, footerLine);
+    // Fifteen columns: a year of grades reads on a landscape page, under its names and headers.
+    excel.PageSetup(xl::Landscape, 1, 0);
+    excel.PrintTitleRows(1, 2);
 }
 
 } // namespace officelayouts

@@ -63,10 +63,12 @@ void HomeworkSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName
 void HomeworkDocument(WordDocument &word, const QString &userFullName,
                       const QList<QStringList> &rows, const QString &footerLine);
 
-// Absence grid rows: day headings, detail rows (first cell beginning with a blank), empty rows.
-void AbsenceSpreadsheet(SpreadsheetDocument &excel, const QList<QStringList> &rows,
-                        const QString &footerLine);
-void AbsenceDocument(WordDocument &word, const QList<QStringList> &rows, const QString &footerLine);
+// Absence grid rows: day headings, detail rows (first cell beginning with a blank), empty rows;
+// "<user> hiányzásai" above them.
+void AbsenceSpreadsheet(SpreadsheetDocument &excel, const QString &userFullName,
+                        const QList<QStringList> &rows, const QString &footerLine);
+void AbsenceDocument(WordDocument &word, const QString &userFullName,
+                     const QList<QStringList> &rows, const QString &footerLine);
 
 // A grade table (row 0 the headers, 15 columns: name or subject, the months, half-year,
 // year-end, average) from row 2 of the current sheet: the last column kept as text, the widths,
@@ -118,7 +120,8 @@ void ProgressLogDocumentLog(WordDocument &word, const QString &userFullName, con
                             bool withDate, bool first, const QString &footerLine);
 
 // Grade statistics: the student rows of the statistics grid (name, average now, grade,
-// half-year mark, year-end mark) from row 2, framed, and the diagram pictures.
+// half-year mark, year-end mark) from row 3 under the window's column headings, framed, and the
+// diagram pictures.
 void StatisticsSpreadsheet(SpreadsheetDocument &excel, const QString &titleLine,
                            const QList<QStringList> &rows, const QString &footerLine);
 void StatisticsDocument(WordDocument &word, const QString &titleLine, const QStringList &lines,

@@ -413,6 +413,13 @@ void SpreadsheetDocument::PageSetup(int orientation, int pagesWide, int pagesTal
     sheet.pagesTall = std::max(0, pagesTall);
 }
 
+void SpreadsheetDocument::PrintTitleRows(int first, int last) {
+    if (first < 1 || last < first || last > MaxRow)
+        return;
+    current().titleRowFirst = first;
+    current().titleRowLast = last;
+}
+
 void SpreadsheetDocument::DeleteColumns(const QString &columns) {
     const ExcelRange range = ParseExcelRange(columns);
     if (!range.valid || range.shape != ExcelRange::Shape::Columns)

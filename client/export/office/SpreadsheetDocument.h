@@ -88,9 +88,13 @@ struct ExcelSheet {
     ExcelStyle sheetStyle; // what "select all" formatted
     QList<QRect> merges;   // x: column, y: row
     ExcelRange selection;
+    // Printed on A4 in `orientation`, shrunk to fit `pagesWide` pages across and `pagesTall`
+    // down (0: as many as it takes): a sheet is never split across a page's width.
     int orientation = xl::Portrait;
-    int pagesWide = 0; // printed on this many pages across (0: at its own size)
-    int pagesTall = 0; // ... and down
+    int pagesWide = 1;
+    int pagesTall = 0;
+    int titleRowFirst = 0; // the rows printed at the top of every page (0: none)
+    int titleRowLast = 0;
 
     // The last row and column holding a cell (0 when none).
     int lastRow() const;
@@ -151,8 +155,11 @@ public:
     // The selection as one merged cell holding its first cell's value.
     void MergeCells();
     // The current sheet's page: its orientation, and the pages it is shrunk to fit across and
-    // down when printed (0 for either: not shrunk that way).
+    // down when printed (0 for either: not shrunk that way). A new sheet prints portrait, one
+    // page across.
     void PageSetup(int orientation, int pagesWide, int pagesTall);
+    // The current sheet's rows `first`..`last` repeated at the top of every printed page.
+    void PrintTitleRows(int first, int last);
     // Deletes the columns of `columns` ("N:N", "G:L"); those right of them move left.
     void DeleteColumns(const QString &columns);
 

@@ -72,8 +72,12 @@ void TimetableSheet(SpreadsheetDocument &excel, int sheet, const TimetableWeek &
     excel.CellText(2, 2, options.corner);
     excel.SelectRange(QStringLiteral("B2"));
     excel.HorizontalAlignment(xl::Center);
+    // The week's title names whose timetable it is (with the week's letter): the workbooks of
+    // a bulk export tell apart on paper too.
     QString title = options.title;
-    if (!week.letter.isEmpty())
+    if (!week.title.isEmpty())
+        title += (title.isEmpty() ? QString() : QStringLiteral(" – ")) + week.title;
+    else if (!week.letter.isEmpty())
         title += QStringLiteral(" (") + week.letter + QStringLiteral(" hét)");
     excel.CellText(1, 2, title);
     excel.SelectRange(QStringLiteral("B1:G1"));

@@ -13,7 +13,7 @@ class WordDocument;
 namespace officelayouts {
 
 struct TimetableSheetOptions {
-    QString title = QStringLiteral("Órarend"); // above the table; with the week's letter
+    QString title = QStringLiteral("Órarend"); // above the table; with the week's title
     QString corner = QStringLiteral("A");      // the table's top-left cell
     bool lessonZero = false;                   // the rows start with lesson 0
     int lastLessonIndex = 2;                   // the last row is lesson index + 6

@@ -198,6 +198,11 @@ void WordDocument::ColumnWidth(int table, int column, double mm) {
         t.widthsMm[column - 1] = mm;
 }
 
+void WordDocument::TablePadding(int table, double mm) {
+    if (table >= 1 && table <= m_tables.size() && mm >= 0)
+        m_tables[table - 1].paddingMm = mm;
+}
+
 void WordDocument::TableBorders(int table, int border, unsigned colour, int width, int lineStyle) {
     if (table < 1 || table > m_tables.size() || border > -1 || border < -6)
         return;

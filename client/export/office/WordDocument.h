@@ -107,6 +107,7 @@ struct WordTable {
     int columns = 0;
     QList<QList<WordCell>> cells; // [row][column]
     QList<double> widthsMm;       // 0: an equal share of what the others leave
+    double paddingMm = -1;        // each cell's left and right padding; < 0: the default
     WordBorders borders;
     // The cells' paragraphs take the paragraph format (tab stops, spacing) in force where the
     // table was added; their alignment is each cell's own.
@@ -166,6 +167,8 @@ public:
     // Appends `text` to the cell's text. Rows and columns count from 1.
     void CellText(int table, int column, const QString &text, int row);
     void ColumnWidth(int table, int column, double mm);
+    // The room left and right of every cell's text (the word processor's default is 1.9 mm).
+    void TablePadding(int table, double mm);
     void TableBorders(int table, int border, unsigned colour, int width, int lineStyle);
     void ColumnBorders(int table, int column, int border, unsigned colour, int width,
                        int lineStyle);

@@ -13,7 +13,7 @@
 namespace xlsxengine {
 
 // The module's one exported function, `WriteWorkbook`.
-inline constexpr moduleloader::Interface Module{"zenobit-xlsx.so", "zenobit_xlsx_write", 1,
+inline constexpr moduleloader::Interface Module{"zenobit-xlsx.so", "zenobit_xlsx_write", 2,
                                                 "A munkafüzet-készítő modul"};
 
 struct Workbook {

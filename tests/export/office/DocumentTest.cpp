@@ -149,16 +149,22 @@ TEST(Document, HeadingsEndTheirBoldAndEveryBlockStartsInItsOwnFont) {
     EXPECT_TRUE(footer.italic);
     EXPECT_EQ(footer.size, 8);
 
-    // Absences: headings bold 13, the lessons under them in 12 after a tab, not bold.
+    // Absences: whose they are in bold 14, headings bold 13, the lessons under them in 12
+    // after a tab, not bold.
     WordDocument absences;
     officelayouts::AbsenceDocument(
-        absences,
+        absences, QStringLiteral("Szabó Bence"),
         {{QStringLiteral("2026.12.14. hétfő")},
          {QStringLiteral(" 2. óra"), QStringLiteral("Fizika"), QStringLiteral("Nagy Péter"),
           QStringLiteral("igazolt"), QStringLiteral("késés"), QStringLiteral("5 perc")},
          {QString()},
          {QStringLiteral("2026.12.15. kedd")}},
         Footer);
+    ASSERT_FALSE(absences.body().isEmpty());
+    EXPECT_EQ(absences.body().first().paragraph.text(), QStringLiteral("Szabó Bence hiányzásai"));
+    const WordRunFormat whose = FormatOf(absences, QStringLiteral("Szabó Bence hiányzásai"));
+    EXPECT_TRUE(whose.bold);
+    EXPECT_EQ(whose.size, 14);
     const WordRunFormat day = FormatOf(absences, QStringLiteral("2026.12.15. kedd"));
     EXPECT_TRUE(day.bold);
     EXPECT_EQ(day.size, 13);

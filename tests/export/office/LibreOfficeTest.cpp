@@ -1,4 +1,5 @@
 #include "export/office/LibreOffice.h"
+#include "export/PdfWords.h"
 #include "export/office/OfficeDocuments.h"
 #include "export/office/OfficeLayouts.h"
 #include "export/office/SpreadsheetDocument.h"
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -51,7 +54,7 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
 
     WordDocument absences;
     officelayouts::AbsenceDocument(
-        absences,
+        absences, QStringLiteral("Szabó Bence"),
         {{QStringLiteral("2026.12.14. hétfő")},
          {QStringLiteral(" 2. óra"), QStringLiteral("Fizika"), QStringLiteral("Nagy Péter"),
           QStringLiteral("igazolt"), QStringLiteral("késés"), QStringLiteral("5 perc")}},
@@ -110,4 +113,78 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
           Footer})
         EXPECT_TRUE(tableText.contains(expected))
             << expected.toStdString() << " in " << tableText.toStdString();
+}
+
+// The grade table of a group as a teacher hands it out: on a portrait page (the document's
+// default) and a landscape one, LibreOffice sets every heading, every month's grades and every
+// average whole on one line, and the table stays inside the page.
+TEST(LibreOffice, GradeTableReadsWholeOnPortraitAndLandscapePages) {
+    const QStringList headings = {QString(),
+                                  QStringLiteral("szept."),
+                                  QStringLiteral("okt."),
+                                  QStringLiteral("nov."),
+                                  QStringLiteral("dec."),
+                                  QStringLiteral("jan.I."),
+                                  QStringLiteral("jan.II."),
+                                  QStringLiteral("febr."),
+                                  QStringLiteral("márc."),
+                                  QStringLiteral("ápr."),
+                                  QStringLiteral("máj."),
+                                  QStringLiteral("jún."),
+                                  QStringLiteral("I félév"),
+                                  QStringLiteral("Évvég"),
+                                  QStringLiteral("Átlag")};
+    QStringList student = {QStringLiteral("Kelemen Barnabás")};
+    for (int month = 1; month <= 11; ++month)
+        student << QStringLiteral("4 2 3");
+    student << QStringLiteral("4") << QStringLiteral("5") << QStringLiteral("3,00");
+    const officelayouts::GradeGroup group{
+        QStringLiteral("9.a történelem"), {}, {headings, student}};
+
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QStringList files;
+    for (const bool landscape : {false, true}) {
+        WordDocument word;
+        officelayouts::GradesDocumentOptions options;
+        options.landscape = landscape;
+        options.list = false;
+        officelayouts::GradesDocumentGroup(word, QStringLiteral("Nagy Péter"), group, options, true,
+                                           Footer);
+        files.append(
+            dir.filePath(landscape ? QStringLiteral("fekvo.docx") : QStringLiteral("allo.docx")));
+        QString error;
+        ASSERT_TRUE(FinishWordProcessor(word, files.last(), QStringLiteral("Jegyek"), &error))
+            << error.toStdString();
+    }
+    QString log;
+    ASSERT_TRUE(LibreOfficeConvert(dir.filePath(QStringLiteral("profile")), QStringLiteral("pdf"),
+                                   files, out, &log))
+        << log.toStdString();
+
+    for (const QString &name : {QStringLiteral("allo"), QStringLiteral("fekvo")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QList<PdfWord> words = PdfWords(out + QLatin1Char('/') + name + ".pdf");
+        const double pageWidth = (name == QStringLiteral("allo") ? 210 : 297) * PointsPerMm;
+        const PdfWord first = FindWord(words, QStringLiteral("szept."));
+        ASSERT_EQ(first.page, 1);
+        // Every heading whole, on the headings' one line.
+        for (const QString &heading : headings.mid(1)) {
+            const PdfWord found = FindWord(words, heading.section(u' ', -1));
+            EXPECT_EQ(found.page, 1) << heading.toStdString();
+            EXPECT_NEAR(found.top, first.top, 2) << heading.toStdString();
+            EXPECT_LT(found.left, pageWidth - 15 * PointsPerMm) << heading.toStdString();
+        }
+        // A month's three grades side by side, and the average whole, on the name's line.
+        const PdfWord surname = FindWord(words, QStringLiteral("Kelemen"));
+        EXPECT_NEAR(FindWord(words, QStringLiteral("Barnabás")).top, surname.top, 2);
+        const PdfWord average = FindWord(words, QStringLiteral("3,00"));
+        EXPECT_EQ(average.page, 1);
+        EXPECT_NEAR(average.top, surname.top, 2);
+        int grades = 0;
+        for (const PdfWord &word : words)
+            if (word.text == QStringLiteral("2") && std::abs(word.top - surname.top) < 2)
+                ++grades;
+        EXPECT_EQ(grades, 11);
+    }
 }

@@ -2,14 +2,15 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QXmlStreamReader>
 
 #include <zip.h>
 
-// Reading written workbooks and documents back: one part of a ZIP, and the body of a
-// document.xml as paragraphs and tables.
+// Reading written workbooks and documents back: one part of a ZIP, the body of a document.xml
+// as paragraphs and tables, and a workbook sheet's page set-up.
 inline QByteArray ZipPart(const QString &file, const char *part) {
     int error = 0;
     zip_t *archive = zip_open(file.toUtf8().constData(), ZIP_RDONLY, &error);
@@ -84,4 +85,44 @@ inline DocxBody ReadDocxBody(const QByteArray &documentXml) {
         }
     }
     return body;
+}
+
+// How a workbook's sheet prints, as its file says: attributes left out are empty.
+struct SheetPageSetup {
+    QString paperSize;   // "9": A4
+    QString orientation; // "portrait" or "landscape"
+    bool fitToPage = false;
+    QString fitToWidth;  // pages across; empty: 1
+    QString fitToHeight; // pages down; "0": as many as it takes, empty: 1
+    QString titleRows;   // the rows printed on every page, "$1:$2"; empty: none
+};
+
+// Sheet `sheet` (from 1) of the workbook `file`.
+inline SheetPageSetup ReadSheetPageSetup(const QString &file, int sheet) {
+    SheetPageSetup setup;
+    const QString xml = QString::fromUtf8(
+        ZipPart(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet).toUtf8().constData()));
+    const QRegularExpressionMatch page =
+        QRegularExpression(QStringLiteral("<pageSetup ([^>]*)/>")).match(xml);
+    const auto attribute = [&page](const char *name) {
+        const QRegularExpressionMatch value =
+            QRegularExpression(QStringLiteral("\\b%1=\"([^\"]*)\"").arg(QLatin1String(name)))
+                .match(page.captured(1));
+        return value.captured(1);
+    };
+    if (page.hasMatch()) {
+        setup.paperSize = attribute("paperSize");
+        setup.orientation = attribute("orientation");
+        setup.fitToWidth = attribute("fitToWidth");
+        setup.fitToHeight = attribute("fitToHeight");
+    }
+    setup.fitToPage = xml.contains(QStringLiteral("<pageSetUpPr fitToPage=\"1\"/>"));
+    const QString workbook = QString::fromUtf8(ZipPart(file, "xl/workbook.xml"));
+    const QRegularExpressionMatch titles =
+        QRegularExpression(QStringLiteral("<definedName name=\"_xlnm.Print_Titles\" "
+                                          "localSheetId=\"%1\"[^>]*>[^<]*!([^<]*)</definedName>")
+                               .arg(sheet - 1))
+            .match(workbook);
+    setup.titleRows = titles.captured(1);
+    return setup;
 }

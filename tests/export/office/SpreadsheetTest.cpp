@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString Footer = QStringLiteral("2026. december 17. 0:30 zenobit 1.21.08.22");
@@ -426,15 +428,140 @@ TEST(Spreadsheet, ProgressLogDatesGetAColumnOfTheirOwn) {
     officelayouts::ProgressLogSheet(plain, 1, QStringLiteral("Nagy Péter"), log, false, Footer);
     EXPECT_EQ(Text(plain, 3, 2), QStringLiteral("Törtek"));
     EXPECT_EQ(Text(plain, 3, 3), QString());
+}
 
+TEST(Spreadsheet, StatisticsHeadTheirColumnsAndAbsencesSayWhoseTheyAre) {
     SpreadsheetDocument statistics;
     officelayouts::StatisticsSpreadsheet(
         statistics, QStringLiteral("Nagy Péter, 9.a matematika"),
         {{QStringLiteral("Ötös"), QStringLiteral("3"), QStringLiteral("50%")},
          {QStringLiteral("Négyes"), QStringLiteral("3"), QStringLiteral("50%")}},
         Footer);
-    EXPECT_EQ(Text(statistics, 2, 1), QStringLiteral("Ötös"));
-    EXPECT_EQ(Text(statistics, 3, 3), QStringLiteral("50%"));
-    EXPECT_EQ(statistics.currentSheet().cell(3, 5)->style.bottom.lineStyle, xl::Double);
-    EXPECT_EQ(Text(statistics, 4, 1), Footer);
+    // The window's column headings above the students, bold and inside the frame.
+    QStringList headings;
+    for (int c = 1; c <= 5; ++c)
+        headings << Text(statistics, 2, c);
+    EXPECT_EQ(headings, (QStringList{QStringLiteral("Név"), QStringLiteral("Átlag most"),
+                                     QStringLiteral("Jegy"), QStringLiteral("I. félév"),
+                                     QStringLiteral("Év vég")}));
+    EXPECT_TRUE(statistics.currentSheet().cell(2, 3)->style.bold);
+    EXPECT_EQ(statistics.currentSheet().cell(2, 3)->style.top.lineStyle, xl::Double);
+    EXPECT_EQ(Text(statistics, 3, 1), QStringLiteral("Ötös"));
+    EXPECT_EQ(Text(statistics, 4, 3), QStringLiteral("50%"));
+    EXPECT_EQ(statistics.currentSheet().cell(4, 5)->style.bottom.lineStyle, xl::Double);
+    EXPECT_EQ(Text(statistics, 5, 1), Footer);
+
+    // The absences sheet says whose they are above the days.
+    SpreadsheetDocument absences;
+    officelayouts::AbsenceSpreadsheet(absences, QStringLiteral("Szabó Bence"),
+                                      {{QStringLiteral("2026.12.14. hétfő")}}, Footer);
+    EXPECT_EQ(Text(absences, 1, 1), QStringLiteral("Szabó Bence hiányzásai"));
+    EXPECT_TRUE(absences.currentSheet().cell(1, 1)->style.bold);
+    EXPECT_EQ(Text(absences, 3, 1), QStringLiteral("2026.12.14. hétfő"));
+}
+
+// A hand-out prints on A4 whatever the printer's default paper, each sheet shrunk to the page's
+// width (never split across pages), in the orientation its table needs, with its title and
+// heading rows on every page it runs to.
+TEST(Spreadsheet, EveryLayoutPrintsOnA4FittedToThePageWidthWithItsTitleRows) {
+    QStringList header = {QString()};
+    for (int m = 1; m <= 11; ++m)
+        header << QStringLiteral("h%1").arg(m);
+    header << QStringLiteral("Félév") << QStringLiteral("Év") << QStringLiteral("Átlag");
+    const QStringList student = {QStringLiteral("Kiss Anna"), QStringLiteral("5 4")};
+    const QString user = QStringLiteral("Nagy Péter");
+    const QList<QStringList> absences = {{QStringLiteral("2025-03-10")},
+                                         {QStringLiteral(" 1. óra"), QStringLiteral("Kémia")}};
+    const officelayouts::ProgressLog log{
+        QStringLiteral("1 9.a matematika"),
+        QStringLiteral("9.a matematika"),
+        {{QStringLiteral("12"), QString(), QString(), QStringLiteral("Törtek")}}};
+    const struct {
+        const char *name;
+        std::function<void(SpreadsheetDocument &)> fill;
+        int sheets;
+        const char *orientation;
+        const char *titleRows;
+    } cases[] = {
+        {"group grades",
+         [&](SpreadsheetDocument &excel) {
+             StartSpreadsheet(excel, QStringLiteral("Jegyek"));
+             MakeGroupSheets(excel, 2);
+             for (int k = 1; k <= 2; ++k)
+                 officelayouts::GradesGroupSheet(
+                     excel, k, user, {QStringLiteral("9.a %1").arg(k), {}, {header, student}}, true,
+                     false, Footer);
+         },
+         2, "landscape", "$1:$2"},
+        {"student grades",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::StudentGradesSpreadsheet(excel, {header, student}, true, false, Footer);
+         },
+         1, "landscape", "$1:$2"},
+        {"absences",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::AbsenceSpreadsheet(excel, user, absences, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"statistics",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::StatisticsSpreadsheet(excel, user, {student}, Footer);
+         },
+         1, "portrait", "$1:$2"},
+        {"homework",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::HomeworkSpreadsheet(excel, user, {student}, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"lessons to log",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::LessonsToLogSpreadsheet(excel, user, {student}, true, true, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"at risk",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::AtRiskSpreadsheet(excel, user, {QStringLiteral("9.a")}, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"name list",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::NameListSpreadsheet(
+                 excel,
+                 {{QStringLiteral("9.a"), {{QStringLiteral("Kiss Anna"), {}}}},
+                  {QStringLiteral("9.b"), {{QStringLiteral("Nagy Ádám"), {}}}}},
+                 officelayouts::NameListOptions(), Footer);
+         },
+         2, "portrait", "$1:$1"},
+        {"progress log",
+         [&](SpreadsheetDocument &excel) {
+             StartSpreadsheet(excel, QStringLiteral("Haladási napló"));
+             officelayouts::ProgressLogSheet(excel, 1, user, log, true, Footer);
+         },
+         1, "portrait", "$1:$1"},
+        {"checked list",
+         [&](SpreadsheetDocument &excel) {
+             officelayouts::CheckedListSpreadsheet(excel, {QStringLiteral("9.a")},
+                                                   {QStringLiteral("Osztályok")}, Footer);
+         },
+         1, "portrait", ""},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        SpreadsheetDocument excel;
+        c.fill(excel);
+        const QString file = dir.filePath(QString::fromLatin1(c.name) + QStringLiteral(".xlsx"));
+        QString error;
+        ASSERT_TRUE(FinishSpreadsheet(excel, file, dir.path(), &error)) << error.toStdString();
+        ASSERT_EQ(excel.SheetCount(), c.sheets);
+        for (int sheet = 1; sheet <= c.sheets; ++sheet) {
+            const SheetPageSetup setup = ReadSheetPageSetup(file, sheet);
+            EXPECT_EQ(setup.paperSize, QStringLiteral("9")) << sheet;
+            EXPECT_EQ(setup.orientation, QLatin1String(c.orientation)) << sheet;
+            EXPECT_TRUE(setup.fitToPage) << sheet;
+            EXPECT_EQ(setup.fitToWidth, QString()) << sheet; // one page across
+            EXPECT_EQ(setup.fitToHeight, QStringLiteral("0")) << sheet;
+            EXPECT_EQ(setup.titleRows, QLatin1String(c.titleRows)) << sheet;
+        }
+    }
 }

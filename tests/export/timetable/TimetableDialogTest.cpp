@@ -5,6 +5,7 @@
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/FakePrinter.h"
+#include "export/windows/SavedNote.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
@@ -364,6 +365,13 @@ TEST_F(TimetableDialog, CalendarFileHoldsEveryLessonOfTheWeeks) {
     const QStringList files = filesIn(QStringLiteral("ics"));
     ASSERT_EQ(files.size(), 1); // and no half-written file beside it
     EXPECT_TRUE(files[0].endsWith(QStringLiteral(".ics")));
+    // Where it went, with a link to it.
+    EXPECT_TRUE(PlainNote(*dialog->statusLabel())
+                    .startsWith(QStringLiteral("Mentve: ") + QDir::toNativeSeparators(files[0])))
+        << PlainNote(*dialog->statusLabel()).toStdString();
+    opened.files.clear();
+    EXPECT_EQ(ClickNoteLinks(*dialog->statusLabel()), 2);
+    EXPECT_EQ(opened.files.value(0), files[0]);
 
     icalcomponent *calendar = icalparser_parse_string(Text(files[0]).toUtf8().constData());
     ASSERT_NE(calendar, nullptr);
@@ -488,7 +496,8 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
     ASSERT_EQ(sheets.size(), 1);
     EXPECT_TRUE(QFileInfo(sheets[0]).fileName().startsWith(QStringLiteral("Órarend_Nagy_Péter_")))
         << sheets[0].toStdString();
-    EXPECT_TRUE(dialog->statusLabel()->text().endsWith(QDir::toNativeSeparators(sheets[0])));
+    EXPECT_TRUE(PlainNote(*dialog->statusLabel())
+                    .startsWith(QStringLiteral("Mentve: ") + QDir::toNativeSeparators(sheets[0])));
     EXPECT_EQ(w.weekChooser()->currentIndex(), start);
 
     // Read back through our own reader: a sheet per week, the view's texts in the lesson rows.
@@ -501,7 +510,8 @@ TEST_F(TimetableDialog, TwoWeeksToTheSpreadsheetAndDocumentsAsLibreOfficeRenders
         EXPECT_EQ(reader.SheetName(k), letter + QStringLiteral(" hét"));
         reader.SelectSheet(k);
         EXPECT_EQ(reader.CellText(2, 1),
-                  QStringLiteral("Órarend (") + letter + QStringLiteral(" hét)"));
+                  QStringLiteral("Órarend – ") + DemoService::teacher().fullName +
+                      QStringLiteral(" (") + letter + QStringLiteral(" hét)"));
         EXPECT_EQ(reader.CellText(2, 2), QStringLiteral("A"));
         EXPECT_EQ(reader.CellText(4, 2), QStringLiteral("Kedd"));
         for (int row = 3; row <= 10; ++row) {
@@ -614,7 +624,9 @@ TEST_F(TimetableDialog, SpreadsheetRowsRunToTheChosenLastLessonWithOrWithoutLess
         EXPECT_TRUE(opened.files[0].startsWith(c.folder)) << opened.files[0].toStdString();
         TMibReadXlsx reader(opened.files[0]);
         EXPECT_EQ(reader.SheetName(1), QStringLiteral("Órarend"));
-        EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend")); // one week: no letter
+        // One week: no letter.
+        EXPECT_EQ(reader.CellText(2, 1),
+                  QStringLiteral("Órarend – ") + DemoService::teacher().fullName);
         const int rows = 12 - c.first + 1;
         for (int i = 0; i < rows; ++i)
             EXPECT_EQ(reader.CellText(2, 3 + i), QString::number(c.first + i));
@@ -666,7 +678,7 @@ TEST_F(TimetableDialog, OfficeTargetsKeepTheWeeksBeforeOneThatFailsAndSayWhenFew
     ASSERT_EQ(sheets.size(), 1);
     TMibReadXlsx reader(sheets[0]);
     EXPECT_EQ(reader.SheetCount(), 1);
-    EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend"));
+    EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend – ") + name);
     EXPECT_EQ(w.weekChooser()->currentIndex(), last);
 }
 
@@ -699,6 +711,8 @@ TEST_F(TimetableDialog, BulkExportToTheSpreadsheetWritesAWorkbookForEveryChecked
         const QStringList mine = files.filter(QString(teacher).replace(QLatin1Char(' '), u'_'));
         ASSERT_EQ(mine.size(), 1) << teacher.toStdString();
         TMibReadXlsx reader(mine[0]);
+        // Printed, each names its teacher.
+        EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend – ") + teacher);
         EXPECT_EQ(reader.CellText(3, 2), QStringLiteral("Hétfő"));
         QString cells;
         for (int row = 3; row <= 10; ++row)

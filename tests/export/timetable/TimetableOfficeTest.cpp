@@ -77,8 +77,10 @@ TEST(TimetableSpreadsheet, EachWeekOnASheetOfItsOwnWithTheGeneratedTable) {
         SCOPED_TRACE(letter.toStdString());
         EXPECT_EQ(sheet.name, letter + QStringLiteral(" hét"));
         ASSERT_NE(sheet.cell(1, 2), nullptr);
-        EXPECT_EQ(sheet.cell(1, 2)->text,
-                  options.title + QStringLiteral(" (") + letter + QStringLiteral(" hét)"));
+        // The title names whose timetable it is: a bulk export's workbooks tell apart.
+        EXPECT_EQ(sheet.cell(1, 2)->text, options.title + QStringLiteral(" – ") + ClassName +
+                                              QStringLiteral(" (") + letter +
+                                              QStringLiteral(" hét)"));
         EXPECT_EQ(sheet.merges, QList<QRect>{QRect(QPoint(2, 1), QPoint(7, 1))});
         EXPECT_EQ(sheet.cell(2, 2)->text, QStringLiteral("B"));
         EXPECT_EQ(sheet.cell(2, 3)->text, QStringLiteral("Hétfő"));
@@ -120,7 +122,7 @@ TEST(TimetableSpreadsheet, EachWeekOnASheetOfItsOwnWithTheGeneratedTable) {
     ASSERT_EQ(one.SheetCount(), 1);
     const ExcelSheet &sheet = one.sheet(1);
     EXPECT_EQ(sheet.name, QStringLiteral("Órarend"));
-    EXPECT_EQ(sheet.cell(1, 2)->text, options.title);
+    EXPECT_EQ(sheet.cell(1, 2)->text, options.title + QStringLiteral(" – ") + ClassName);
     EXPECT_EQ(sheet.cell(3, 2)->number, 1);
     EXPECT_EQ(sheet.cell(3, 3)->text, QStringLiteral("Matematika\nKiss Anna\n205"));
     EXPECT_EQ(sheet.cell(3, 3)->style.bottom.lineStyle, xl::LineStyleNone);
@@ -138,7 +140,8 @@ TEST(TimetableSpreadsheet, WrittenWorkbookReadsBackWithWrappedCellsTallEnough) {
     ASSERT_EQ(reader.SheetCount(), 2);
     EXPECT_EQ(reader.SheetName(2), QStringLiteral("B hét"));
     reader.SelectSheet(2);
-    EXPECT_EQ(reader.CellText(2, 1), QStringLiteral("Órarend (B hét)"));
+    EXPECT_EQ(reader.CellText(2, 1),
+              QStringLiteral("Órarend – ") + ClassName + QStringLiteral(" (B hét)"));
     EXPECT_EQ(reader.CellText(3, 2), QStringLiteral("Hétfő"));
     EXPECT_EQ(reader.CellText(2, 3), QStringLiteral("1"));
     EXPECT_EQ(reader.CellText(3, 3), QStringLiteral("Matematika\nKiss Anna"));

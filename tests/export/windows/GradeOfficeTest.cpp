@@ -5,6 +5,7 @@
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/GradeDialogFixture.h"
+#include "export/windows/SavedNote.h"
 #include "grades/GroupGrades.h"
 #include "grades/StudentGrades.h"
 #include "service/xlsx/MibReadXlsx.h"
@@ -273,10 +274,13 @@ TEST_F(GradeOffice, StatisticsWorkbookAndDocumentWithItsCharts) {
     ASSERT_EQ(book.SheetCount(), 1);
     EXPECT_EQ(book.SheetName(1), QStringLiteral("Jegyek statisztika"));
     EXPECT_EQ(book.CellText(1, 1), QStringLiteral("Nagy Péter, 9.a matematika"));
+    EXPECT_EQ(RowOf(book, 2, 5), (QStringList{QStringLiteral("Név"), QStringLiteral("Átlag most"),
+                                              QStringLiteral("Jegy"), QStringLiteral("I. félév"),
+                                              QStringLiteral("Év vég")}));
     const QList<QStringList> rows = Statistics().rows;
     for (int r = 0; r < 3; ++r)
-        EXPECT_EQ(RowOf(book, r + 2, 5), rows[r]) << r;
-    EXPECT_TRUE(book.CellText(1, 5).contains(QStringLiteral("zenobit")));
+        EXPECT_EQ(RowOf(book, r + 3, 5), rows[r]) << r;
+    EXPECT_TRUE(book.CellText(1, 6).contains(QStringLiteral("zenobit")));
 
     saveTo(dialog, ExportTarget::WordProcessor);
     const QString document = onlyPath(QStringLiteral("doc"));
@@ -346,8 +350,8 @@ TEST_F(GradeOffice, ClassTeacherGradesSaveAsTheCheckBoxesSay) {
     EXPECT_EQ(opener.opened.size(), 2);
     const QString document = onlyPath(QStringLiteral("doc"));
     ASSERT_FALSE(document.isEmpty());
-    EXPECT_EQ(dialog.statusLabel()->text(),
-              QStringLiteral("Mentve: ") + QDir::toNativeSeparators(document));
+    EXPECT_TRUE(PlainNote(*dialog.statusLabel())
+                    .startsWith(QStringLiteral("Mentve: ") + QDir::toNativeSeparators(document)));
     const DocxBody body = ReadDocxBody(ZipPart(document, "word/document.xml"));
     EXPECT_EQ(body.blocks.value(0), QStringLiteral("Kovács Katalin, Szabó Bence"));
     EXPECT_TRUE(body.blocks.contains(QStringLiteral("**** Matematika")));

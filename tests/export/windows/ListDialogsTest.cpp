@@ -1,7 +1,9 @@
+#include "base/gui/DialogSeam.h"
 #include "export/PdfWords.h"
 #include "export/gui/ExportDialog.h"
 #include "export/kinds/ExportKinds.h"
 #include "export/windows/ExportDialogFixture.h"
+#include "export/windows/SavedNote.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +14,21 @@
 namespace {
 
 using ListDialogs = ExportDialogFixture;
+
+// Answers the question where to save a file with `answer` (nothing: cancelled) and records
+// what was asked.
+struct ScriptedSaveFile : DialogSeam {
+    std::optional<QString> answer;
+    QStringList suggested;
+    std::optional<QFont> chooseFont(const QFont &, QWidget *) override { return std::nullopt; }
+    void showModal(QDialog &) override {}
+    std::optional<QString> chooseSaveFile(const QString &, const QString &suggestion,
+                                          const QString &filter, QWidget *) override {
+        suggested.append(suggestion);
+        EXPECT_TRUE(filter.contains(QStringLiteral("*.pdf")));
+        return answer;
+    }
+};
 
 } // namespace
 
@@ -58,6 +75,11 @@ TEST_F(ListDialogs, AbsencesGoToPdfUnderTheirOwnPrefixAndToThePrinter) {
     const QList<PdfWord> words = PdfWords(ctx.folders.dataFolder + QStringLiteral("pdf/") +
                                           files(QStringLiteral("pdf")).first());
     EXPECT_EQ(FindWord(words, QStringLiteral("Fizika,")).page, 1);
+    // A hand-out says whose absences these are, above the days.
+    const PdfWord title = FindWord(words, QStringLiteral("hiányzásai"));
+    EXPECT_EQ(title.page, 1);
+    EXPECT_EQ(FindWord(words, QStringLiteral("Péter")).page, 1);
+    EXPECT_LT(title.top, FindWord(words, QStringLiteral("hétfő")).top);
 
     dialog.setTarget(ExportTarget::Printer);
     dialog.runExport();
@@ -74,4 +96,36 @@ TEST_F(ListDialogs, AbsencesGoToPdfUnderTheirOwnPrefixAndToThePrinter) {
     ASSERT_EQ(recorder.boxes.size(), 1);
     EXPECT_TRUE(recorder.boxes[0].text.contains(QStringLiteral("nyomtató")));
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/printed.pdf")));
+}
+
+// With no system printer the printer offered is a PDF printer: "Munkára!" asks where to save
+// its PDF (suggesting the stamped name under pdf/), prints into it and says where it went;
+// a cancelled question prints nothing and shows no box.
+TEST_F(ListDialogs, WithoutASystemPrinterThePrinterOfferedPrintsIntoAChosenPdf) {
+    printer->toFile = true;
+    printer->pdf.setOutputFileName(QString());
+    ScriptedSaveFile dialogs;
+    ExportDialog dialog(ctx, *printer,
+                        kinds::Absences({{QStringLiteral("2026.12.14. hétfő")},
+                                         {QStringLiteral(" 2. óra"), QStringLiteral("Fizika")}}));
+    dialog.setDialogs(dialogs);
+    dialog.setTarget(ExportTarget::Printer);
+
+    dialog.runExport();
+    EXPECT_TRUE(recorder.boxes.isEmpty());
+    ASSERT_EQ(dialogs.suggested.size(), 1);
+    EXPECT_TRUE(dialogs.suggested[0].startsWith(ctx.folders.dataFolder +
+                                                QStringLiteral("pdf/DiákHiányzás_Nagy_Péter_")))
+        << dialogs.suggested[0].toStdString();
+    EXPECT_TRUE(dialogs.suggested[0].endsWith(QStringLiteral(".pdf")));
+    EXPECT_FALSE(QFile::exists(printed()));
+
+    const QString chosen = dir.filePath(QStringLiteral("választott.pdf"));
+    dialogs.answer = chosen;
+    dialog.runExport();
+    EXPECT_TRUE(recorder.boxes.isEmpty());
+    EXPECT_EQ(FindWord(PdfWords(chosen), QStringLiteral("hétfő")).page, 1);
+    EXPECT_TRUE(PlainNote(*dialog.statusLabel())
+                    .startsWith(QStringLiteral("Mentve: ") + QDir::toNativeSeparators(chosen)))
+        << PlainNote(*dialog.statusLabel()).toStdString();
 }

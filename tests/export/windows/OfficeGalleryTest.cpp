@@ -317,7 +317,8 @@ TEST_F(OfficeGallery, StudentsDialogs) {
     ASSERT_GT(table.size(), 1);
     // The workbook has the table, the document the grade text: both name the first subject.
     expectTexts(texts, QStringLiteral("diakjegyek"), {table[1][0]});
-    expectTexts(texts, QStringLiteral("hianyzas"), {absences[0][0].trimmed()});
+    expectTexts(texts, QStringLiteral("hianyzas"),
+                {user + QStringLiteral(" hiányzásai"), absences[0][0].trimmed()});
     expectTexts(texts, QStringLiteral("hazifeladat"), {user});
 }
 

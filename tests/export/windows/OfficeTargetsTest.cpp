@@ -3,6 +3,7 @@
 #include "export/office/DocumentOpener.h"
 #include "export/windows/ExportDialogFixture.h"
 #include "export/windows/FakeGradeWindow.h"
+#include "export/windows/SavedNote.h"
 #include "service/xlsx/MibReadXlsx.h"
 
 #include <QComboBox>
@@ -81,8 +82,8 @@ TEST_F(OfficeTargets, SaveOpensTheStampedFileAndSaveAndQuitOnlySaysWhere) {
     EXPECT_EQ(opener.opened.size(), 1); // not opened this time
     // No main window in this test: the dialog's own status line tells where.
     EXPECT_FALSE(dialog.statusLabel()->isHidden());
-    EXPECT_EQ(dialog.statusLabel()->text(),
-              QStringLiteral("Mentve: ") + QDir::toNativeSeparators(saved));
+    EXPECT_TRUE(PlainNote(*dialog.statusLabel())
+                    .startsWith(QStringLiteral("Mentve: ") + QDir::toNativeSeparators(saved)));
     TMibReadXlsx reader(saved);
     EXPECT_EQ(reader.SheetName(1), QStringLiteral("Házi feladat"));
     EXPECT_EQ(reader.CellText(6, 2), QStringLiteral("Feladatok"));
@@ -139,8 +140,46 @@ TEST_F(OfficeTargets, SaveAndQuitTellsTheMainWindowsStatusBarWhenOneIsOpen) {
     dialog.afterTransferChooser()->setCurrentIndex(2);
     dialog.runExport();
     ASSERT_EQ(filesAt(doc()).size(), 1);
-    EXPECT_EQ(note->text(), QStringLiteral("Mentve: ") +
-                                QDir::toNativeSeparators(doc() + filesAt(doc()).first()));
+    EXPECT_TRUE(PlainNote(*note).startsWith(
+        QStringLiteral("Mentve: ") + QDir::toNativeSeparators(doc() + filesAt(doc()).first())))
+        << PlainNote(*note).toStdString();
     EXPECT_TRUE(dialog.statusLabel()->isHidden());
     EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+// A text file, a PDF or a printer's PDF is saved without being opened: the status bar says
+// where, and its links open the file or the folder it is in.
+TEST_F(OfficeTargets, FilesSavedWithoutOpeningAreToldWithLinksToTheFileAndItsFolder) {
+    const struct {
+        ExportTarget target;
+        const char *folder;
+    } cases[] = {{ExportTarget::TextFile, "txt"}, {ExportTarget::PdfFile, "pdf"}};
+    for (const bool withMainWindow : {true, false}) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.folder) + (withMainWindow ? " main window" : " alone"));
+            QMainWindow main;
+            auto *mainNote = new QLabel(main.statusBar());
+            mainNote->setObjectName(QStringLiteral("statusNote"));
+            main.statusBar()->addWidget(mainNote, 1);
+            if (withMainWindow)
+                main.show();
+            ExportDialog dialog(ctx, *printer, kinds::LessonsToLog(lessons));
+            dialog.setDocumentOpener(opener);
+            dialog.setTarget(c.target);
+            dialog.runExport();
+            EXPECT_TRUE(recorder.boxes.isEmpty());
+            const QString file = onlyPath(QLatin1String(c.folder));
+            ASSERT_FALSE(file.isEmpty());
+            QLabel &note = withMainWindow ? *mainNote : *dialog.statusLabel();
+            EXPECT_EQ(dialog.statusLabel()->isHidden(), withMainWindow);
+            EXPECT_TRUE(PlainNote(note).startsWith(QStringLiteral("Mentve: ") +
+                                                   QDir::toNativeSeparators(file)))
+                << PlainNote(note).toStdString();
+            opener.opened.clear();
+            EXPECT_EQ(ClickNoteLinks(note), 2);
+            EXPECT_EQ(opener.opened,
+                      (QStringList{file, ctx.folders.dataFolder + QLatin1String(c.folder)}));
+            QFile::remove(file);
+        }
+    }
 }

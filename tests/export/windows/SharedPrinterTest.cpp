@@ -1,8 +1,10 @@
 #include "export/gui/SharedPrinter.h"
 #include "platform/ModuleLoader.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -35,4 +37,27 @@ TEST(SharedPrinter, ComesFromItsModuleAndSaysWhyWhenTheModuleIsMissing) {
     EXPECT_EQ(PrinterDescription(printers), error);
     EXPECT_EQ(NoPrintingReason(printers), error);
     EXPECT_TRUE(printers.printerName().isEmpty());
+}
+
+// The printer a system without printers offers is a PDF printer: it counts as a printer, and
+// it prints into the file it is given.
+TEST(SharedPrinter, ThePdfPrinterOfASystemWithoutPrintersPrintsIntoItsFile) {
+    SharedPrinter printers;
+    ASSERT_TRUE(printers.loadError().isEmpty()) << printers.loadError().toStdString();
+    EXPECT_EQ(printers.printsToFile(), printers.printerName().isEmpty());
+    if (!printers.printsToFile())
+        return; // a real printer is installed here: nothing is printed on it
+    EXPECT_TRUE(printers.hasPrinter());
+    EXPECT_TRUE(NoPrintingReason(printers).isEmpty());
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("nyomtatás.pdf"));
+    printers.setOutputFile(file);
+    {
+        QPainter painter;
+        ASSERT_TRUE(painter.begin(&printers.printer()));
+        painter.drawText(100, 100, QStringLiteral("Munkára!"));
+    }
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.read(5) == "%PDF-");
 }

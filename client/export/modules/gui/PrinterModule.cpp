@@ -17,7 +17,13 @@ public:
     QPagedPaintDevice &printer() override { return m_printer; }
     QString printerName() override { return m_printer.printerName(); }
     void setDocumentName(const QString &name) override { m_printer.setDocName(name); }
-    bool hasPrinter() const override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+    // Without a system printer Qt's printer writes a PDF file, and its set-up offers only
+    // that: it is a printer all the same, once it is told the file.
+    bool hasPrinter() const override {
+        return printsToFile() || !QPrinterInfo::availablePrinterNames().isEmpty();
+    }
+    bool printsToFile() const override { return m_printer.outputFormat() == QPrinter::PdfFormat; }
+    void setOutputFile(const QString &file) override { m_printer.setOutputFileName(file); }
     bool runSetup(QWidget *parent) override {
         QPrintDialog dialog(&m_printer, parent);
         dialog.setWindowTitle(QStringLiteral("Nyomtató beállítása"));
