@@ -101,6 +101,7 @@ TEST(ExportBlocks, PdfTrimsOnlyTheAbsenceDetails) {
          exportbuilders::AtRiskLayout(), QStringLiteral("Balogh"), 28 + 2 * blank},
         {"absences",
          exportbuilders::AbsenceBlock(
+             QStringLiteral("Kiss Anna"),
              {{QStringLiteral("Hétfő")}, {QStringLiteral("  1. óra"), QStringLiteral("Fizika")}}),
          exportbuilders::AbsenceLayout(), QStringLiteral("1."), 30},
     };

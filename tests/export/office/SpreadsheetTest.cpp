@@ -486,7 +486,7 @@ TEST(Spreadsheet, EveryLayoutPrintsOnA4FittedToThePageWidthWithItsTitleRows) {
         {"group grades",
          [&](SpreadsheetDocument &excel) {
              StartSpreadsheet(excel, QStringLiteral("Jegyek"));
-             MakeGroupSheets(excel, 2);
+             MakeGroupSheets(excel, {QStringLiteral("9.a 1"), QStringLiteral("9.a 2")});
              for (int k = 1; k <= 2; ++k)
                  officelayouts::GradesGroupSheet(
                      excel, k, user, {QStringLiteral("9.a %1").arg(k), {}, {header, student}}, true,
