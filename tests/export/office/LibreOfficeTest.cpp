@@ -4,6 +4,7 @@
 #include "export/office/OfficeLayouts.h"
 #include "export/office/SpreadsheetDocument.h"
 #include "export/office/WordDocument.h"
+#include "grades/GroupGrades.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,21 +120,7 @@ TEST(LibreOffice, OpensTheWrittenWorkbooksAndDocuments) {
 // default) and a landscape one, LibreOffice sets every heading, every month's grades and every
 // average whole on one line, and the table stays inside the page.
 TEST(LibreOffice, GradeTableReadsWholeOnPortraitAndLandscapePages) {
-    const QStringList headings = {QString(),
-                                  QStringLiteral("szept."),
-                                  QStringLiteral("okt."),
-                                  QStringLiteral("nov."),
-                                  QStringLiteral("dec."),
-                                  QStringLiteral("jan.I."),
-                                  QStringLiteral("jan.II."),
-                                  QStringLiteral("febr."),
-                                  QStringLiteral("márc."),
-                                  QStringLiteral("ápr."),
-                                  QStringLiteral("máj."),
-                                  QStringLiteral("jún."),
-                                  QStringLiteral("I félév"),
-                                  QStringLiteral("Évvég"),
-                                  QStringLiteral("Átlag")};
+    const QStringList headings = GroupTableHeaders();
     QStringList student = {QStringLiteral("Kelemen Barnabás")};
     for (int month = 1; month <= 11; ++month)
         student << QStringLiteral("4 2 3");
