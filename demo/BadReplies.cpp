@@ -3,27 +3,56 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <functional>
 #include <zlib.h>
 
 namespace badreplies {
 
 namespace {
 
-QJsonValue Renamed(const QJsonValue &value) {
+// The value with every member passed through `member` (its name and, for a plain value, the
+// value itself), at any depth.
+QJsonValue Mapped(const QJsonValue &value,
+                  const std::function<void(QString &name, QJsonValue &plain)> &member) {
     if (value.isArray()) {
         QJsonArray out;
         for (const QJsonValue &item : value.toArray())
-            out.append(Renamed(item));
+            out.append(Mapped(item, member));
         return out;
     }
     if (value.isObject()) {
         QJsonObject out;
         const QJsonObject in = value.toObject();
-        for (auto it = in.begin(); it != in.end(); ++it)
-            out.insert(it.key() + QStringLiteral("_x"), Renamed(it.value()));
+        for (auto it = in.begin(); it != in.end(); ++it) {
+            QString name = it.key();
+            QJsonValue inner = it.value();
+            if (inner.isArray() || inner.isObject())
+                inner = Mapped(inner, member);
+            member(name, inner);
+            out.insert(name, inner);
+        }
         return out;
     }
     return value;
+}
+
+QJsonValue Renamed(const QJsonValue &value) {
+    return Mapped(value, [](QString &name, QJsonValue &) { name += QStringLiteral("_x"); });
+}
+
+// A person's or a group's name as a hostile service could send it: a NUL and other control
+// characters inside, path separators and file-system specials, and far longer than a file name
+// may be.
+QJsonValue WithHostileNames(const QJsonValue &value) {
+    return Mapped(value, [](QString &name, QJsonValue &plain) {
+        const bool isName = name.contains(QStringLiteral("name"), Qt::CaseInsensitive) ||
+                            name.contains(QStringLiteral("nev"), Qt::CaseInsensitive);
+        if (!isName || !plain.isString() || plain.toString().isEmpty())
+            return;
+        const QString text = plain.toString();
+        plain = text.left(1) + QChar(0) + text.mid(1) + QStringLiteral("\r\n/../*?<>|:\x1b") +
+                QString(300, QChar(0x0151));
+    });
 }
 
 std::string Compact(const QJsonDocument &document) {
@@ -55,6 +84,15 @@ std::string MissingMembers(const std::string &json) {
         return Compact(QJsonDocument(Renamed(document.array()).toArray()));
     if (document.isObject())
         return Compact(QJsonDocument(Renamed(document.object()).toObject()));
+    return json;
+}
+
+std::string HostileNames(const std::string &json) {
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+    if (document.isArray())
+        return Compact(QJsonDocument(WithHostileNames(document.array()).toArray()));
+    if (document.isObject())
+        return Compact(QJsonDocument(WithHostileNames(document.object()).toObject()));
     return json;
 }
 

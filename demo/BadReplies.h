@@ -16,6 +16,9 @@ std::string WrongShape(const std::string &json);
 std::string MissingMembers(const std::string &json);
 // The real reply with invalid UTF-8 byte sequences in its texts (after each "á").
 std::string InvalidUtf8(const std::string &json);
+// The real reply with every name member (a member whose name holds "name" or "nev") carrying a
+// NUL, control characters, path separators and 300 more characters.
+std::string HostileNames(const std::string &json);
 // Size of the oversized reply.
 constexpr size_t HugeReplySize = size_t(100) * 1024 * 1024;
 // Piece `index` of the oversized reply (a JSON array of zeros), `size` bytes at most, or empty

@@ -20,7 +20,7 @@ const char *DemoOptions::usage() {
            "                      wrong-password, wrong-shape, missing-members, invalid-utf8,\n"
            "                      huge-reply, stall-mid-reply, html-workbook, zip-bomb,\n"
            "                      multiplied-sheets, streamed-reply, quadratic-page,\n"
-           "                      huge-headers)\n"
+           "                      huge-headers, hostile-names)\n"
            "  --exit-with-parent  end when the starting program ends\n";
 }
 

@@ -235,6 +235,9 @@ void DemoServer::serveWithFault(const std::string &path, Faults::RequestKind kin
         case FaultMode::InvalidUtf8:
             response.set_content(badreplies::InvalidUtf8(response.body), kJsonType);
             break;
+        case FaultMode::HostileNames:
+            response.set_content(badreplies::HostileNames(response.body), kJsonType);
+            break;
         case FaultMode::StallMidReply: {
             // Half the reply goes out at once; the rest never comes while the fault holds.
             const std::string body = response.body;

@@ -4,7 +4,7 @@
 #include <utility>
 
 namespace {
-const std::array<std::pair<FaultMode, const char *>, 20> kNames{{
+const std::array<std::pair<FaultMode, const char *>, 21> kNames{{
     {FaultMode::None, "none"},
     {FaultMode::HtmlError, "html-error"},
     {FaultMode::MalformedJson, "malformed-json"},
@@ -25,6 +25,7 @@ const std::array<std::pair<FaultMode, const char *>, 20> kNames{{
     {FaultMode::StreamedReply, "streamed-reply"},
     {FaultMode::QuadraticPage, "quadratic-page"},
     {FaultMode::HugeHeaders, "huge-headers"},
+    {FaultMode::HostileNames, "hostile-names"},
 }};
 
 // A hung request gives up after this long so that a forgotten fault cannot pin a thread forever.

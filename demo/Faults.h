@@ -32,6 +32,7 @@ enum class FaultMode {
     StreamedReply, // digits sent in chunks without a Content-Length, made as they go out
     QuadraticPage, // an HTML page of nothing but unclosed script tags
     HugeHeaders,   // the real reply behind a header section of many padding lines
+    HostileNames,  // the real reply with NULs, separators and 300 more characters in its names
 };
 
 struct FaultSetting {

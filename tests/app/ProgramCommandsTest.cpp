@@ -4,7 +4,7 @@
 #include "app/gui/MainWindow.h"
 #include "app/gui/ProgramCommands.h"
 #include "base/gui/QtDialogs.h"
-#include "export/windows/FakePrinter.h"
+#include "support/FakePrinter.h"
 
 #include <QAction>
 #include <QMenu>

@@ -4,7 +4,7 @@
 #include "export/office/DocumentOpener.h"
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
-#include "export/windows/FakePrinter.h"
+#include "support/FakePrinter.h"
 #include "export/windows/SavedNote.h"
 #include "service/xlsx/MibReadXlsx.h"
 #include "support/DemoService.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppContext.h"
-#include "export/windows/FakePrinter.h"
+#include "support/FakePrinter.h"
 #include "support/MessageRecorder.h"
 
 #include <QDir>

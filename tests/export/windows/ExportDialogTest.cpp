@@ -1,6 +1,6 @@
 #include "export/gui/ExportDialog.h"
 #include "app/AppContext.h"
-#include "export/windows/FakePrinter.h"
+#include "support/FakePrinter.h"
 #include "support/MessageRecorder.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "export/PdfWords.h"
 #include "export/gui/ExportDialog.h"
 #include "export/kinds/ExportKinds.h"
-#include "export/windows/FakePrinter.h"
+#include "support/FakePrinter.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/ClassStudentGradesWindow.h"
 #include "grades/gui/GradeStatisticsWindow.h"

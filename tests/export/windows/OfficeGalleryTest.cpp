@@ -11,7 +11,7 @@
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/FakeGradeWindow.h"
-#include "export/windows/FakePrinter.h"
+#include "support/FakePrinter.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/ClassStudentGradesWindow.h"
 #include "grades/gui/GradeChartDialog.h"

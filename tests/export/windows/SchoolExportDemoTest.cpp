@@ -5,7 +5,7 @@
 #include "export/gui/ExportDialog.h"
 #include "export/gui/NameListGroups.h"
 #include "export/kinds/ExportKinds.h"
-#include "export/windows/FakePrinter.h"
+#include "support/FakePrinter.h"
 #include "school/gui/AbsencesWindow.h"
 #include "school/gui/AnnouncedTestsWindow.h"
 #include "school/gui/CheckListWindow.h"

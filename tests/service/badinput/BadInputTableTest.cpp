@@ -3,6 +3,7 @@
 // crash, no good file replaced by a bad one, and nothing written outside the program's folders.
 #include "base/Settings.h"
 #include "base/gui/DialogSeam.h"
+#include "export/gui/ExportDialog.h"
 #include "export/kinds/ExportKinds.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/GradeWindowSet.h"
@@ -17,6 +18,7 @@
 #include "support/DemoClient.h"
 #include "support/DemoService.h"
 #include "support/DemoSuite.h"
+#include "support/FakePrinter.h"
 #include "support/MessageRecorder.h"
 #include "support/ScriptedSignIn.h"
 #include "support/Utf8Text.h"
@@ -606,6 +608,62 @@ TEST_F(BadInputTable, RepliesWithoutEndAreStoppedAtTheirLimitsAndNamed) {
                 << c.name << ": " << file.toStdString();
         client.expectOnlyOwnFiles(c.name);
     }
+}
+
+// The user's name as the service sends it carries a NUL, control characters, separators and
+// more characters than a file name may hold: every export lands in its own folder under a clean
+// name that the file system takes, and a second export never replaces the first.
+TEST_F(BadInputTable, HostileNamesNeverShapeOrReplaceAnExportFile) {
+    Client client(*service);
+    ASSERT_TRUE(service->setFault(L("hostile-names"), L("GetLayoutInformation"), 1));
+    const DemoService::Account account = DemoService::classTeacher();
+    ScriptedSignIn signInDialog(client.context.session);
+    signInDialog.entry = {account.login, account.password};
+    QuietSignInView view;
+    const QStringList names;
+    ASSERT_EQ(
+        SignIn(client.context.runner, client.context.session, names, client.context.messages, view)
+            .run(signInDialog),
+        SignIn::Outcome::SignedIn);
+    const QString userName = client.context.session.userFullName;
+    ASSERT_TRUE(userName.contains(QChar(0)));
+    ASSERT_GT(userName.toUtf8().size(), 600);
+
+    QTemporaryDir printDir;
+    FakePrinter printer(printDir.filePath(L("print.pdf")));
+    ExportDialog dialog(client.context, printer,
+                        kinds::CheckList(kinds::ListKind::Teachers, {L("Kovács Katalin")}));
+    client.recorder.boxes.clear();
+    struct Target {
+        ExportTarget target;
+        const char *folder;
+    };
+    for (const Target &t :
+         {Target{ExportTarget::TextFile, "txt"}, Target{ExportTarget::PdfFile, "pdf"}}) {
+        SCOPED_TRACE(t.folder);
+        dialog.setTarget(t.target);
+        dialog.runExport();
+        dialog.runExport();
+        const QDir folder(client.context.folders.dataFolder + QLatin1String(t.folder));
+        const QStringList written = folder.entryList(QDir::Files);
+        ASSERT_EQ(written.size(), 2) << written.join(L(" | ")).toStdString();
+        for (const QString &file : written) {
+            EXPECT_TRUE(file.startsWith(L("TanarLista_K")));
+            EXPECT_LE(file.toUtf8().size(), 255);
+            EXPECT_TRUE(
+                std::none_of(file.begin(), file.end(), [](QChar c) { return c.unicode() < 32; }))
+                << "control character in " << file.toStdString();
+            for (const QChar c : QStringLiteral("/\\*?<>|"))
+                EXPECT_FALSE(file.contains(c)) << file.toStdString();
+            EXPECT_GT(QFileInfo(folder.filePath(file)).size(), 0);
+        }
+    }
+    for (const MessageRecorder::Box &box : client.recorder.boxes)
+        EXPECT_NE(box.icon, MessageBackend::Icon::Error) << box.text.toStdString();
+    // Nothing outside the client's own folders: the data folder and the temporary one.
+    for (const QString &file : client.writtenFiles())
+        EXPECT_TRUE(file.startsWith(L("data/")) || file.startsWith(L("tmp/")))
+            << file.toStdString();
 }
 
 } // namespace

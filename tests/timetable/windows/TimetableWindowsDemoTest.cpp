@@ -2,7 +2,7 @@
 
 #include "app/gui/TimetableCommands.h"
 #include "base/gui/PreviousNextChooser.h"
-#include "export/windows/FakePrinter.h"
+#include "support/FakePrinter.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
 #include "timetable/CalendarEvent.h"
