@@ -7,7 +7,6 @@
 #include "export/PdfWords.h"
 #include "export/gui/ExportDialog.h"
 #include "export/kinds/ExportKinds.h"
-#include "support/FakePrinter.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/ClassStudentGradesWindow.h"
 #include "grades/gui/GradeStatisticsWindow.h"
@@ -19,6 +18,7 @@
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
+#include "support/FakePrinter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

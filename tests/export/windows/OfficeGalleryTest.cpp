@@ -11,7 +11,6 @@
 #include "export/office/LibreOffice.h"
 #include "export/office/OfficeReadBack.h"
 #include "export/windows/FakeGradeWindow.h"
-#include "support/FakePrinter.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
 #include "grades/gui/ClassStudentGradesWindow.h"
 #include "grades/gui/GradeChartDialog.h"
@@ -32,6 +31,7 @@
 #include "support/DemoContext.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
+#include "support/FakePrinter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

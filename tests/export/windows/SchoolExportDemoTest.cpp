@@ -5,7 +5,6 @@
 #include "export/gui/ExportDialog.h"
 #include "export/gui/NameListGroups.h"
 #include "export/kinds/ExportKinds.h"
-#include "support/FakePrinter.h"
 #include "school/gui/AbsencesWindow.h"
 #include "school/gui/AnnouncedTestsWindow.h"
 #include "school/gui/CheckListWindow.h"
@@ -16,6 +15,7 @@
 #include "school/gui/SchoolWindowSet.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
+#include "support/FakePrinter.h"
 
 #include <QComboBox>
 #include <QDir>

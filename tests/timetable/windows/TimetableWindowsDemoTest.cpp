@@ -2,9 +2,9 @@
 
 #include "app/gui/TimetableCommands.h"
 #include "base/gui/PreviousNextChooser.h"
-#include "support/FakePrinter.h"
 #include "support/DemoService.h"
 #include "support/DemoWindowsSuite.h"
+#include "support/FakePrinter.h"
 #include "timetable/CalendarEvent.h"
 #include "timetable/CalendarNames.h"
 #include "timetable/DayList.h"
