@@ -43,6 +43,7 @@ ClassAveragesWindow::ClassAveragesWindow(ServiceContext &ctx, GradesState &grade
 void ClassAveragesWindow::fill() {
     const TMibReadXlsx reader(m_ctx.runner.files().classStatsWorkbook);
     m_grid = BuildClassAverages(CellsOf(reader));
+    TellReadLimit(reader, m_ctx.messages);
     FillGrid(m_averagesGrid, m_grid.Rows, {.boldFirstColumn = true});
     // The class's own row stands apart from the students.
     const int last = m_averagesGrid->rowCount() - 1;

@@ -138,7 +138,7 @@ void GradeStatisticsWindow::setStudentColumns() {
 GradeStatisticsWindow::~GradeStatisticsWindow() = default;
 
 void GradeStatisticsWindow::fillSheets() {
-    FillSheetsOnce(*m_sheetChooser, m_ctx.runner.files().teacherGradeWorkbook);
+    FillSheetsOnce(*m_sheetChooser, m_ctx.runner.files().teacherGradeWorkbook, m_ctx.messages);
 }
 
 void GradeStatisticsWindow::showSelectedSheet() {
@@ -166,6 +166,7 @@ void GradeStatisticsWindow::showSelectedSheet() {
     SetGridFont(m_studentGrid, m_studentGrid->font());
     setStudentColumns();
     m_ctx.runner.HideBusy();
+    TellReadLimit(reader, m_ctx.messages);
     recompute();
     ReferenceLoaders(m_ctx).LoadGroupStudentIds();
 }

@@ -96,7 +96,7 @@ GroupGradesWindow::GroupGradesWindow(ServiceContext &ctx, GradesState &grades, D
 GroupGradesWindow::~GroupGradesWindow() = default;
 
 void GroupGradesWindow::fillGroups() {
-    FillSheetsOnce(*m_groupChooser, m_ctx.runner.files().teacherGradeWorkbook);
+    FillSheetsOnce(*m_groupChooser, m_ctx.runner.files().teacherGradeWorkbook, m_ctx.messages);
 }
 
 void GroupGradesWindow::showSelectedGroup() {
@@ -119,6 +119,7 @@ void GroupGradesWindow::showSelectedGroup() {
     resizeColumns();
     m_view->fillStudents(table);
     m_ctx.runner.HideBusy();
+    TellReadLimit(reader, m_ctx.messages);
     if (m_autoTableCheck->isChecked())
         showTableView();
 }

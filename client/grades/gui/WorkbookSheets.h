@@ -2,8 +2,11 @@
 
 #include <QString>
 
+class Messages;
 class PreviousNextChooser;
 
 // Fills a sheet chooser with the sheet titles of `workbook` the first time (nothing chosen
-// yet) and chooses the first sheet; later openings keep the user's choice.
-void FillSheetsOnce(PreviousNextChooser &chooser, const QString &workbook);
+// yet) and chooses the first sheet; later openings keep the user's choice. A workbook past the
+// reader's limits is told through `messages`.
+void FillSheetsOnce(PreviousNextChooser &chooser, const QString &workbook,
+                    const Messages &messages);

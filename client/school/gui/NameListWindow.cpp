@@ -49,6 +49,7 @@ void NameListWindow::fillSheets() {
     m_filledStamp = stamp;
     const TMibReadXlsx reader(workbook);
     const QStringList titles = SheetTitles(reader);
+    TellReadLimit(reader, ctx().messages);
     // The sheet chosen before stays chosen while the workbook still has it.
     const int kept = int(titles.indexOf(m_sheets->currentText()));
     m_sheets->setItems(titles);
@@ -62,6 +63,7 @@ void NameListWindow::showChosenSheet() {
     ServiceContext &context = ctx();
     context.runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
     QList<NameListRow> students;
+    QString limitText; // what stopped the reader, told once the busy window is gone
     {
         TMibReadXlsx reader(context.runner.files().teacherGradeWorkbook);
         const QString title = m_sheets->currentText();
@@ -69,11 +71,14 @@ void NameListWindow::showChosenSheet() {
             reader.SelectSheet(SheetNumberOfTitle(title));
             context.tables.FindGroupForSheet(reader.CurrentSheetName(), true);
             students = ReadNameListRows(reader);
+            limitText = reader.LimitText();
         }
     }
     StoreStudentNames(context.tables, students);
     schoolgrid::Fill(m_grid, NameListGridRows(students));
     context.runner.HideBusy();
+    if (!limitText.isEmpty())
+        context.messages.ShowError(QString(), limitText);
     // Asked for a sheet without students too: a group the service fails on is told.
     if (m_sheets->currentIndex() >= 0)
         ReferenceLoaders(context).LoadGroupStudentIds();

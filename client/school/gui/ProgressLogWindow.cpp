@@ -44,24 +44,32 @@ ProgressLogWindow::ProgressLogWindow(SchoolHost &host)
 
 void ProgressLogWindow::prepare() {
     ctx().runner.ShowBusy(QString(), SchoolLoaders::BusyMessage);
+    QString limitText; // what stopped the reader, told once the busy window is gone
     if (m_sheets->currentIndex() < 0) {
         const TMibReadXlsx reader(ctx().runner.files().progressLogWorkbook);
         m_sheets->setItems(SheetTitles(reader));
+        limitText = reader.LimitText();
     }
     ctx().runner.HideBusy();
+    if (!limitText.isEmpty())
+        ctx().messages.ShowError(QString(), limitText);
     showChosenSheet();
 }
 
 void ProgressLogWindow::showChosenSheet() {
     ctx().runner.ShowBusy(QString(), QStringLiteral("Adatok feldolgozása folyik ..."));
     QList<QStringList> rows;
+    QString limitText;
     if (m_sheets->currentIndex() >= 0) {
         TMibReadXlsx reader(ctx().runner.files().progressLogWorkbook);
         reader.SelectSheet(SheetNumberFromTitle(m_sheets->currentText()));
         rows = ReadProgressLogRows(reader);
+        limitText = reader.LimitText();
     }
     schoolgrid::Fill(m_grid, rows);
     ctx().runner.HideBusy();
+    if (!limitText.isEmpty())
+        ctx().messages.ShowError(QString(), limitText);
 }
 
 QList<QStringList> ProgressLogWindow::gridRows() const {

@@ -1,5 +1,6 @@
 #include "service/xlsx/MibReadXlsx.h"
 
+#include "base/Messages.h"
 #include "platform/ZipArchive.h"
 #include "service/xlsx/XmlPartScanner.h"
 
@@ -275,6 +276,13 @@ void TMibReadXlsx::indexSheet() const {
     m_cellsRead += m_sheet.cellsSeen();
     if (result == SheetCellIndex::Result::TooManyCells)
         m_limit = Limit::Cells;
+}
+
+bool TellReadLimit(const TMibReadXlsx &reader, const Messages &messages) {
+    if (reader.LimitReached() == TMibReadXlsx::Limit::None)
+        return false;
+    messages.ShowError(QString(), reader.LimitText());
+    return true;
 }
 
 QString TMibReadXlsx::LimitText() const {

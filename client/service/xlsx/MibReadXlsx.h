@@ -31,6 +31,7 @@ struct WorkbookReadLimits {
 // sheets whose FileName() is empty. The selected sheet's cells are indexed once, when the
 // first of them is asked for, so a sheet nobody reads is never inflated and CellText() is a
 // lookup. One command reads through one reader, so its limits bound the command.
+class Messages;
 class TMibReadXlsx {
 public:
     // No part of a workbook is read beyond this uncompressed size.
@@ -112,6 +113,10 @@ private:
     std::unique_ptr<ziparchive::Reader> m_archive;
     QString m_loadError;
 };
+
+// Tells the user that `reader` stopped at one of its limits (its LimitText, as an error); true
+// when it did. A window that shows a sheet says so instead of showing it half or empty.
+bool TellReadLimit(const TMibReadXlsx &reader, const Messages &messages);
 
 // The number a sheet title starts with ("12 Fizika 9.b" gives 12); 0 when it starts with none.
 int SheetNumberFromTitle(const QString &title);

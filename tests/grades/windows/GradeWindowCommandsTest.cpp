@@ -4,6 +4,7 @@
 #include "base/gui/DialogSeam.h"
 #include "grades/StudentGrades.h"
 #include "grades/gui/AtRiskStudentsWindow.h"
+#include "grades/gui/ClassAveragesWindow.h"
 #include "grades/gui/ClassStudentGradesWindow.h"
 #include "grades/gui/GradeExportSink.h"
 #include "grades/gui/GradeStatisticsWindow.h"
@@ -12,6 +13,7 @@
 #include "grades/gui/OwnGradesWindow.h"
 #include "grades/gui/StudentGradesView.h"
 #include "grades/windows/GroupSheet.h"
+#include "service/xlsx/MibReadXlsx.h"
 #include "support/MessageRecorder.h"
 #include "support/Utf8Text.h"
 
@@ -23,6 +25,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -171,3 +174,34 @@ TEST_F(GradeWindowCommands, ExportIsNotReadyYet) {
 }
 
 } // namespace
+
+// A workbook past the reader's limits is told when a window reads it, not shown as empty.
+TEST_F(GradeWindowCommands, AWorkbookPastTheReadLimitsIsToldNotShownEmpty) {
+    QTemporaryDir dir;
+    ctx.folders.tempFolder = dir.path() + QLatin1Char('/');
+    ctx.runner.InitPathsAndTemplates(ctx.folders, ctx.site);
+    QList<WorkbookSheet> sheets;
+    for (int k = 1; k <= WorkbookReadLimits().sheets + 1; ++k)
+        sheets.append({QStringLiteral("%1 lap").arg(k), {{L("x")}}});
+    ASSERT_TRUE(WriteWorkbook(ctx.runner.files().teacherGradeWorkbook, sheets));
+    ASSERT_TRUE(WriteWorkbook(ctx.runner.files().classStatsWorkbook, sheets));
+    const QString text = TMibReadXlsx(ctx.runner.files().teacherGradeWorkbook).LimitText();
+    ASSERT_TRUE(text.startsWith(L("A munkafüzetnek túl sok munkalapja van.")));
+
+    GroupGradesWindow group(ctx, ctx.grades, dialogs);
+    GradeStatisticsWindow statistics(ctx, ctx.grades, dialogs);
+    ClassAveragesWindow averages(ctx, ctx.grades, dialogs);
+    const std::pair<const char *, std::function<void()>> windows[] = {
+        {"Csoport jegyei", [&] { group.fillGroups(); }},
+        {"Statisztika", [&] { statistics.fillSheets(); }},
+        {"Osztályátlagok", [&] { averages.fill(); }},
+    };
+    for (const auto &[name, open] : windows) {
+        SCOPED_TRACE(name);
+        rec.boxes.clear();
+        open();
+        ASSERT_EQ(rec.boxes.size(), 1);
+        EXPECT_EQ(rec.boxes[0].icon, MessageBackend::Icon::Error);
+        EXPECT_EQ(rec.boxes[0].text, text);
+    }
+}
