@@ -461,20 +461,21 @@ public:
         QElapsedTimer gap;
         gap.start();
         QObject::connect(&timer, &QTimer::timeout, [&] {
-            ++ticks;
             longestGapMs = std::max(longestGapMs, gap.restart());
             m_peak = std::max(m_peak, MemoryKiB("VmRSS"));
         });
         timer.start();
         step();
         timer.stop();
+        // The time from the last tick to the end counts too: a step that never lets the event
+        // loop turn shows as one long gap, however short or long it is.
+        longestGapMs = std::max(longestGapMs, gap.elapsed());
         if (m_peakReset)
             m_peak = std::max(m_peak, MemoryKiB("VmHWM"));
     }
     // How much more than at the start the process held at its peak.
     qint64 growthMiB() const { return (m_peak - m_before) / 1024; }
 
-    int ticks = 0;
     qint64 longestGapMs = 0;
 
 private:
@@ -600,7 +601,6 @@ TEST_F(BadInputTable, RepliesWithoutEndAreStoppedAtTheirLimitsAndNamed) {
         }
         EXPECT_EQ(programEnds, 0) << c.name;
         EXPECT_FALSE(client.context.runner.busyFlag()) << c.name;
-        EXPECT_GT(watch.ticks, 0) << c.name;
         EXPECT_LT(watch.longestGapMs, 1500) << c.name;
         EXPECT_LT(watch.growthMiB(), MemoryBoundMiB) << c.name;
         for (const QString &file : client.writtenFiles())
