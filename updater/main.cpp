@@ -5,10 +5,19 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QTranslator>
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    // Qt's own buttons and dialogs speak the language Freshet speaks.
+    if (freshet::platform::systemLocaleIsHungarian()) {
+        auto *translator = new QTranslator(&app);
+        if (translator->load(QStringLiteral("qtbase_hu"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(translator);
+    }
     const QStringList arguments = app.arguments().mid(1);
     if (freshet::IsSelfReplace(arguments)) {
         const bool replaced =

@@ -7,6 +7,7 @@
 #include "app/gui/ProgramCommands.h"
 #include "base/gui/QtDialogs.h"
 #include "base/gui/QtMessageBackend.h"
+#include "base/gui/QtTranslations.h"
 #include "export/gui/SharedPrinter.h"
 #include "platform/Platform.h"
 #include "service/gui/WaitWindows.h"
@@ -23,6 +24,7 @@ int RunZenobit(int argc, char **argv) {
     platform::SingleInstanceLock dataLock;
     platform::SingleInstanceLock tempLock;
     QApplication app(argc, argv);
+    InstallQtHungarian(app);
     QtMessageBackend boxes;
     // Also said on the terminal, for scripts that start the program.
     const auto toTerminal = [](const QString &text) {
