@@ -59,6 +59,16 @@ std::string Compact(const QJsonDocument &document) {
     return document.toJson(QJsonDocument::Compact).toStdString();
 }
 
+// The JSON reply with `change` applied to its whole document; anything else as it came.
+std::string WithEveryMember(const std::string &json, QJsonValue (*change)(const QJsonValue &)) {
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+    if (document.isArray())
+        return Compact(QJsonDocument(change(document.array()).toArray()));
+    if (document.isObject())
+        return Compact(QJsonDocument(change(document.object()).toObject()));
+    return json;
+}
+
 void Put16(QByteArray &out, quint16 v) {
     out.append(char(v & 0xff)).append(char(v >> 8));
 }
@@ -79,21 +89,11 @@ std::string WrongShape(const std::string &json) {
 }
 
 std::string MissingMembers(const std::string &json) {
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
-    if (document.isArray())
-        return Compact(QJsonDocument(Renamed(document.array()).toArray()));
-    if (document.isObject())
-        return Compact(QJsonDocument(Renamed(document.object()).toObject()));
-    return json;
+    return WithEveryMember(json, Renamed);
 }
 
 std::string HostileNames(const std::string &json) {
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
-    if (document.isArray())
-        return Compact(QJsonDocument(WithHostileNames(document.array()).toArray()));
-    if (document.isObject())
-        return Compact(QJsonDocument(WithHostileNames(document.object()).toObject()));
-    return json;
+    return WithEveryMember(json, WithHostileNames);
 }
 
 std::string InvalidUtf8(const std::string &json) {
